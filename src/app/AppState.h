@@ -1,0 +1,50 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+#include "ButtonState.h"
+#include "SoundState.h"
+#include "SpellingState.h"
+#include "WordGamesState.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+/// The program's one state record, shared by every screen: the settings, the run-time
+/// options and what passes from one screen to the next. main() owns the only instance and
+/// hands it to each screen. Each subsystem keeps its fields in its own base.
+struct AppState : SoundState, SpellingState, WordGamesState {
+    /// The folder that holds the program and all of its data files.
+    QString programFolder;
+
+    // Settings kept in spelopt.dat
+    int spellingPreference = 0;  ///< 0 US, 1 UK
+    int soundQuality = 0;        ///< 0 low, 1 high
+    QString storedPassword;      ///< scrambled, or empty
+    int passwordProtected = 0;
+    bool passwordProtectedSet = false;  ///< false: the settings file holds an empty line for it
+    int foreignCharacters = 0;
+    int printCertificate = 0;
+
+    // Run-time options
+    int soundOff = 0;
+    int popupHelpOn = 0;
+    int caseSensitive = 0;
+    int activity = 1;  ///< 1 Spelling, 2 Find the Word, 3 Word Jumble
+
+    int passwordAccepted = 0;
+    int bonusGameEarned = 0;
+    int helpTopic = 0;
+
+    // Screen scale: display size over the 640 x 480 design
+    float screenScale = 1.0f;   ///< horizontal factor
+    float screenScaleY = 1.0f;  ///< vertical factor
+
+    // Drawn buttons and pop-up help
+    QVector<ButtonState> buttonStates = QVector<ButtonState>(32);
+    QStringList letterTileCaptions = QStringList(32);
+    QString popupText;
+    int eyesRegion = 0;
+    int pointerX = 0;
+    int pointerY = 0;
+};

@@ -1,0 +1,21 @@
+// Tarnwick's Spelling and Word Games
+#include "CommonMessages.h"
+
+#include "Desktop.h"
+#include "Dialogs.h"
+
+void showSelectFirst(Dialogs& dialogs) {
+    dialogs.message(QStringLiteral("You must select a name or wordlist first!"), msg::Exclamation);
+}
+
+void showDataFileError(Dialogs& dialogs) {
+    dialogs.message(QStringLiteral("Unable to open/save data file."), msg::Exclamation,
+                    QStringLiteral(" Error"));
+}
+
+bool openWithDesktop(Desktop& desktop, Dialogs& dialogs, const QString& target) {
+    if (isWebAddress(target) && desktop.openUrl(target))
+        return true;
+    dialogs.message(QStringLiteral("Web page could not be opened"), msg::Exclamation);
+    return false;
+}

@@ -1,0 +1,22 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+struct AppState;
+class Dialogs;
+
+/// The six persisted options in spelopt.dat. Reading never reports anything; a failed write
+/// reports once and keeps the values in memory.
+class SettingsFile {
+  public:
+    SettingsFile(AppState& state, Dialogs& dialogs) : state_(state), dialogs_(dialogs) {}
+    /// Fills the persisted fields from the file; fields the file does not hold keep their values.
+    void loadSettings();
+    /// Writes the six lines and clears passwordAccepted; false when the write failed.
+    bool saveSettings();
+    /// True on a first run: no settings file, or one of fewer than 2 bytes.
+    bool firstRun() const;
+
+  private:
+    AppState& state_;
+    Dialogs& dialogs_;
+};

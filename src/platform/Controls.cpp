@@ -1,0 +1,149 @@
+// Tarnwick's Spelling and Word Games
+#include "Controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+QColor bgr(unsigned value) {
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+void setColours(QWidget* widget, const QColor& back, const QColor& fore) {
+    QPalette pal = widget->palette();
+    if (back.isValid()) {
+        pal.setColor(QPalette::Window, back);
+        pal.setColor(QPalette::Base, back);
+        pal.setColor(QPalette::Button, back);
+        widget->setAutoFillBackground(true);
+    }
+    if (fore.isValid()) {
+        pal.setColor(QPalette::WindowText, fore);
+        pal.setColor(QPalette::Text, fore);
+        pal.setColor(QPalette::ButtonText, fore);
+    }
+    widget->setPalette(pal);
+}
+
+Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+    setWordWrap(true);
+}
+
+void Label::setAutoSize(bool on) {
+    autoSize_ = on;
+    setWordWrap(!on);
+    fit();
+}
+
+void Label::setBorder(bool on) {
+    setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    fit();
+}
+
+void Label::setCaption(const QString& caption) {
+    setText(caption);
+    fit();
+}
+
+void Label::fit() {
+    if (!autoSize_)
+        return;
+    const QRect old = geometry();
+    const QSize hint = sizeHint();
+    int left = old.left();
+    if (alignment() & Qt::AlignHCenter)
+        left = old.center().x() - hint.width() / 2;
+    setGeometry(left, old.top(), hint.width(), hint.height());
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    if (pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        pressed_ = false;
+        emit clicked();
+    }
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+}
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::setBackColour(const QColor& colour) {
+    back_ = colour;
+    clear();
+}
+
+QImage& PictureBox::surface() {
+    if (surface_.size() != size()) {
+        QImage next(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        next.fill(back_);
+        if (!surface_.isNull()) {
+            QPainter p(&next);
+            p.drawImage(0, 0, surface_);
+        }
+        surface_ = next;
+    }
+    return surface_;
+}
+
+void PictureBox::clear() {
+    surface().fill(back_);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, surface());
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    surface();
+    QWidget::resizeEvent(event);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    emit mousePressed(event->button(), event->position().toPoint());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    emit mouseReleased(event->button(), event->position().toPoint());
+}
+
+Image::Image(QWidget* parent) : QWidget(parent) {}
+
+Image::~Image() = default;
+
+void Image::setPicture(const QString& resource) {
+    if (resource == resource_)
+        return;
+    resource_ = resource;
+    delete svg_;
+    svg_ = nullptr;
+    bitmap_ = QImage();
+    if (resource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        svg_ = new QSvgRenderer(resource, this);
+    else if (!resource.isEmpty())
+        bitmap_.load(resource);
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (svg_ && svg_->isValid())
+        svg_->render(&p, rect());
+    else if (!bitmap_.isNull())
+        p.drawImage(rect(), bitmap_);
+}
+
+void Image::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+}

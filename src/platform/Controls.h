@@ -1,0 +1,98 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+
+class QSvgRenderer;
+
+/// A colour written &H00BBGGRR.
+QColor bgr(unsigned value);
+
+/// Sets a widget's background (filled) and text colours; an invalid colour leaves that one.
+void setColours(QWidget* widget, const QColor& back, const QColor& fore = {});
+
+/// A label as the screens use it: caption, colours, alignment, border, auto-size.
+class Label : public QLabel {
+    Q_OBJECT
+  public:
+    explicit Label(const QString& caption = {}, QWidget* parent = nullptr);
+    /// Grows or shrinks to fit the caption, keeping the left edge (or the centre when the
+    /// caption is centred).
+    void setAutoSize(bool on);
+    void setBorder(bool on);
+    void setCaption(const QString& caption);
+    /// The pop-up help text carried by the control.
+    QString tag() const { return property("tag").toString(); }
+    void setTag(const QString& tag) { setProperty("tag", tag); }
+
+  signals:
+    void clicked();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void fit();
+    bool autoSize_ = false;
+    bool pressed_ = false;
+};
+
+/// A box with a persistent drawing surface in pixels: what is drawn stays until cleared.
+/// Mouse presses and releases are reported with the button and position.
+class PictureBox : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PictureBox(QWidget* parent = nullptr);
+    QColor backColour() const { return back_; }
+    void setBackColour(const QColor& colour);
+    QColor foreColour() const { return fore_; }
+    void setForeColour(const QColor& colour) { fore_ = colour; }
+    /// The drawing surface, the size of the box.
+    QImage& surface();
+    /// Fills the surface with the background colour.
+    void clear();
+    /// Repaints the box from its surface at once.
+    void refresh() { repaint(); }
+
+  signals:
+    void mousePressed(Qt::MouseButton button, QPoint pos);
+    void mouseReleased(Qt::MouseButton button, QPoint pos);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QImage surface_;
+    QColor back_ = Qt::white;
+    QColor fore_ = Qt::black;
+};
+
+/// A picture stretched over its rectangle, from an SVG or bitmap resource.
+class Image : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Image(QWidget* parent = nullptr);
+    ~Image() override;
+    /// Shows the picture of resource (":/pictures/x.svg"); empty shows nothing.
+    void setPicture(const QString& resource);
+    QString picture() const { return resource_; }
+
+  signals:
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    QString resource_;
+    QSvgRenderer* svg_ = nullptr;
+    QImage bitmap_;
+};

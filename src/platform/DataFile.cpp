@@ -1,0 +1,244 @@
+// Tarnwick's Spelling and Word Games
+#include "DataFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+
+namespace datafile {
+namespace {
+
+// 0x80..0x9F of Windows-1252; 0 marks the undefined bytes, which map to U+0080 + n.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+std::optional<char> toByte(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (int i = 0; i < 32; ++i) {
+        const char16_t mapped = kHigh[i] ? kHigh[i] : char16_t(0x80 + i);
+        if (mapped == c)
+            return static_cast<char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString decode1252(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x80 && b < 0xA0)
+            out.append(QChar(kHigh[b - 0x80] ? kHigh[b - 0x80] : char16_t(b)));
+        else
+            out.append(QChar(b));
+    }
+    return out;
+}
+
+QByteArray encode1252(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        out.append(toByte(c.unicode()).value_or('?'));
+    return out;
+}
+
+bool representable1252(const QString& text) {
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!toByte(u) || (u >= 0x80 && u < 0xA0))
+            return false;
+    }
+    return true;
+}
+
+bool hasControlCharacters(const QString& text) {
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 32 || u == 127 || (u >= 0x80 && u < 0xA0))
+            return true;
+    }
+    return false;
+}
+
+double leadingNumber(const QString& field) {
+    const QString t = field.trimmed();
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    const qsizetype digitsStart = i;
+    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128)
+        ++i;
+    qsizetype end = i;
+    bool any = i > digitsStart;
+    if (i < t.size() && t[i] == u'.') {
+        qsizetype j = i + 1;
+        while (j < t.size() && t[j].isDigit() && t[j].unicode() < 128)
+            ++j;
+        if (j > i + 1 || any) {
+            any = any || j > i + 1;
+            end = j;
+        }
+    }
+    if (!any)
+        return 0.0;
+    bool ok = false;
+    const double v = t.left(end).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+int leadingCount(const QString& field) {
+    const double v = leadingNumber(field);
+    if (!(v > 0))
+        return 0;
+    return v >= 2147483647.0 ? 2147483647 : static_cast<int>(v);
+}
+
+QString numberText(long long n) { return QStringLiteral(" %1 ").arg(n); }
+
+FieldReader::FieldReader(const QByteArray& bytes) : text_(decode1252(bytes)) {}
+
+bool FieldReader::atEnd() const { return pos_ >= text_.size(); }
+
+void FieldReader::skipLineEnd() {
+    if (pos_ < text_.size() && text_[pos_] == u'\r')
+        ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == u'\n')
+        ++pos_;
+}
+
+std::optional<QString> FieldReader::field() {
+    if (atEnd())
+        return std::nullopt;
+    while (pos_ < text_.size() && text_[pos_] == u' ')
+        ++pos_;
+    QString value;
+    if (pos_ < text_.size() && text_[pos_] == u'"') {
+        ++pos_;
+        while (pos_ < text_.size() && text_[pos_] != u'"' && text_[pos_] != u'\r' &&
+               text_[pos_] != u'\n')
+            value.append(text_[pos_++]);
+        if (pos_ < text_.size() && text_[pos_] == u'"')
+            ++pos_;
+        // Whatever follows the closing quote up to the delimiter is dropped.
+        while (pos_ < text_.size() && text_[pos_] != u',' && text_[pos_] != u'\r' &&
+               text_[pos_] != u'\n')
+            ++pos_;
+    } else {
+        while (pos_ < text_.size() && text_[pos_] != u',' && text_[pos_] != u'\r' &&
+               text_[pos_] != u'\n')
+            value.append(text_[pos_++]);
+        value = value.trimmed();
+    }
+    if (pos_ < text_.size() && text_[pos_] == u',')
+        ++pos_;
+    else
+        skipLineEnd();
+    return value;
+}
+
+std::optional<double> FieldReader::number() {
+    const auto f = field();
+    if (!f)
+        return std::nullopt;
+    return leadingNumber(*f);
+}
+
+std::optional<QString> FieldReader::line() {
+    if (atEnd())
+        return std::nullopt;
+    const qsizetype start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != u'\r' && text_[pos_] != u'\n')
+        ++pos_;
+    QString value = text_.mid(start, pos_ - start);
+    skipLineEnd();
+    return value;
+}
+
+LineWriter& LineWriter::number(long long n) { return text(numberText(n)); }
+
+LineWriter& LineWriter::text(const QString& line) {
+    bytes_.append(encode1252(line));
+    bytes_.append("\r\n");
+    return *this;
+}
+
+LineWriter& LineWriter::quotedPair(const QString& a, const QString& b) {
+    return text(u'"' + a + QStringLiteral("\",\"") + b + u'"');
+}
+
+bool isBareName(const QString& name) {
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
+           !name.contains(u'\\') && !name.contains(QChar(0));
+}
+
+QString resolve(const QString& folder, const QString& name) {
+    const QDir dir(folder);
+    if (!isBareName(name))
+        return dir.filePath(name);
+    if (QFileInfo::exists(dir.filePath(name)))
+        return dir.filePath(name);
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    return dir.filePath(name);
+}
+
+bool fileExists(const QString& folder, const QString& name) {
+    if (!isBareName(name))
+        return false;
+    const QFileInfo info(resolve(folder, name));
+    return info.exists() && info.isFile();
+}
+
+std::optional<QByteArray> readFile(const QString& folder, const QString& name, qint64 maxBytes) {
+    if (!isBareName(name))
+        return std::nullopt;
+    QFile file(resolve(folder, name));
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.read(maxBytes);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool writeFile(const QString& folder, const QString& name, const QByteArray& bytes) {
+    if (!isBareName(name))
+        return false;
+    const QString path = resolve(folder, name);
+    if (QFileInfo(path).isDir())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool removeFile(const QString& folder, const QString& name) {
+    if (!isBareName(name))
+        return false;
+    const QString path = resolve(folder, name);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (info.isDir())
+        return false;
+    return QFile::remove(path);
+}
+
+}  // namespace datafile

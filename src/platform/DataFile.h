@@ -1,0 +1,92 @@
+// Tarnwick's Spelling and Word Games
+// The conventions shared by every data file of the program.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+/// Reading and writing the program's small text files: Windows-1252 bytes, CR LF line ends,
+/// counts written " N ", fields read in the free-format manner (a comma or a line end ends a
+/// field, surrounding spaces are dropped, a field may be quoted) and numbers taken by the
+/// leading-number rule. Names are matched to files without regard to letter case.
+/// Every file format of the program is built on these functions; none does its own I/O.
+namespace datafile {
+
+/// Windows-1252 to text. The five bytes the code page leaves undefined map to the C1
+/// controls of the same value, so every byte string survives decode + encode unchanged.
+QString decode1252(const QByteArray& bytes);
+/// Text to Windows-1252; a character the code page cannot hold becomes "?".
+QByteArray encode1252(const QString& text);
+/// True when every character of text has a Windows-1252 byte (the undefined five excluded).
+bool representable1252(const QString& text);
+/// True when text holds a control character (codes below 32, 127, or the C1 range).
+bool hasControlCharacters(const QString& text);
+
+/// The leading-number rule: the longest leading run of the trimmed text that forms a decimal
+/// number (optional sign, digits, optional fraction) gives the value; anything else gives 0.
+double leadingNumber(const QString& field);
+/// A count or flag: the leading number with its fraction dropped, negatives read as 0.
+int leadingCount(const QString& field);
+
+/// A number as the files write it: one space before and one after, " 12 ".
+QString numberText(long long n);
+
+/// Steps through a file's text field by field or line by line, sharing one position.
+class FieldReader {
+  public:
+    explicit FieldReader(const QByteArray& bytes);
+    /// True when nothing is left to read.
+    bool atEnd() const;
+    /// The next free-format field, or nothing at the end of the file.
+    std::optional<QString> field();
+    /// The next field read as a number by the leading-number rule.
+    std::optional<double> number();
+    /// The rest of the current line, untrimmed, or nothing at the end of the file.
+    std::optional<QString> line();
+
+  private:
+    QString text_;
+    qsizetype pos_ = 0;
+    void skipLineEnd();
+};
+
+/// Builds a file's bytes line by line; every line ends CR LF.
+class LineWriter {
+  public:
+    LineWriter& number(long long n);  ///< " n "
+    LineWriter& text(const QString& line);
+    /// Two quoted fields separated by a comma: "a","b".
+    LineWriter& quotedPair(const QString& a, const QString& b);
+    QByteArray bytes() const { return bytes_; }
+
+  private:
+    QByteArray bytes_;
+};
+
+/// The existing entry of folder whose name equals name without regard to case (an exact
+/// match wins), as a full path; otherwise folder/name. Name must be a bare file name.
+QString resolve(const QString& folder, const QString& name);
+
+/// True when name holds no path: not empty, not "." or "..", no "/" or "\", no NUL.
+bool isBareName(const QString& name);
+
+/// True when folder holds an ordinary file called name (matched without regard to case).
+/// No wildcards; folders do not count; any error gives false.
+bool fileExists(const QString& folder, const QString& name);
+
+/// The whole file folder/name, or nothing when it is missing or cannot be read.
+/// Files larger than maxBytes are read only up to maxBytes.
+std::optional<QByteArray> readFile(const QString& folder, const QString& name,
+                                   qint64 maxBytes = 4 * 1024 * 1024);
+
+/// Replaces folder/name (an existing file of another letter case keeps its name) with bytes
+/// in one step: the old file stays whole unless the new one was written completely.
+bool writeFile(const QString& folder, const QString& name, const QByteArray& bytes);
+
+/// Removes folder/name when it exists; true when it is gone afterwards.
+bool removeFile(const QString& folder, const QString& name);
+
+}  // namespace datafile

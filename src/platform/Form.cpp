@@ -1,0 +1,184 @@
+// Tarnwick's Spelling and Word Games
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+// Caption and borders that the design size includes on a framed window, in pixels.
+constexpr int kFrameWidth = 6;
+constexpr int kFrameHeight = 25;
+}  // namespace
+
+Form::Form(const QString& name, int designWidth, int designHeight, Style style, QWidget* parent)
+    : QDialog(parent), style_(style), design_(designWidth, designHeight) {
+    setObjectName(name);
+    Qt::WindowFlags flags = style.taskbarEntry ? Qt::Window : Qt::Tool;
+    if (style.frameless)
+        flags |= Qt::FramelessWindowHint;
+    else if (!style.closeBox)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    else
+        flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    setWindowFlags(flags);
+    setSizeGripEnabled(false);
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setMouseTracking(true);
+    client_->installEventFilter(this);
+    layout_->addWidget(client_);
+    setMouseTracking(true);
+    applyScale(1, 1, 1);
+}
+
+Form::~Form() = default;
+
+QMenuBar* Form::menuBar() {
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        layout_->setMenuBar(menuBar_);
+        applyScale(sx_, sy_, fontFactor_);
+    }
+    return menuBar_;
+}
+
+void Form::addControl(QWidget* control, const QString& name, const QRect& twips) {
+    control->setParent(client_);
+    control->setObjectName(name);
+    control->setMouseTracking(true);
+    control->installEventFilter(this);
+    controls_.append(Design{control, twips, {}, 0, false, false});
+    applyTo(controls_.last());
+}
+
+void Form::setDesignFont(QWidget* control, const QString& family, double points, bool bold,
+                         bool italic) {
+    for (Design& d : controls_)
+        if (d.widget == control) {
+            d.family = family;
+            d.points = points;
+            d.bold = bold;
+            d.italic = italic;
+            applyTo(d);
+            return;
+        }
+}
+
+QRect Form::designRect(QWidget* control) const {
+    for (const Design& d : controls_)
+        if (d.widget == control)
+            return d.rect;
+    return {};
+}
+
+void Form::moveControl(QWidget* control, const QRect& twips) {
+    for (Design& d : controls_)
+        if (d.widget == control) {
+            d.rect = twips;
+            applyTo(d);
+            return;
+        }
+}
+
+int Form::toPixelsX(double twips) const { return int(std::lround(twips * sx_ / kTwipsPerPixel)); }
+int Form::toPixelsY(double twips) const { return int(std::lround(twips * sy_ / kTwipsPerPixel)); }
+
+void Form::applyTo(Design& d) {
+    if (!d.widget)
+        return;
+    const int x = toPixelsX(d.rect.left()), y = toPixelsY(d.rect.top());
+    d.widget->setGeometry(x, y, toPixelsX(d.rect.left() + d.rect.width()) - x,
+                          toPixelsY(d.rect.top() + d.rect.height()) - y);
+    if (d.points > 0) {
+        QFont font(d.family);
+        // Points as on the 96-dpi design display, whatever the screen reports.
+        font.setPixelSize(std::max(1, int(std::lround(d.points * 96.0 / 72.0 * fontFactor_))));
+        font.setBold(d.bold);
+        font.setItalic(d.italic);
+        d.widget->setFont(font);
+    }
+}
+
+void Form::applyScale(double sx, double sy, double fontFactor) {
+    sx_ = sx;
+    sy_ = sy;
+    fontFactor_ = fontFactor;
+    int w = toPixelsX(design_.width()), h = toPixelsY(design_.height());
+    if (!style_.frameless) {
+        w -= kFrameWidth;
+        h -= kFrameHeight;
+    }
+    for (Design& d : controls_)
+        applyTo(d);
+    if (menuBar_) {
+        QFont font = menuBar_->font();
+        menuBar_->setFont(font);
+    }
+    setFixedSize(std::max(w, 1), std::max(h, 1));
+}
+
+void Form::setKeepOnTop(bool on) {
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+        return;
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (wasVisible)
+        show();
+}
+
+int Form::showModal() {
+    closeAccepted_ = false;
+    return exec();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (!closeAccepted_ && event->spontaneous() && !closeRequested()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (!closing_) {
+        closing_ = true;
+        onClosing();
+        emit closed();
+    }
+}
+
+void Form::done(int result) {
+    // Closing from code is always allowed; only the user's close request may be refused.
+    closeAccepted_ = true;
+    if (!closing_) {
+        closing_ = true;
+        onClosing();
+        emit closed();
+    }
+    QDialog::done(result);
+}
+
+void Form::reject() {
+    // Escape: treated as the close box.
+    if (closeRequested())
+        done(QDialog::Rejected);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        const auto* me = static_cast<QMouseEvent*>(event);
+        emit pointerMoved(w == client_ ? nullptr : w, me->position().toPoint());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Form::mouseMoveEvent(QMouseEvent* event) {
+    emit pointerMoved(nullptr, event->position().toPoint());
+    QDialog::mouseMoveEvent(event);
+}

@@ -1,0 +1,117 @@
+// Tarnwick's Spelling and Word Games
+#include "QtServices.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+QString programTitle() { return QStringLiteral("Tarnwick's Spelling and Word Games v3.2"); }
+
+int QtDialogs::message(const QString& text, int flags, const QString& title) {
+    QMessageBox box;
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setWindowTitle(title.isEmpty() ? programTitle() : title);
+    box.setText(text);
+    switch (msg::icon(flags)) {
+    case msg::Stop: box.setIcon(QMessageBox::Critical); break;
+    case msg::Question: box.setIcon(QMessageBox::Question); break;
+    case msg::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case msg::Information: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    switch (msg::buttons(flags)) {
+    case msg::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case msg::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    default: box.setStandardButtons(QMessageBox::Ok); box.setEscapeButton(QMessageBox::Ok);
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return msg::Cancel;
+    case QMessageBox::Yes: return msg::Yes;
+    case QMessageBox::No: return msg::No;
+    default: return msg::Ok;
+    }
+}
+
+QString QtDialogs::input(const QString& prompt, const QString& title) {
+    QInputDialog box;
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setWindowTitle(title.isEmpty() ? programTitle() : title);
+    box.setLabelText(prompt);
+    box.setInputMode(QInputDialog::TextInput);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+}
+
+QString QtDialogs::openFile(const QString& filter, const QString& title, const QString& folder) {
+    return QFileDialog::getOpenFileName(nullptr, title, folder, filter);
+}
+
+namespace {
+
+class QtTimer : public Timer {
+  public:
+    QtTimer(int ms, std::function<void()> tick) : tick_(std::move(tick)) {
+        timer_.setInterval(ms);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { fire(); });
+    }
+    ~QtTimer() override { *alive_ = false; }
+    void start() override { timer_.start(); }
+    void stop() override { timer_.stop(); }
+    bool isActive() const override { return timer_.isActive(); }
+    void setInterval(int ms) override { timer_.setInterval(ms); }
+    int interval() const override { return timer_.interval(); }
+
+  private:
+    void fire() {
+        if (busy_)
+            return;  // the previous tick is still running (it let events run or paused)
+        const auto alive = alive_;
+        busy_ = true;
+        tick_();
+        if (*alive)  // the tick may have closed the screen that owns this timer
+            busy_ = false;
+    }
+    QTimer timer_;
+    std::function<void()> tick_;
+    bool busy_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace
+
+std::unique_ptr<Timer> QtClock::timer(int intervalMs, std::function<void()> tick) {
+    return std::make_unique<QtTimer>(intervalMs, std::move(tick));
+}
+
+void QtClock::pause(int seconds) {
+    QEventLoop loop;
+    QTimer::singleShot((seconds + 1) * 1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QSize QtDesktop::displaySize() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(640, 480);
+}
+
+bool isWebAddress(const QString& url) {
+    const QUrl u(url, QUrl::StrictMode);
+    return u.isValid() && !u.host().isEmpty() &&
+           (u.scheme() == QLatin1String("https") || u.scheme() == QLatin1String("http"));
+}
+
+bool QtDesktop::openUrl(const QString& url) {
+    return isWebAddress(url) && QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
+}
+
+void QtDesktop::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void QtDesktop::beep() { QApplication::beep(); }

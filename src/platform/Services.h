@@ -1,0 +1,19 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+#include "Audio.h"
+#include "Clock.h"
+#include "Desktop.h"
+#include "Dialogs.h"
+#include "Random.h"
+
+/// Every desktop service a screen or model may use, handed in at construction. main() builds
+/// the real ones; tests build scripted ones.
+struct Services {
+    Dialogs& dialogs;
+    Clock& clock;
+    Desktop& desktop;
+    Keyboard& keyboard;
+    AudioOut& audio;
+    Random& random;
+};

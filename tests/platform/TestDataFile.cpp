@@ -1,0 +1,158 @@
+// Tarnwick's Spelling and Word Games
+#include "DataFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace datafile;
+
+class TestDataFile : public QObject {
+    Q_OBJECT
+  private slots:
+    void everyByteRoundTrips() {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(char(b));
+        QCOMPARE(encode1252(decode1252(all)), all);
+    }
+
+    void specialLettersAreTheirCodes() {
+        // The accented letters of the special characters panel, by their byte codes.
+        const QByteArray codes("\xE0\xE4\xE1\xE2\xDF\xE7\xE9\xE8\xEA\xEE\xEC\xF1\xF3\xF6\xF4"
+                               "\xF2\xFA\xF9\xFC\xED");
+        const QString letters = QStringLiteral("àäáâßçéèêîìñóöôòúùüí");
+        QCOMPARE(decode1252(codes), letters);
+        QCOMPARE(encode1252(letters), codes);
+        QCOMPARE(encode1252(letters.toUpper().remove(u'S')),
+                 encode1252(QStringLiteral("ÀÄÁÂÇÉÈÊÎÌÑÓÖÔÒÚÙÜÍ")));
+    }
+
+    void codePageSpecifics() {
+        QCOMPARE(decode1252("\x80\x92\x9F"), QStringLiteral("\u20AC\u2019\u0178"));
+        QCOMPARE(encode1252(QStringLiteral("a\u20ACb")), QByteArray("a\x80" "b"));
+        QCOMPARE(encode1252(QStringLiteral("日本")), QByteArray("??"));
+        QVERIFY(representable1252(QStringLiteral("Zoë’s café €5")));
+        QVERIFY(!representable1252(QStringLiteral("日")));
+        QVERIFY(!representable1252(QString(QChar(0x81))));
+        QVERIFY(hasControlCharacters(QStringLiteral("a\nb")));
+        QVERIFY(hasControlCharacters(QStringLiteral("a\tb")));
+        QVERIFY(!hasControlCharacters(QStringLiteral("a b, c")));
+    }
+
+    void leadingNumberRule_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("count");
+        QTest::newRow("spaced") << " 12 " << 12.0 << 12;
+        QTest::newRow("bare") << "1" << 1.0 << 1;
+        QTest::newRow("trailing text") << "37abc" << 37.0 << 37;
+        QTest::newRow("text") << "abc" << 0.0 << 0;
+        QTest::newRow("empty") << "" << 0.0 << 0;
+        QTest::newRow("negative") << "-3" << -3.0 << 0;
+        QTest::newRow("fraction") << "2.75" << 2.75 << 2;
+        QTest::newRow("leading point") << ".5x" << 0.5 << 0;
+        QTest::newRow("sign only") << "-" << 0.0 << 0;
+        QTest::newRow("plus") << "+7" << 7.0 << 7;
+        QTest::newRow("inner space") << "1 2" << 1.0 << 1;
+        QTest::newRow("huge") << "99999999999999" << 99999999999999.0 << 2147483647;
+    }
+    void leadingNumberRule() {
+        QFETCH(QString, field);
+        QFETCH(double, value);
+        QFETCH(int, count);
+        QCOMPARE(leadingNumber(field), value);
+        QCOMPARE(leadingCount(field), count);
+    }
+
+    void freeFormFields() {
+        FieldReader in(" 3 \r\n\"a, b\" , c\r\n\r\nplain ,\"x\"junk\r\nlast");
+        QCOMPARE(in.number(), std::optional<double>(3));
+        QCOMPARE(in.field(), std::optional<QString>("a, b"));
+        QCOMPARE(in.field(), std::optional<QString>("c"));
+        QCOMPARE(in.field(), std::optional<QString>(""));  // an empty line is an empty field
+        QCOMPARE(in.field(), std::optional<QString>("plain"));
+        QCOMPARE(in.field(), std::optional<QString>("x"));
+        QCOMPARE(in.field(), std::optional<QString>("last"));
+        QVERIFY(in.atEnd());
+        QCOMPARE(in.field(), std::nullopt);
+    }
+
+    void linesAndFieldsShareAPosition() {
+        FieldReader in(" 2 \r\n  Ann Lee  \r\nx\n");
+        QCOMPARE(in.field(), std::optional<QString>("2"));
+        QCOMPARE(in.line(), std::optional<QString>("  Ann Lee  "));
+        QCOMPARE(in.line(), std::optional<QString>("x"));
+        QCOMPARE(in.line(), std::nullopt);
+    }
+
+    void writerLayout() {
+        LineWriter out;
+        out.number(37).text(QStringLiteral("Zoë")).quotedPair("cat", "a pet, furry").number(0);
+        QCOMPARE(out.bytes(), QByteArray(" 37 \r\nZo\xEB\r\n\"cat\",\"a pet, furry\"\r\n 0 \r\n"));
+    }
+
+    void namesMatchFilesWithoutCase() {
+        QTemporaryDir dir;
+        QFile f(dir.filePath("Hiscore2.lst"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        QDir(dir.path()).mkdir("Ann");
+        for (const char* name : {"HISCORE2.LST", "hiscore2.lst", "Hiscore2.lst"}) {
+            QVERIFY(fileExists(dir.path(), name));
+            QCOMPARE(readFile(dir.path(), name), std::optional<QByteArray>("x"));
+        }
+        QVERIFY(!fileExists(dir.path(), "ann"));  // a folder is not a file
+        QVERIFY(!fileExists(dir.path(), ""));
+        QVERIFY(!fileExists(dir.path(), "*"));
+        QVERIFY(!fileExists(dir.path(), "Hiscore?.lst"));
+        QVERIFY(!fileExists(dir.path(), "../" + QDir(dir.path()).dirName() + "/Hiscore2.lst"));
+        // Writing through another letter case replaces the existing file, not a twin.
+        QVERIFY(writeFile(dir.path(), "HISCORE2.lst", "new"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Hiscore2.lst"});
+        QCOMPARE(readFile(dir.path(), "hiscore2.LST"), std::optional<QByteArray>("new"));
+        QVERIFY(removeFile(dir.path(), "HISCORE2.LST"));
+        QVERIFY(!fileExists(dir.path(), "Hiscore2.lst"));
+    }
+
+    void bareNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("bare");
+        QTest::newRow("plain") << "names_.dat" << true;
+        QTest::newRow("spaces") << "Ann Lee" << true;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("dotdot") << ".." << false;
+        QTest::newRow("slash") << "a/b" << false;
+        QTest::newRow("backslash") << "a\\b" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void bareNames() {
+        QFETCH(QString, name);
+        QFETCH(bool, bare);
+        QCOMPARE(isBareName(name), bare);
+    }
+
+    void failedWriteKeepsTheOldFile() {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.path(), "a.dat", "old"));
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const bool wrote = writeFile(dir.path(), "a.dat", "new");
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (wrote)
+            QSKIP("running as a user who may write anywhere");
+        QCOMPARE(readFile(dir.path(), "a.dat"), std::optional<QByteArray>("old"));
+        QVERIFY(!writeFile(dir.path(), "../a.dat", "x"));
+    }
+
+    void largeFilesAreReadOnlyToTheLimit() {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.path(), "big", QByteArray(1000, 'x')));
+        QCOMPARE(readFile(dir.path(), "big", 10)->size(), 10);
+        QCOMPARE(readFile(dir.path(), "missing"), std::nullopt);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataFile)
+#include "TestDataFile.moc"

@@ -1,0 +1,48 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QList>
+#include <QStringList>
+
+/// Dialogs for tests: records every message and answers from a queue the test fills.
+/// A message or input box nobody expected fails the running test with its text.
+class ScriptedDialogs : public Dialogs {
+  public:
+    struct Message {
+        QString text;
+        QString title;  ///< as passed: empty means the program title
+        int icon = 0;     ///< msg::Stop, Question, Exclamation, Information or 0
+        int buttons = 0;  ///< msg::OkOnly, OkCancel or YesNo
+    };
+
+    /// The next message must have this text; it is answered with answer.
+    void expect(const QString& text, int answer = msg::Ok);
+    /// The next input box must have this prompt; it is answered with answer ("" = cancelled).
+    void expectInput(const QString& prompt, const QString& answer);
+    /// The next open-file dialog is answered with path.
+    void expectOpenFile(const QString& path);
+    /// True when every expected dialog has been shown.
+    bool allShown() const { return queue_.isEmpty(); }
+    /// The texts of expected dialogs not yet shown.
+    QStringList pending() const;
+
+    QList<Message> messages;   ///< every message shown, in order
+    QStringList inputPrompts;  ///< every input box prompt, in order
+    QStringList inputTitles;
+
+    int message(const QString& text, int flags, const QString& title) override;
+    QString input(const QString& prompt, const QString& title) override;
+    QString openFile(const QString& filter, const QString& title, const QString& folder) override;
+
+  private:
+    enum class Kind { Message, Input, OpenFile };
+    struct Expected {
+        Kind kind;
+        QString text;
+        int answer = 0;
+        QString textAnswer;
+    };
+    QList<Expected> queue_;
+};

@@ -1,0 +1,76 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+#include "AppState.h"
+#include "ScriptedDialogs.h"
+#include "Services.h"
+#include "VirtualClock.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+/// A desktop for tests: a fixed display size, web addresses recorded, events run on request.
+class ScriptedDesktop : public Desktop {
+  public:
+    QSize display{640, 480};
+    bool openSucceeds = true;
+    QStringList openedUrls;
+    int eventRuns = 0;
+    int beeps = 0;
+    std::function<void()> onProcessEvents;  ///< runs where the program lets events run
+
+    QSize displaySize() const override { return display; }
+    bool openUrl(const QString& url) override {
+        openedUrls << url;
+        return openSucceeds;
+    }
+    void processEvents() override {
+        ++eventRuns;
+        if (onProcessEvents)
+            onProcessEvents();
+    }
+    void beep() override { ++beeps; }
+};
+
+class ScriptedKeyboard : public Keyboard {
+  public:
+    bool capsLock = false;
+    bool capsLockOn() const override { return capsLock; }
+    void switchCapsLockOff() override { capsLock = false; }
+};
+
+/// Records what would have been played: the file name (without folder) and whether it waited.
+class ScriptedAudio : public AudioOut {
+  public:
+    struct Play {
+        QString file;
+        bool wait;
+    };
+    QList<Play> plays;
+    int stops = 0;
+    bool play(const QString& path, bool wait) override;
+    void stop() override { ++stops; }
+    /// The names played, without folder and ".wav", in order.
+    QStringList names() const;
+};
+
+/// Everything a test needs to run the program's code without a desktop: a fresh program
+/// folder, the one AppState pointing at it, and scripted services.
+struct TestEnv {
+    QTemporaryDir folder;
+    AppState state;
+    ScriptedDialogs dialogs;
+    VirtualClock clock;
+    ScriptedDesktop desktop;
+    ScriptedKeyboard keyboard;
+    ScriptedAudio audio;
+    Random random{12345};
+    Services services{dialogs, clock, desktop, keyboard, audio, random};
+
+    TestEnv() { state.programFolder = folder.path(); }
+    QString path(const QString& name) const { return folder.filePath(name); }
+    /// Writes a file of the program folder.
+    void write(const QString& name, const QByteArray& bytes) const;
+    /// A file of the program folder; empty when missing.
+    QByteArray read(const QString& name) const;
+};
