@@ -1,0 +1,30 @@
+// Tarnwick's Spelling and Word Games
+#include "WordRules.h"
+
+#include "DataFile.h"
+#include "Dialogs.h"
+
+bool validateWord(const QString& text, Dialogs* dialogs) {
+    static const QString forbidden = QStringLiteral("\"\\,*:/|><?");
+    bool ok = !datafile::hasControlCharacters(text) && datafile::representable1252(text);
+    for (QChar c : text)
+        ok = ok && !forbidden.contains(c);
+    const QString t = text.trimmed();
+    ok = ok && t != u"." && t != u"..";
+    if (!ok && dialogs)
+        dialogs->message(QStringLiteral("Invalid character in word or phrase! You can use letters "
+                                        "(and spaces between words), but do not include any "
+                                        "punctuation, except for full stops and exclamation marks."),
+                         msg::Exclamation);
+    return ok;
+}
+
+bool checkWordLength(const QString& text, Dialogs* dialogs) {
+    const QString t = text.trimmed();
+    const bool ok = t.size() >= 2 && t.size() <= 24 && !(datafile::leadingNumber(t) > 0);
+    if (!ok && dialogs)
+        dialogs->message(QStringLiteral("Words or phrases should contain between 2 and 24 "
+                                        "characters and must not begin with a number."),
+                         msg::Exclamation);
+    return ok;
+}
