@@ -2,10 +2,18 @@
 #include "AppServices.h"
 
 #include "AppState.h"
+#include "ChooserScreen.h"
+#include "InstanceLock.h"
+#include "ProgramFolder.h"
 #include "QtServices.h"
 #include "Services.h"
+#include "SettingsFile.h"
+#include "SoundPlayer.h"
+#include "TitleScreen.h"
 
 #include <QApplication>
+
+#include <memory>
 
 namespace {
 class NoKeyboard : public Keyboard {
@@ -15,18 +23,49 @@ class NoKeyboard : public Keyboard {
 };
 }  // namespace
 
+void startProgramState(AppState& state, Dialogs& dialogs) {
+    enterProgramFolder(state);
+    state.soundOff = 0;
+    state.printCertificate = 0;
+    state.soundQuality = 0;
+    state.foreignCharacters = 0;
+    state.spellingPreference = 0;
+    state.listEntryOpen = 0;
+    SettingsFile(state, dialogs).loadSettings();
+}
+
 int runProgram(QApplication& app) {
     // Screens hand over to each other by hiding and showing; only an explicit end quits.
     app.setQuitOnLastWindowClosed(false);
     AppState state;
     state.programFolder = QCoreApplication::applicationDirPath();
     QtDialogs dialogs;
+
+    InstanceLock lock(state.programFolder);
+    if (!lock.acquire()) {
+        static_cast<Dialogs&>(dialogs).message(QStringLiteral("Tarnwick's Spelling and Word Games is already running. "),
+                        msg::Exclamation);
+        return 0;
+    }
+
     QtClock clock;
     QtDesktop desktop;
     NoKeyboard keyboard;
     SilentAudioOut audio;
     Random random;
     Services services{dialogs, clock, desktop, keyboard, audio, random};
-    (void)services;
-    return 0;
+    SoundPlayer sound(state, services);
+
+    startProgramState(state, dialogs);
+
+    std::unique_ptr<ChooserScreen> chooser;
+    auto title = std::make_unique<TitleScreen>(state, services, sound, [&] {
+        chooser = std::make_unique<ChooserScreen>(state, services, sound);
+        chooser->show();
+    });
+    title->show();
+    const int code = app.exec();
+    chooser.reset();
+    title.reset();
+    return code;
 }

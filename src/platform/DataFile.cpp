@@ -241,4 +241,38 @@ bool removeFile(const QString& folder, const QString& name) {
     return QFile::remove(path);
 }
 
+bool entryExists(const QString& folder, const QString& name) {
+    if (!isBareName(name))
+        return false;
+    const QFileInfo info(resolve(folder, name));
+    return info.exists() || info.isSymLink();
+}
+
+bool makeFolder(const QString& folder, const QString& name) {
+    if (!isBareName(name))
+        return false;
+    if (!entryExists(folder, name))
+        QDir(folder).mkdir(name);
+    return QFileInfo(resolve(folder, name)).isDir();
+}
+
+bool removeFolder(const QString& folder, const QString& name) {
+    if (!isBareName(name))
+        return false;
+    const QFileInfo info(resolve(folder, name));
+    if (!info.exists())
+        return true;
+    // rmdir refuses a folder that still holds anything, and a link is not followed.
+    return info.isDir() && !info.isSymLink() && QDir(folder).rmdir(info.fileName());
+}
+
+bool renameFile(const QString& folder, const QString& from, const QString& to) {
+    if (!isBareName(from) || !isBareName(to) || entryExists(folder, to))
+        return false;
+    const QString source = resolve(folder, from);
+    if (!QFileInfo(source).isFile())
+        return false;
+    return QFile::rename(source, QDir(folder).filePath(to));
+}
+
 }  // namespace datafile

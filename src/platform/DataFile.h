@@ -89,4 +89,18 @@ bool writeFile(const QString& folder, const QString& name, const QByteArray& byt
 /// Removes folder/name when it exists; true when it is gone afterwards.
 bool removeFile(const QString& folder, const QString& name);
 
+/// True when folder holds an entry of any kind (file or folder) called name, in any case.
+bool entryExists(const QString& folder, const QString& name);
+
+/// Creates the folder folder/name unless an entry of that name exists in any letter case.
+/// True when a folder of that name exists afterwards.
+bool makeFolder(const QString& folder, const QString& name);
+
+/// Removes the folder folder/name (any letter case) when it is empty; true when it is gone.
+bool removeFolder(const QString& folder, const QString& name);
+
+/// Renames folder/from to folder/to (both matched without regard to case). Refused when from
+/// is missing or is not a file, or when any entry called to exists already.
+bool renameFile(const QString& folder, const QString& from, const QString& to);
+
 }  // namespace datafile

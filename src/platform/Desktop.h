@@ -17,6 +17,8 @@ class Desktop {
     virtual void processEvents() = 0;
     /// The desktop's alert sound.
     virtual void beep() = 0;
+    /// Ends the program, closing every window.
+    virtual void endProgram() = 0;
 };
 
 /// Web addresses the program may hand to the desktop: http and https only.

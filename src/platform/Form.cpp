@@ -173,12 +173,12 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         auto* w = qobject_cast<QWidget*>(watched);
         const auto* me = static_cast<QMouseEvent*>(event);
-        emit pointerMoved(w == client_ ? nullptr : w, me->position().toPoint());
+        const QPoint pos = me->position().toPoint();
+        // A move that a control left unhandled reaches the client too; it is not a move over
+        // the bare window.
+        if (w == client_ && client_->childAt(pos))
+            return QDialog::eventFilter(watched, event);
+        emit pointerMoved(w == client_ ? nullptr : w, pos);
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void Form::mouseMoveEvent(QMouseEvent* event) {
-    emit pointerMoved(nullptr, event->position().toPoint());
-    QDialog::mouseMoveEvent(event);
 }

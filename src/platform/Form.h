@@ -79,7 +79,6 @@ class Form : public QDialog {
     void done(int result) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
     struct Design {

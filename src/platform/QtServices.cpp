@@ -115,3 +115,8 @@ bool QtDesktop::openUrl(const QString& url) {
 void QtDesktop::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void QtDesktop::beep() { QApplication::beep(); }
+
+void QtDesktop::endProgram() {
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+}

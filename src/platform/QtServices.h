@@ -35,4 +35,5 @@ class QtDesktop : public Desktop {
     bool openUrl(const QString& url) override;
     void processEvents() override;
     void beep() override;
+    void endProgram() override;
 };

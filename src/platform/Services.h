@@ -6,6 +6,7 @@
 #include "Desktop.h"
 #include "Dialogs.h"
 #include "Random.h"
+#include "WaveDevice.h"
 
 /// Every desktop service a screen or model may use, handed in at construction. main() builds
 /// the real ones; tests build scripted ones.
@@ -16,4 +17,6 @@ struct Services {
     Keyboard& keyboard;
     AudioOut& audio;
     Random& random;
+    /// The recorder's device and the device counts; none unless main() hands the real one.
+    WaveDevice& waveDevice = noWaveDevice();
 };

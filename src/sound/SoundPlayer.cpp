@@ -2,11 +2,25 @@
 #include "SoundPlayer.h"
 
 #include "AppState.h"
+#include "BangDisplay.h"
 #include "DataFile.h"
 #include "Services.h"
 
+#include <QFileInfo>
+
+namespace {
+constexpr int kSingleWordSlot = 401;
+}
+
 QString SoundPlayer::effectPath(const QString& name) const {
     return datafile::resolve(state_.programFolder, name + QStringLiteral(".wav"));
+}
+
+QString SoundPlayer::wordSoundPath(const QString& word) const {
+    const QString file = word + QStringLiteral(".wav");
+    if (!datafile::isBareName(state_.currentName) || !datafile::isBareName(file))
+        return {};
+    return datafile::resolve(datafile::resolve(state_.programFolder, state_.currentName), file);
 }
 
 void SoundPlayer::playEffect(const QString& name) {
@@ -73,4 +87,50 @@ void SoundPlayer::playFanfare() {
 void SoundPlayer::playBeat(int n) {
     if (!state_.soundOff)
         playEffect(QStringLiteral("beat%1").arg(n > 9 ? 9 : n));
+}
+
+void SoundPlayer::playWordEnd() {
+    if (state_.soundOff)
+        return;
+    if (state_.wrongLetters == 3) {
+        playEffect(QStringLiteral("4a"));
+        playEffect(QStringLiteral("4b"));
+    } else {
+        playEffect(QStringLiteral("8"));
+    }
+}
+
+void SoundPlayer::playBang(BangDisplay* screen) {
+    // The burst is part of the game, not of the sound: it shows with the sound off too.
+    if (state_.activity == 2 && screen) {
+        screen->showBang();
+        services_.desktop.processEvents();
+    }
+    if (!state_.soundOff)
+        playEffect(QStringLiteral("b1"));
+}
+
+void SoundPlayer::findWordSound() {
+    const QString word = state_.spellings.value(state_.wordIndex);
+    const QString path = word.isEmpty() ? QString() : wordSoundPath(word);
+    state_.soundName = !path.isEmpty() && QFileInfo(path).isFile() ? word : QString();
+}
+
+void SoundPlayer::sayWord() {
+    if (state_.sayWords == 0)
+        return;
+    findWordSound();
+    // A word without a sound names a file that does not exist: the alert is heard instead.
+    if (state_.soundName.isEmpty() || !services_.audio.play(wordSoundPath(state_.soundName), false))
+        services_.desktop.beep();
+}
+
+void SoundPlayer::sayWordInExercise() {
+    if (state_.sayWords == 0 || state_.leavingScreen == 1)
+        return;
+    findWordSound();
+    if (state_.wordIndex != kSingleWordSlot)
+        services_.audio.play(effectPath(QStringLiteral("s")), true);
+    if (!state_.soundName.isEmpty())
+        services_.audio.play(wordSoundPath(state_.soundName), true);
 }

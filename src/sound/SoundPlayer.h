@@ -1,18 +1,19 @@
 // Tarnwick's Spelling and Word Games
 #pragma once
 
-#include <QString>
+#include "WordSoundLookup.h"
 
-#include <functional>
+#include <QString>
 
 struct AppState;
 struct Services;
+class BangDisplay;
 
 /// Plays the program's sound effects (short wave files in the program folder, named by one
 /// or a few characters) under the "sound off" switch, and the recorded word sounds of the
 /// chosen person or word list under "say words". Waiting effects hold the thread until they
 /// end; a sound that does not wait is cut off by the next one. Nothing is ever reported.
-class SoundPlayer {
+class SoundPlayer : public WordSoundLookup {
   public:
     SoundPlayer(AppState& state, Services& services) : state_(state), services_(services) {}
 
@@ -28,7 +29,28 @@ class SoundPlayer {
     void playAlarm();
     void playGameLost();
     void playFanfare();
+    /// "beat1" to "beat9"; counts above 9 play "beat9".
     void playBeat(int n);
+    /// A Word Jumble word that was not found: "4a" and "4b" after three wrong answers
+    /// (wrongLetters), otherwise "8".
+    void playWordEnd();
+    /// A life lost with a bang: in Find the Word the screen first shows the burst (also with
+    /// the sound off) and repaints; then "b1", waited.
+    void playBang(BangDisplay* screen = nullptr);
+
+    /// Sets soundName to spellings[wordIndex] when <program folder>/<currentName>/<word>.wav
+    /// exists, else empties it. Effect files are never moved into a person's folder.
+    void findWordSound() override;
+    /// A word clicked in a list: starts its sound without waiting when sayWords is 1; a word
+    /// without a sound gives the desktop's alert. Not silenced by soundOff.
+    void sayWord();
+    /// The word of the exercise: "s" (except for the single-word slot 401), then the word's
+    /// sound, each waited; nothing when sayWords is 0 or the screen is being left.
+    void sayWordInExercise();
+
+    /// <program folder>/<currentName>/<word>.wav, matched without regard to case; empty when
+    /// the word cannot name a file.
+    QString wordSoundPath(const QString& word) const;
 
   private:
     QString effectPath(const QString& name) const;

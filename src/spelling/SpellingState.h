@@ -4,12 +4,29 @@
 #include <QString>
 #include <QStringList>
 
+/// Where the results of a spelling run stand: pending until the results screen opens,
+/// corrections while it lists wrong words or a run goes over them.
+enum class ResultsState { None, Pending, Corrections };
+
 /// Program-state fields of the people, their spelling lists and the spelling screens.
 struct SpellingState {
-    // Names registry
-    int nameCount = 0;
-    QString currentName;
-    int nameSelected = 0;
+    // Names registry: people for Spelling, word lists for the word games
+    int nameCount = 0;                    ///< names in the loaded registry, 0..40
+    QStringList names = QStringList(51);  ///< names[1..nameCount]; entry 0 is unused
+    QString currentName;                  ///< the chosen person or word list
+    int nameSelected = 0;                 ///< 1 when currentName was chosen in select mode
+    QString newName;                      ///< the name typed in the add prompt, trimmed
+    int deleteMode = 0;                   ///< 1 while a picker deletes: lists load silently
+    int deleteSounds = 0;                 ///< 1 while a person's word sounds go with them
+
+    // Spelling lists of the current person
+    QStringList spellings = QStringList(402);  ///< spellings[1..spellingCount]; 401 = one word
+    int wordIndex = 0;                         ///< the word being handled, or 401
+    int spellingCount = 0;                     ///< 0..120
+    int usePrevious = 0;                       ///< 0 the current list (.spl), 1 previous (.old)
+    int checkSounds = 0;                       ///< 1: loading checks every word's sound
+    int weeklyListPending = 0;                 ///< 1: the next save rolls last week over first
+    int previousOverflow = 0;                  ///< 1: the last rollover dropped old words
 
     // Spelling screen and exercise, read by the sound player
     int sayWords = 1;
@@ -17,4 +34,11 @@ struct SpellingState {
     int exerciseMode = 0;  ///< 0 learning, 1 practice, 2 test
     int redrawButtons = 0;
     int listEntryOpen = 0;
+
+    // Word-entry dialog
+    int addWordMode = 0;  ///< 1 while a word is being entered: empty lists load silently
+    QString newWord;      ///< the word whose sound the recorder saves
+
+    // Results of a run: loading a list starts afresh
+    ResultsState resultsState = ResultsState::None;
 };

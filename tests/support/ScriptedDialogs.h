@@ -28,6 +28,9 @@ class ScriptedDialogs : public Dialogs {
     /// The texts of expected dialogs not yet shown.
     QStringList pending() const;
 
+    /// false: a message nobody expected is answered with its default (OK, No or Cancel)
+    /// instead of failing the test.
+    bool strict = true;
     QList<Message> messages;   ///< every message shown, in order
     QStringList inputPrompts;  ///< every input box prompt, in order
     QStringList inputTitles;

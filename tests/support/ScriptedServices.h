@@ -17,6 +17,7 @@ class ScriptedDesktop : public Desktop {
     QStringList openedUrls;
     int eventRuns = 0;
     int beeps = 0;
+    int programEnds = 0;
     std::function<void()> onProcessEvents;  ///< runs where the program lets events run
 
     QSize displaySize() const override { return display; }
@@ -30,6 +31,7 @@ class ScriptedDesktop : public Desktop {
             onProcessEvents();
     }
     void beep() override { ++beeps; }
+    void endProgram() override { ++programEnds; }
 };
 
 class ScriptedKeyboard : public Keyboard {

@@ -1,0 +1,248 @@
+// Tarnwick's Spelling and Word Games
+#include "ChooserScreen.h"
+
+#include "About.h"
+#include "AppState.h"
+#include "Controls.h"
+#include "OptionsScreen.h"
+#include "PictureButton.h"
+#include "ProgramFolder.h"
+#include "Scale.h"
+#include "Services.h"
+#include "SettingsFile.h"
+#include "SoundPlayer.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+constexpr int kOkSlot = 3;
+const QString kRadioOff = QStringLiteral(":/pictures/radio-off.svg");
+const QString kRadioOn = QStringLiteral(":/pictures/radio-on.svg");
+}  // namespace
+
+ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& sound)
+    : Form(QStringLiteral("sklchoos"), 6240, 2700,
+           Style{.frameless = false, .closeBox = false, .taskbarEntry = false}),
+      state_(state), services_(services), sound_(sound) {
+    setColours(this, bgr(0x00C0FFC0));
+
+    auto* heading = place(new Label(QStringLiteral("Which Activity?")), QStringLiteral("Label4"),
+                          0, 60, 6150, 375);
+    heading->setAlignment(Qt::AlignCenter);
+    setDesignFont(heading, QStringLiteral("Arial"), 14.25, true);
+    setColours(heading, {}, QColor(255, 0, 0));
+
+    const QString radioNames[3] = {QStringLiteral("image3"), QStringLiteral("Image4"),
+                                   QStringLiteral("Image5")};
+    const QString labelNames[3] = {QStringLiteral("Label1"), QStringLiteral("Label2"),
+                                   QStringLiteral("Label3")};
+    const QString captions[3] = {QStringLiteral("Spelling"), QStringLiteral("Find the Word"),
+                                 QStringLiteral("Word Jumble")};
+    const QString tags[3] = {
+        QStringLiteral(" Teaches weekly spellings with learning, practice and test options. "),
+        QStringLiteral(" Exciting Hangman type game. Builds up vocabulary and improves logic. "),
+        QStringLiteral(" Exciting anagram game - with hints.  Educational and addictive! ")};
+    for (int i = 0; i < 3; ++i) {
+        const int centre = 1050 + i * 2025;
+        radios_[i] = place(new Image, radioNames[i], centre - 247, 480, 495, 495);
+        names_[i] = place(new Label(captions[i]), labelNames[i], centre - 950, 1000, 1900, 320);
+        names_[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        names_[i]->setTag(tags[i]);
+        setDesignFont(names_[i], QStringLiteral("Arial"), 12, true);
+        setColours(names_[i], {}, bgr(0x00800000));
+        connect(radios_[i], &Image::clicked, this, [this, i] { chooseActivity(i + 1); });
+    }
+    // The picture store of the radio buttons.
+    auto* offPicture = place(new Image, QStringLiteral("Image1"), 0, 0, 495, 495);
+    auto* onPicture = place(new Image, QStringLiteral("Image2"), 0, 0, 495, 495);
+    offPicture->setPicture(kRadioOff);
+    onPicture->setPicture(kRadioOn);
+    offPicture->hide();
+    onPicture->hide();
+
+    auto* checkCaption = place(new Label(QStringLiteral("For pop up help and hints, click here:")),
+                               QStringLiteral("Label9"), 240, 1395, 3900, 300);
+    checkCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setDesignFont(checkCaption, QStringLiteral("Arial"), 9.75, true);
+    setColours(checkCaption, {}, QColor(255, 0, 0));
+    check1_ = place(new QCheckBox, QStringLiteral("Check1"), 4230, 1410, 300, 270);
+    connect(check1_, &QCheckBox::clicked, this, [this] {
+        if (isVisible())
+            sound_.playClick();
+    });
+
+    hint_ = place(new Label, QStringLiteral("Label8"), 3120, 1380, 10, 300);
+    hint_->setAlignment(Qt::AlignCenter);
+    hint_->setBorder(true);
+    hint_->setAutoSize(true);
+    setDesignFont(hint_, QStringLiteral("Arial"), 9);
+    setColours(hint_, bgr(0x0080FFFF), bgr(0x00800000));
+    hint_->hide();
+
+    ok_ = place(new PictureBox, QStringLiteral("Picture2(3)"), 2587, 1590, 1065, 345);
+    setDesignFont(ok_, QStringLiteral("Arial"), 9, true);
+    ok_->setBackColour(bgr(0x0080FFFF));
+    ok_->setForeColour(bgr(0x00FF0000));
+    connectPictureButton(
+        state_, services_.desktop, kOkSlot, ok_, [this] { startActivity(); },
+        [this] { enterProgramFolder(state_); });
+
+    timer1_ = services_.clock.timer(1200, [this] { firstRunTick(); });
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    connect(file->addAction(QStringLiteral("&Other programs by the same author")),
+            &QAction::triggered, this, [this] { otherPrograms(); });
+    connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, this,
+            [this] { exitCommand(); });
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    connect(options->addAction(QStringLiteral("&Sound quality/Spelling Preference")),
+            &QAction::triggered, this, [this] {
+                OptionsScreen screen(state_, services_);
+                screen.showModal();
+            });
+    foreign_ = options->addAction(QStringLiteral("&Foreign language characters"));
+    foreign_->setCheckable(true);
+    connect(foreign_, &QAction::triggered, this, [this] { toggleForeignCharacters(); });
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    overview_ = help->addAction(QStringLiteral("&Overview"));
+    overview_->setEnabled(false);
+    connect(overview_, &QAction::triggered, this, [this] {
+        state_.helpTopic = 1;
+        if (openHelp_)
+            openHelp_(1);
+    });
+    connect(help->addAction(QStringLiteral("&About")), &QAction::triggered, this,
+            [this] { showAbout(services_.dialogs); });
+
+    connect(this, &Form::pointerMoved, this, [this](QWidget* control, QPoint) { showHint(control); });
+
+    // Load, in order.
+    scaleForm(*this, state_, services_.desktop);
+    drawOk();
+    setWindowTitle(programTitle());
+    radios_[0]->setPicture(kRadioOn);
+    radios_[1]->setPicture(kRadioOff);
+    radios_[2]->setPicture(kRadioOff);
+    state_.showFirstLetter = 0;
+    state_.showHints = -1;
+    state_.activity = 1;
+    if (SettingsFile(state_, services_.dialogs).firstRun())
+        timer1_->start();
+    setKeepOnTop(true);
+    centreForm(*this, services_.desktop);
+}
+
+ChooserScreen::~ChooserScreen() = default;
+
+void ChooserScreen::setHelpOpener(std::function<void(int topic)> opener) {
+    openHelp_ = std::move(opener);
+    overview_->setEnabled(bool(openHelp_));
+}
+
+void ChooserScreen::setActivityOpener(int activity, ActivityOpener opener) {
+    if (activity >= 1 && activity <= 3)
+        openActivity_[activity - 1] = std::move(opener);
+}
+
+void ChooserScreen::drawOk() {
+    setupButton(state_, kOkSlot, QStringLiteral("OK"), 2, QStringLiteral("center"),
+                QStringLiteral("center"));
+    drawButton(state_, kOkSlot, *ok_);
+}
+
+void ChooserScreen::activate() {
+    if (state_.redrawButtons == 1)
+        drawOk();
+    foreign_->setChecked(state_.foreignCharacters == 1);
+}
+
+void ChooserScreen::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    activate();
+}
+
+bool ChooserScreen::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        activate();
+    return Form::event(event);
+}
+
+void ChooserScreen::chooseActivity(int activity) {
+    Image* clicked = radios_[activity - 1];
+    if (clicked->picture() == kRadioOff) {
+        for (Image* radio : radios_)
+            radio->setPicture(radio == clicked ? kRadioOn : kRadioOff);
+        sound_.playClick();
+    }
+    state_.activity = activity;
+}
+
+void ChooserScreen::showHint(QWidget* control) {
+    if (!control) {
+        hint_->hide();
+        hint_->setCaption({});
+        return;
+    }
+    for (int i = 0; i < 3; ++i)
+        if ((control == names_[i] || control == radios_[i]) && check1_->isChecked()) {
+            const QRect design = designRect(hint_);
+            hint_->setCaption(names_[i]->tag());
+            // Keep the design centre while the label grows with its text.
+            const int centre = toPixelsX(design.left());
+            hint_->move(centre - hint_->width() / 2, hint_->y());
+            hint_->show();
+            hint_->raise();
+        }
+}
+
+void ChooserScreen::firstRunTick() {
+    QPointer<ChooserScreen> self(this);
+    OptionsScreen screen(state_, services_);
+    screen.showModal();
+    if (self)
+        timer1_->stop();
+}
+
+void ChooserScreen::startActivity() {
+    if (timer1_->isActive())
+        return;  // the options screen is about to open
+    const ActivityOpener& open = openActivity_[state_.activity - 1];
+    if (!open)
+        return;  // that activity's screen is not there yet: the chooser stays as it is
+    sound_.playClick();
+    state_.passwordAccepted = 0;
+    state_.nameCount = 0;
+    state_.bonusGameEarned = 0;
+    state_.popupHelpOn = check1_->isChecked() ? 1 : 0;
+    open();
+    hide();
+    if (loadActivity_)
+        loadActivity_(state_.activity);
+}
+
+void ChooserScreen::exitCommand() {
+    if (services_.dialogs.message(QStringLiteral("Are you sure you want to quit?"),
+                                  msg::Question + msg::YesNo) != msg::Yes)
+        return;
+    hide();
+    setKeepOnTop(false);
+    services_.desktop.endProgram();
+}
+
+void ChooserScreen::otherPrograms() {
+    hide();
+    OtherProgramsScreen screen(state_, services_);
+    screen.showModal();
+    show();
+}
+
+void ChooserScreen::toggleForeignCharacters() {
+    state_.foreignCharacters = foreign_->isChecked() ? 1 : 0;
+    SettingsFile(state_, services_.dialogs).saveSettings();
+}
+
+void ChooserScreen::onClosing() { timer1_->stop(); }

@@ -1,0 +1,77 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+#include "Form.h"
+
+#include <functional>
+#include <memory>
+
+struct AppState;
+struct Services;
+class Image;
+class Label;
+class PictureBox;
+class QAction;
+class QCheckBox;
+class SoundPlayer;
+class Timer;
+
+/// The activity chooser `sklchoos` ("Which Activity?"). It stays loaded for the whole run:
+/// an activity hides it and shows it again on return. Its OK button starts the chosen
+/// activity; Exit asks before ending the program. On a first run it opens the options.
+class ChooserScreen : public Form {
+    Q_OBJECT
+  public:
+    /// Shows the screen of an activity non-modally.
+    using ActivityOpener = std::function<void()>;
+    /// Runs after an activity's screen has opened: loads its registry (and, for Spelling,
+    /// renames old list files).
+    using ActivityLoader = std::function<void(int activity)>;
+
+    ChooserScreen(AppState& state, Services& services, SoundPlayer& sound);
+    ~ChooserScreen() override;
+
+    /// The screen of activity 1 (Spelling), 2 (Find the Word) or 3 (Word Jumble); OK does
+    /// nothing for an activity without one.
+    void setActivityOpener(int activity, ActivityOpener opener);
+    void setActivityLoader(ActivityLoader loader) { loadActivity_ = std::move(loader); }
+    /// Opens the help viewer on a topic (help menu entries); unset: those entries are off.
+    void setHelpOpener(std::function<void(int topic)> opener);
+
+    /// What the window does each time it is activated: redraw OK when asked to, and set the
+    /// foreign-characters check mark from the setting.
+    void activate();
+    /// The "E&xit" command: asks, then ends the program.
+    void exitCommand();
+    /// The OK button's command (after its mouse-up).
+    void startActivity();
+
+  protected:
+    bool closeRequested() override { return false; }
+    void onClosing() override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    void chooseActivity(int activity);
+    void showHint(QWidget* control);
+    void drawOk();
+    void firstRunTick();
+    void otherPrograms();
+    void toggleForeignCharacters();
+
+    AppState& state_;
+    Services& services_;
+    SoundPlayer& sound_;
+    ActivityOpener openActivity_[3];
+    ActivityLoader loadActivity_;
+    std::function<void(int)> openHelp_;
+    Image* radios_[3] = {};
+    Label* names_[3] = {};
+    Label* hint_ = nullptr;
+    QCheckBox* check1_ = nullptr;
+    PictureBox* ok_ = nullptr;
+    QAction* foreign_ = nullptr;
+    QAction* overview_ = nullptr;
+    std::unique_ptr<Timer> timer1_;
+};

@@ -1,0 +1,160 @@
+// Tarnwick's Spelling and Word Games
+#include "SpecialCharsPanel.h"
+
+#include "Controls.h"
+#include "Form.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace {
+const QChar kSharpS(0x00DF);
+}
+
+QString SpecialCharsPanel::characters() {
+    static const char16_t codes[kCount] = {224, 228, 225, 226, 223, 231, 233, 232, 234, 238,
+                                           236, 241, 243, 246, 244, 242, 250, 249, 252, 237};
+    return QString::fromUtf16(codes, kCount);
+}
+
+QList<int> SpecialCharsPanel::screenOrder() {
+    return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 19, 11, 12, 13, 14, 15, 16, 17, 18};
+}
+
+SpecialCharsPanel::SpecialCharsPanel(Form& form, QPoint topLeft, int columns, QSize step)
+    : QObject(&form) {
+    const QString letters = characters();
+    for (int i = 0; i < kCount; ++i)
+        labels_.append(new Label(letters.at(i)));
+    columns = std::max(1, columns);
+    const QList<int> order = screenOrder();
+    for (int position = 0; position < kCount; ++position) {
+        const int index = order.at(position);
+        Label* label = labels_.at(index);
+        form.place(label, QStringLiteral("forsym(%1)").arg(index),
+                   topLeft.x() + (position % columns) * step.width(),
+                   topLeft.y() + (position / columns) * step.height(), kLabelWidth, kLabelHeight);
+        form.setDesignFont(label, QStringLiteral("Arial"), 12, true);
+        label->setAlignment(Qt::AlignCenter);
+        label->installEventFilter(this);
+        paint(index, normal_);
+    }
+}
+
+Label* SpecialCharsPanel::label(int index) const {
+    return index >= 0 && index < kCount ? labels_.at(index) : nullptr;
+}
+
+void SpecialCharsPanel::setTextBox(QLineEdit* box) {
+    setTextBoxes({box});
+}
+
+void SpecialCharsPanel::setTextBoxes(const QList<QLineEdit*>& boxes) {
+    for (const QPointer<QLineEdit>& old : boxes_)
+        if (old)
+            old->removeEventFilter(this);
+    boxes_.clear();
+    current_ = nullptr;
+    for (QLineEdit* box : boxes) {
+        if (!box)
+            continue;
+        boxes_.append(box);
+        box->installEventFilter(this);
+        if (!current_)
+            current_ = box;
+    }
+}
+
+void SpecialCharsPanel::setColours(const QColor& normal, const QColor& highlight,
+                                   const QColor& text) {
+    normal_ = normal;
+    highlight_ = highlight;
+    text_ = text;
+    for (int i = 0; i < kCount; ++i)
+        paint(i, normal_);
+}
+
+void SpecialCharsPanel::setVisible(bool visible) {
+    for (Label* label : labels_)
+        label->setVisible(visible);
+}
+
+void SpecialCharsPanel::setUpperCase(bool upper) {
+    upper_ = upper;
+    const QString letters = characters();
+    for (int i = 0; i < kCount; ++i) {
+        const QChar c = letters.at(i);
+        labels_.at(i)->setCaption(upper && c != kSharpS ? c.toUpper() : c);
+    }
+}
+
+QString SpecialCharsPanel::toggleCase(const QString& caption) {
+    QString next;
+    if (caption == QLatin1String("Upper Case")) {
+        setUpperCase(true);
+        next = QStringLiteral("Lower Case");
+    } else if (caption == QLatin1String("Lower Case")) {
+        setUpperCase(false);
+        next = QStringLiteral("Upper Case");
+    } else {
+        return caption;
+    }
+    if (current_)
+        current_->setFocus();
+    return next;
+}
+
+void SpecialCharsPanel::attachCaseButton(QAbstractButton* button) {
+    if (!button)
+        return;
+    connect(button, &QAbstractButton::clicked, this,
+            [this, button] { button->setText(toggleCase(button->text())); });
+}
+
+void SpecialCharsPanel::press(int index) {
+    if (!label(index))
+        return;
+    paint(index, highlight_);
+    const QChar c = labels_.at(index)->text().at(0);
+    emit characterPressed(c);
+    if (receiver_) {
+        receiver_(c);
+        return;
+    }
+    if (!current_)
+        return;
+    current_->setText(current_->text() + c);
+    current_->setFocus();
+    current_->end(false);
+}
+
+void SpecialCharsPanel::release(int index) {
+    if (label(index))
+        paint(index, normal_);
+}
+
+bool SpecialCharsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        for (const QPointer<QLineEdit>& box : boxes_)
+            if (box == watched)
+                current_ = box;
+        return false;
+    }
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+        return false;
+    if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return false;
+    const int index = int(labels_.indexOf(qobject_cast<Label*>(watched)));
+    if (index < 0)
+        return false;
+    if (event->type() == QEvent::MouseButtonPress)
+        press(index);
+    else
+        release(index);
+    return false;
+}
+
+void SpecialCharsPanel::paint(int index, const QColor& face) {
+    ::setColours(labels_.at(index), face, text_);
+}

@@ -1,0 +1,9 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+class QApplication;
+
+/// For the start-up benchmark: when TW_FIRST_PAINT_PROBE is set, prints
+/// "first-paint <unix time in ns>" on standard output once the window named "wintro" has
+/// painted for the first time. Does nothing otherwise.
+void installFirstPaintProbe(QApplication& app);

@@ -1,0 +1,28 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+#include "Audio.h"
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+/// Plays wave files through the desktop's sound server (PulseAudio, or PipeWire serving the
+/// same API); the files are read with the sound-file library, so any PCM or ADPCM wave plays.
+/// A waited sound is played on the calling thread and returns once it has been heard. A sound
+/// that is not waited for plays on a worker thread that the next sound, stop() or the
+/// destructor cuts off. A missing file or a missing server makes play() return at once.
+class PulseAudioOut : public AudioOut {
+  public:
+    PulseAudioOut() = default;
+    ~PulseAudioOut() override;
+    PulseAudioOut(const PulseAudioOut&) = delete;
+    PulseAudioOut& operator=(const PulseAudioOut&) = delete;
+
+    bool play(const QString& path, bool wait) override;
+    void stop() override;
+
+  private:
+    std::thread worker_;
+    std::shared_ptr<std::atomic_bool> cancel_;
+};

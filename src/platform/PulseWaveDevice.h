@@ -1,0 +1,38 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+#include "WaveDevice.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+/// The recorder's device on the desktop's sound server: counts the server's outputs (sinks)
+/// and inputs (sources that are not monitors of a sink), records from the default input on a
+/// worker thread until the byte limit, and plays a recording back on the default output.
+/// Without a server every call fails at once; the count gives up after a short timeout.
+class PulseWaveDevice : public WaveDevice {
+  public:
+    PulseWaveDevice() = default;
+    ~PulseWaveDevice() override;
+    PulseWaveDevice(const PulseWaveDevice&) = delete;
+    PulseWaveDevice& operator=(const PulseWaveDevice&) = delete;
+
+    DeviceCounts countDevices() override;
+    bool startRecording(const WaveFormat& format, qint64 byteLimit) override;
+    void stopRecording() override;
+    bool isRecording() const override { return recording_->load(); }
+    QByteArray recording() const override;
+    bool playRecording(const QByteArray& pcm, const WaveFormat& format) override;
+
+  private:
+    struct Take {
+        std::mutex lock;
+        QByteArray pcm;
+    };
+    std::thread worker_;
+    std::shared_ptr<std::atomic_bool> cancel_;
+    std::shared_ptr<std::atomic_bool> recording_ = std::make_shared<std::atomic_bool>(false);
+    std::shared_ptr<Take> take_ = std::make_shared<Take>();
+};

@@ -1,0 +1,55 @@
+// Tarnwick's Spelling and Word Games
+#include "WaveFile.h"
+
+#include <QFile>
+
+#include <sndfile.h>
+
+std::optional<WaveSound> readWaveFile(const QString& path, double maxSeconds) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return std::nullopt;
+    std::optional<WaveSound> out;
+    if (info.channels > 0 && info.channels <= 32 && info.samplerate > 0 && info.frames >= 0 &&
+        double(info.frames) <= maxSeconds * info.samplerate) {
+        WaveSound sound;
+        sound.samplesPerSec = info.samplerate;
+        sound.channels = info.channels;
+        switch (info.format & SF_FORMAT_SUBMASK) {
+        case SF_FORMAT_PCM_U8:
+        case SF_FORMAT_PCM_S8: sound.bitsPerSample = 8; break;
+        case SF_FORMAT_PCM_16: sound.bitsPerSample = 16; break;
+        default: break;
+        }
+        sound.samples.resize(qsizetype(info.frames) * info.channels);
+        const sf_count_t got = sf_readf_short(file, sound.samples.data(), info.frames);
+        if (got >= 0) {
+            sound.samples.resize(qsizetype(got) * info.channels);
+            out = std::move(sound);
+        }
+    }
+    sf_close(file);
+    return out;
+}
+
+bool writeWaveFile(const QString& path, const QByteArray& pcm, const WaveFormat& format) {
+    if ((format.bitsPerSample != 8 && format.bitsPerSample != 16) || format.channels < 1 ||
+        pcm.size() % format.blockAlign() != 0)
+        return false;
+    SF_INFO info{};
+    info.samplerate = format.samplesPerSec;
+    info.channels = format.channels;
+    info.format = SF_FORMAT_WAV | (format.bitsPerSample == 8 ? SF_FORMAT_PCM_U8 : SF_FORMAT_PCM_16);
+    const QByteArray name = QFile::encodeName(path);
+    SNDFILE* file = sf_open(name.constData(), SFM_WRITE, &info);
+    if (!file)
+        return false;
+    // The recorder's bytes are already laid out as a wave file stores them.
+    const bool ok = sf_write_raw(file, pcm.constData(), pcm.size()) == pcm.size();
+    if (sf_close(file) != 0 || !ok) {
+        QFile::remove(path);
+        return false;
+    }
+    return true;
+}

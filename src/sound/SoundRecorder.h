@@ -1,0 +1,85 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+#include "Form.h"
+
+#include <QString>
+
+#include <memory>
+
+struct AppState;
+struct Services;
+class Label;
+class MediaCommands;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class SpecialCharsPanel;
+class Timer;
+
+/// The recorder `Record`: records a word or phrase from the microphone, plays it back and
+/// saves it as the word's sound in the current name's folder (<word>.wav, or <word>.tmp while
+/// the weekly list entry is open). It drives the wave-audio device with command strings and
+/// shows its progress over eight timer ticks. Opened for a word the caller chose (newWord), or
+/// stand-alone, where the user types the word. After it closes, recordTicks is 0 unless a
+/// sound was saved.
+class SoundRecorder : public Form {
+    Q_OBJECT
+  public:
+    enum class Mode { Word, StandAlone };
+
+    /// commands: the device to drive; null uses the services' wave device, saving in the
+    /// program folder.
+    SoundRecorder(AppState& state, Services& services, Mode mode,
+                  MediaCommands* commands = nullptr, QWidget* parent = nullptr);
+    ~SoundRecorder() override;
+
+    /// The device check of each opening; closes the recorder when recording is impossible.
+    /// Runs by itself when the window is first shown.
+    void activate();
+
+    void recordCommand();
+    void playCommand();
+    void saveCommand();
+    void cancelCommand();
+    void helpCommand();
+    void readMeFirstCommand();
+    void specialCharactersCommand();
+
+  protected:
+    bool closeRequested() override { return false; }
+    void onClosing() override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void tick();
+    void startRecording();
+    bool saveRecording();
+    void focusText();
+    void setOuterHeight(double pixels);
+
+    AppState& state_;
+    Services& services_;
+    Mode mode_;
+    std::unique_ptr<MediaCommands> ownCommands_;
+    MediaCommands* commands_ = nullptr;
+    std::unique_ptr<Timer> timer_;
+    int framePixels_ = 0;
+    bool activated_ = false;
+
+    Label* bar_ = nullptr;
+    QCheckBox* longWordBox_ = nullptr;
+    QPushButton* playButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* readMeButton_ = nullptr;
+    QPushButton* specialButton_ = nullptr;
+    QLineEdit* text_ = nullptr;
+    SpecialCharsPanel* panel_ = nullptr;
+};
+
+/// Opens the recorder modally for word (newWord := word). True when a sound was saved.
+bool recordWordSound(AppState& state, Services& services, const QString& word,
+                     QWidget* parent = nullptr);
+
+/// "Add or replace a sound": the stand-alone recorder, which needs a chosen name.
+void recordAnySound(AppState& state, Services& services, QWidget* parent = nullptr);

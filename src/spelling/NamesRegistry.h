@@ -1,0 +1,59 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+#include <QString>
+
+struct AppState;
+struct Services;
+class NamePicker;
+
+/// The names an activity works with, at most 40: people for Spelling (`names_.dat`, with
+/// `names_.old` as a byte copy after every good write), word lists for the word games
+/// (`wornames.lst`). AppState::activity chooses the registry. A name is also the stem of its
+/// files: a person owns `<name>.spl`, `<name>.old` and the sound folder `<name>/`; a word list
+/// owns `<name>.wor`. Adding a name creates them, deleting removes them.
+///
+/// Names are compared without regard to letter case. The registry is read once per start of
+/// an activity into AppState::names and written back by every add and delete. Choosing a
+/// name on screen is left to a NamePicker.
+class NamesRegistry {
+  public:
+    static constexpr int kMaxNames = 40;
+
+    NamesRegistry(AppState& state, Services& services);
+
+    /// The picker that pickName() shows; may be null (nothing beyond the messages is shown).
+    void setNamePicker(NamePicker* picker) { picker_ = picker; }
+
+    /// Reads the registry into names/nameCount; a short file is rewritten with its true count.
+    /// For people, a missing sound folder is created.
+    void loadNames();
+    /// Writes names[1..nameCount] (and for people the copy names_.old); deleteMode becomes 0.
+    bool saveNames();
+    /// The name test; shows the invalid-name message when text is refused.
+    bool validateName(const QString& text);
+    /// "Add a name" / "Add a new list": asks for a name until it is valid, then registers it
+    /// and creates its files.
+    void addName();
+    /// "Delete a name" / "Delete a list": delete mode, then the picker, which deletes.
+    void startDeleteName();
+    /// Deletes currentName after the picker chose it in delete mode (asks first).
+    void deleteName();
+    /// Creates the empty list files of a new name; false (after the message) on a failure.
+    bool createListFiles(const QString& name);
+    /// Shows the name picker over names[1..nameCount], or a message when there are none.
+    void pickName();
+
+    /// Person names whose files would clash with the program's own (the registry backup
+    /// names_.old, the settings file spelopt.dat).
+    static bool isReservedPersonName(const QString& name);
+
+  private:
+    bool forPeople() const;
+    QString registryFile() const;
+    void deleteNameAt(int position);
+
+    AppState& state_;
+    Services& services_;
+    NamePicker* picker_ = nullptr;
+};

@@ -1,0 +1,75 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct AppState;
+struct Services;
+class WordPicker;
+class WordSoundLookup;
+
+/// A person's two spelling lists and their word sounds: `<name>.spl` (this week, at most 50
+/// typed words), `<name>.old` (earlier weeks, newest first, at most 120) and the folder
+/// `<program folder>/<name>/` with one `<word>.wav` per word. Reads a list into
+/// AppState::spellings, writes it back, rolls last week's list into the previous list and
+/// removes single words with their sounds. The person is AppState::currentName.
+///
+/// A name or word that could not be a plain file name (see datafile::isBareName) is kept as
+/// text but never turned into a path: no list file, sound or folder is touched for it.
+/// Showing the list is left to a WordPicker; checking sounds to a WordSoundLookup.
+class SpellingList {
+  public:
+    static constexpr int kMaxWords = 120;
+
+    SpellingList(AppState& state, Services& services, WordSoundLookup& lookup);
+
+    /// The picker that showList() fills; may be null (nothing is shown then).
+    void setWordPicker(WordPicker* picker) { picker_ = picker; }
+
+    /// Reads the list chosen by usePrevious into spellings/spellingCount. False when the user
+    /// stopped at the missing-sound question or a test cannot run; true otherwise, also after
+    /// a read error (what was read stays).
+    bool loadList();
+    /// Writes spellings to .old when usePrevious and deleteMode are both 1, else to .spl. With
+    /// weeklyListPending it rolls last week's list over first, and writes nothing when that
+    /// fails. False when nothing was written (the message has been shown).
+    bool saveList();
+    /// Moves the words of .spl to the front of .old (see the class brief); the previous list
+    /// keeps at most 120 words, dropping its oldest. False after an error (message shown).
+    bool rollOverWeeklyList();
+    /// The old previous spellings that the last rollover dropped to stay within 120.
+    const QStringList& droppedWords() const { return dropped_; }
+    /// Deletes the sounds of dropped words that neither list holds any longer; then
+    /// usePrevious is 0. Pass droppedWords() after the rollover has written both files.
+    void removeDroppedSounds(const QStringList& dropped);
+    /// Removes spellings[position] (1-based) and saves the list; its sound goes too unless
+    /// the person's other list holds the word.
+    void deleteSpelling(int position);
+    /// Shows spellings[1..spellingCount] in the word picker (in delete mode the chosen word
+    /// is deleted); an empty list closes the picker instead.
+    void showList();
+    /// For Spelling: when the first person has a `<name>.dat` (the older name of a current
+    /// list), every person's .dat becomes their .spl unless a .spl exists.
+    void renameOldListFiles();
+
+    /// `<program folder>/<currentName>/<word>.wav`, or empty when no path can be built.
+    QString soundFile(const QString& word) const;
+    /// The same path ending in .tmp: a sound recorded during the weekly list entry.
+    QString pendingSoundFile(const QString& word) const;
+
+  private:
+    std::optional<QString> personFolder() const;
+    QString listFile(bool previous) const;
+    bool writeList(bool previous);
+    bool hasSound(const QString& word);
+    void removeSound(const QString& word);
+
+    AppState& state_;
+    Services& services_;
+    WordSoundLookup& lookup_;
+    WordPicker* picker_ = nullptr;
+    QStringList dropped_;
+};

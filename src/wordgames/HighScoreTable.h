@@ -1,0 +1,52 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+struct AppState;
+class Dialogs;
+class PasswordGuard;
+
+/// The six best scores of one word game with the players' first names, best first; a new
+/// score goes below equal ones. A place without an entry holds score 0 and, once written,
+/// the name "****". Each game has its own file: Find the Word (activity 2) "Hiscore2.lst",
+/// Word Jumble (activity 3) "Hiscore.lst"; the game is always the current activity.
+struct HighScoreTable {
+    static constexpr int kPlaces = 6;
+    std::array<int, kPlaces> scores{};
+    std::array<QString, kPlaces> names;
+};
+
+/// The table file of a game: "Hiscore.lst" for activity 3, otherwise "Hiscore2.lst".
+QString highScoreFile(int activity);
+
+/// True when the current game's table file holds scores (exists and is over 1 byte long).
+bool hasHighScores(const AppState& state);
+
+/// "There are no High Scores."
+void showNoHighScores(Dialogs& dialogs);
+
+/// Reads the six places of the current game's file into highScores. A missing or short file
+/// shows the reading-problem message, and the places not read keep what they held; returns
+/// false then.
+bool readHighScores(AppState& state, Dialogs& dialogs);
+
+/// Asks "Type in your first name"; returns the name trimmed, with double quotes turned into
+/// apostrophes and control characters into spaces (the table file cannot hold them), or an
+/// empty text when cancelled or left blank.
+QString askHighScoreName(Dialogs& dialogs);
+
+/// Offers score to the current game's table: asks for a name when the score earns a place,
+/// writes the file and then calls showTable (the caller shows the table screen; see
+/// HighScoreScreen.h for the version that does). A score of 0, a score below all six places,
+/// a cancelled name and a failed write (reported) show nothing. Returns whether the score
+/// entered the table.
+bool enterHighScore(AppState& state, Dialogs& dialogs, int score,
+                    const std::function<void()>& showTable);
+
+/// Empties the current game's table after asking; with protection on, the password is asked
+/// first through guard, every time (no guard: no password step). Returns whether it cleared.
+bool clearHighScores(AppState& state, Dialogs& dialogs, PasswordGuard* guard);

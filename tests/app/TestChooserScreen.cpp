@@ -1,0 +1,205 @@
+// Tarnwick's Spelling and Word Games
+#include "ChooserScreen.h"
+#include "Controls.h"
+#include "OptionsScreen.h"
+#include "ScriptedServices.h"
+#include "SoundPlayer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+const QByteArray kSettings(" 0 \r\n 0 \r\n\r\n\r\n 0 \r\n 0 \r\n");
+
+struct Chooser {
+    TestEnv env;
+    SoundPlayer sound{env.state, env.services};
+    std::unique_ptr<ChooserScreen> screen;
+    QStringList opened;
+    QList<int> loaded;
+    explicit Chooser(bool firstRun = false) {
+        if (!firstRun)
+            env.write("spelopt.dat", kSettings);
+        screen = std::make_unique<ChooserScreen>(env.state, env.services, sound);
+        screen->show();
+    }
+    template <class T> T* find(const QString& name) { return screen->findChild<T*>(name); }
+    void clickOk() {
+        auto* ok = find<PictureBox>("Picture2(3)");
+        QTest::mousePress(ok, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(ok, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    void hover(QWidget* w) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &move);
+    }
+    QAction* action(const QString& text) {
+        for (QAction* a : screen->findChildren<QAction*>())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    }
+    void openers() {
+        for (int a = 1; a <= 3; ++a)
+            screen->setActivityOpener(a, [this, a] { opened << QString::number(a); });
+        screen->setActivityLoader([this](int a) { loaded << a; });
+    }
+};
+
+// Answers the next modal options screen with a click on OK.
+void pressOptionsOkSoon() {
+    QTimer::singleShot(0, [] {
+        auto* options = qobject_cast<OptionsScreen*>(QApplication::activeModalWidget());
+        QVERIFY(options);
+        QTest::mouseClick(options->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    });
+}
+}  // namespace
+
+class TestChooserScreen : public QObject {
+    Q_OBJECT
+  private slots:
+    void loadsWithSpellingChosen() {
+        Chooser c;
+        QCOMPARE(c.screen->objectName(), QString("sklchoos"));
+        QCOMPARE(c.screen->windowTitle(), QString("Tarnwick's Spelling and Word Games v3.2"));
+        QCOMPARE(c.find<Label>("Label4")->text(), QString("Which Activity?"));
+        QCOMPARE(c.find<Image>("image3")->picture(), QString(":/pictures/radio-on.svg"));
+        QCOMPARE(c.find<Image>("Image4")->picture(), QString(":/pictures/radio-off.svg"));
+        QCOMPARE(c.env.state.activity, 1);
+        QCOMPARE(c.env.state.showHints, -1);
+        QCOMPARE(c.env.state.buttonStates[3].caption, QString("OK"));
+        QVERIFY(!c.find<QCheckBox>("Check1")->isChecked());
+        QVERIFY(c.screen->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    void radioPicturesChooseTheActivity() {
+        Chooser c;
+        QTest::mouseClick(c.find<Image>("Image4"), Qt::LeftButton);
+        QTest::mouseClick(c.find<Image>("Image5"), Qt::LeftButton);
+        QCOMPARE(c.env.state.activity, 3);
+        QCOMPARE(c.find<Image>("Image5")->picture(), QString(":/pictures/radio-on.svg"));
+        QCOMPARE(c.find<Image>("Image4")->picture(), QString(":/pictures/radio-off.svg"));
+        QCOMPARE(c.find<Image>("image3")->picture(), QString(":/pictures/radio-off.svg"));
+        QCOMPARE(c.env.audio.names(), (QStringList{"2", "2"}));
+        // Word Jumble's click waits; clicking the chosen one again plays nothing.
+        QVERIFY(!c.env.audio.plays[0].wait);
+        QTest::mouseClick(c.find<Image>("Image5"), Qt::LeftButton);
+        QCOMPARE(c.env.audio.plays.size(), 2);
+    }
+
+    void hintsFollowThePointerWhenTicked() {
+        Chooser c;
+        auto* hint = c.find<Label>("Label8");
+        c.hover(c.find<Label>("Label2"));
+        QVERIFY(!hint->isVisible());
+        c.find<QCheckBox>("Check1")->setChecked(true);
+        c.hover(c.find<Label>("Label2"));
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->text(),
+                 QString(" Exciting Hangman type game. Builds up vocabulary and improves logic. "));
+        c.hover(c.find<Image>("image3"));
+        QCOMPARE(hint->text(), QString(" Teaches weekly spellings with learning, practice and "
+                                       "test options. "));
+        c.hover(c.screen->client());
+        QVERIFY(!hint->isVisible());
+        QVERIFY(hint->text().isEmpty());
+    }
+
+    void okStartsTheChosenActivity() {
+        Chooser c;
+        c.openers();
+        c.find<QCheckBox>("Check1")->setChecked(true);
+        c.env.state.passwordAccepted = c.env.state.nameCount = c.env.state.bonusGameEarned = 1;
+        QTest::mouseClick(c.find<Image>("Image4"), Qt::LeftButton);
+        c.clickOk();
+        QCOMPARE(c.opened, QStringList{"2"});
+        QCOMPARE(c.loaded, QList<int>{2});
+        QVERIFY(!c.screen->isVisible());
+        QCOMPARE(c.env.state.passwordAccepted, 0);
+        QCOMPARE(c.env.state.nameCount, 0);
+        QCOMPARE(c.env.state.bonusGameEarned, 0);
+        QCOMPARE(c.env.state.popupHelpOn, 1);
+        QCOMPARE(c.env.state.buttonStates[3].up, true);
+    }
+
+    void okWithoutAPressOrAScreenStartsNothing() {
+        Chooser c;
+        c.openers();
+        QTest::mouseRelease(c.find<PictureBox>("Picture2(3)"), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(c.opened.isEmpty());
+        c.screen->setActivityOpener(1, {});
+        c.clickOk();
+        QVERIFY(c.opened.isEmpty());
+        QVERIFY(c.screen->isVisible());
+        QVERIFY(c.env.audio.plays.isEmpty());
+    }
+
+    void firstRunOpensTheOptionsOnce() {
+        Chooser c(true);
+        c.openers();
+        c.clickOk();  // during the first 1.2 s OK starts nothing
+        QVERIFY(c.opened.isEmpty());
+        pressOptionsOkSoon();
+        c.env.clock.advance(1200);
+        QCOMPARE(c.env.read("spelopt.dat"), QByteArray(" 0 \r\n 0 \r\n\r\n\r\n 0 \r\n 0 \r\n"));
+        c.env.clock.advance(5000);  // it fires once
+        c.clickOk();
+        QCOMPARE(c.opened, QStringList{"1"});
+    }
+
+    void exitAsksFirst() {
+        Chooser c;
+        c.env.dialogs.expect("Are you sure you want to quit?", msg::No);
+        c.action("E&xit")->trigger();
+        QVERIFY(c.screen->isVisible());
+        QCOMPARE(c.env.desktop.programEnds, 0);
+        QCOMPARE(c.env.dialogs.messages[0].icon, int(msg::Question));
+        QCOMPARE(c.env.dialogs.messages[0].buttons, int(msg::YesNo));
+        c.env.dialogs.expect("Are you sure you want to quit?", msg::Yes);
+        c.action("E&xit")->trigger();
+        QVERIFY(!c.screen->isVisible());
+        QCOMPARE(c.env.desktop.programEnds, 1);
+    }
+
+    void foreignCharactersToggleSavesTheSettings() {
+        Chooser c;
+        c.env.state.passwordAccepted = 1;
+        c.action("&Foreign language characters")->trigger();
+        QCOMPARE(c.env.state.foreignCharacters, 1);
+        QCOMPARE(c.env.state.passwordAccepted, 0);
+        QCOMPARE(c.env.read("spelopt.dat"), QByteArray(" 0 \r\n 0 \r\n\r\n\r\n 1 \r\n 0 \r\n"));
+        c.env.state.foreignCharacters = 0;
+        c.screen->activate();
+        QVERIFY(!c.action("&Foreign language characters")->isChecked());
+    }
+
+    void aboutShowsTheSupportLine() {
+        Chooser c;
+        c.env.dialogs.strict = false;  // the About text is ours but for its fourth line
+        c.action("&About")->trigger();
+        QCOMPARE(c.env.dialogs.messages.size(), 1);
+        const QStringList lines = c.env.dialogs.messages[0].text.split('\n');
+        QCOMPARE(lines.size(), 7);
+        QVERIFY(lines[0].startsWith("Tarnwick's Spelling and Word Games v3.2"));
+        QCOMPARE(lines[2], QString());
+        QCOMPARE(lines[3], QString("Further information and technical support from:"));
+        QCOMPARE(c.env.dialogs.messages[0].icon, int(msg::Information));
+    }
+
+    void closeBoxIsRefused() {
+        Chooser c;
+        QTest::keyClick(c.screen.get(), Qt::Key_Escape);
+        QVERIFY(c.screen->isVisible());
+    }
+};
+
+QTEST_MAIN(TestChooserScreen)
+#include "TestChooserScreen.moc"

@@ -1,0 +1,55 @@
+// Tarnwick's Spelling and Word Games
+#include "Controls.h"
+#include "Form.h"
+#include "Scale.h"
+#include "ScriptedServices.h"
+
+#include <QTest>
+
+class TestScale : public QObject {
+    Q_OBJECT
+  private slots:
+    void scalesWindowControlsAndFonts_data() {
+        QTest::addColumn<QSize>("display");
+        QTest::addColumn<double>("sx");
+        QTest::addColumn<double>("sy");
+        QTest::newRow("design display") << QSize(640, 480) << 1.0 << 1.0;
+        QTest::newRow("800 x 600") << QSize(800, 600) << 1.25 << 1.25;
+        QTest::newRow("1280 x 1024") << QSize(1280, 1024) << 2.0 << 1024.0 / 480.0;
+    }
+    void scalesWindowControlsAndFonts() {
+        QFETCH(QSize, display);
+        QFETCH(double, sx);
+        QFETCH(double, sy);
+        TestEnv env;
+        env.desktop.display = display;
+        Form form("test", 4800, 3600, Form::Style{.frameless = true});
+        auto* label = form.place(new Label("x"), "Label1", 1500, 750, 3000, 600);
+        form.setDesignFont(label, "Arial", 12);
+        scaleForm(form, env.state, env.desktop);
+        QCOMPARE(env.state.screenScale, float(sx));
+        QCOMPARE(env.state.screenScaleY, float(sy));
+        QCOMPARE(form.size(), QSize(qRound(320 * sx), qRound(240 * sy)));
+        QCOMPARE(label->geometry(), QRect(qRound(100 * sx), qRound(50 * sy), qRound(200 * sx),
+                                          qRound(40 * sy)));
+        // 12 points on the 96-dpi design display are 16 pixels; fonts follow the smaller factor.
+        QCOMPARE(label->font().pixelSize(), qRound(16 * std::min(sx, sy)));
+        QCOMPARE(label->font().family(), QString("Arial"));
+    }
+
+    void centresOnlyNormalWindows() {
+        TestEnv env;
+        env.desktop.display = QSize(800, 600);
+        Form form("test", 4800, 3600, Form::Style{.frameless = true});
+        scaleForm(form, env.state, env.desktop);
+        centreForm(form, env.desktop);
+        QCOMPARE(form.pos(), QPoint((800 - 400) / 2, (600 - 300) / 2));
+        form.move(5, 5);
+        form.setWindowState(Qt::WindowMaximized);
+        centreForm(form, env.desktop);
+        QCOMPARE(form.pos(), QPoint(5, 5));
+    }
+};
+
+QTEST_MAIN(TestScale)
+#include "TestScale.moc"

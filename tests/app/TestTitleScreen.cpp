@@ -1,0 +1,76 @@
+// Tarnwick's Spelling and Word Games
+#include "AppServices.h"
+#include "ScriptedServices.h"
+#include "SoundPlayer.h"
+#include "TitleScreen.h"
+
+#include <QImage>
+#include <QSet>
+#include <QTest>
+
+class TestTitleScreen : public QObject {
+    Q_OBJECT
+  private slots:
+    void gradientRunsFromRedToBlackInBands() {
+        QImage image(100, 512, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        paintTitleGradient(image);
+        QSet<QRgb> colours;
+        for (int y = 0; y < 512; ++y)
+            colours.insert(image.pixel(50, y));
+        QCOMPARE(colours.size(), 86);
+        for (int band = 0; band < 85; ++band)
+            for (int y = band * 6; y < band * 6 + 6; ++y)
+                QCOMPARE(QColor(image.pixel(0, y)), QColor(255 - 3 * band, 0, 0));
+        QCOMPARE(QColor(image.pixel(99, 511)), QColor(0, 0, 0));
+    }
+
+    void ticksPlayTheJingleThenHandOver() {
+        TestEnv env;
+        SoundPlayer sound(env.state, env.services);
+        int handOvers = 0;
+        TitleScreen title(env.state, env.services, sound, [&] { ++handOvers; });
+        title.show();
+        QCOMPARE(title.objectName(), QString("wintro"));
+        env.clock.advance(800);
+        QVERIFY(env.audio.plays.isEmpty());
+        env.clock.advance(800);
+        QCOMPARE(env.audio.names(), QStringList{"6"});
+        QVERIFY(!env.audio.plays[0].wait);
+        env.clock.advance(3199);
+        QCOMPARE(handOvers, 0);
+        env.clock.advance(1);  // the sixth tick, 4.8 s after load
+        QCOMPARE(handOvers, 1);
+        QVERIFY(!title.isVisible());
+        env.clock.advance(10000);
+        QCOMPARE(title.ticks(), 6);
+        QCOMPARE(handOvers, 1);
+    }
+
+    void soundOffKeepsTheTitleSilent() {
+        TestEnv env;
+        env.state.soundOff = 1;
+        SoundPlayer sound(env.state, env.services);
+        TitleScreen title(env.state, env.services, sound, {});
+        env.clock.advance(5000);
+        QVERIFY(env.audio.plays.isEmpty());
+    }
+
+    void startResetsTheRunOptionsAndLoadsSettings() {
+        TestEnv env;
+        env.write("spelopt.dat", " 1 \r\n 1 \r\n\r\n\r\n 0 \r\n 1 \r\n");
+        env.state.soundOff = 1;
+        env.state.foreignCharacters = 1;
+        env.state.listEntryOpen = 1;
+        startProgramState(env.state, env.dialogs);
+        QCOMPARE(env.state.soundOff, 0);
+        QCOMPARE(env.state.listEntryOpen, 0);
+        QCOMPARE(env.state.foreignCharacters, 0);
+        QCOMPARE(env.state.spellingPreference, 1);
+        QCOMPARE(env.state.printCertificate, 1);
+        QCOMPARE(QDir::currentPath(), QDir(env.state.programFolder).canonicalPath());
+    }
+};
+
+QTEST_MAIN(TestTitleScreen)
+#include "TestTitleScreen.moc"

@@ -1,0 +1,128 @@
+// Tarnwick's Spelling and Word Games
+#include "DeviceCheck.h"
+#include "ScriptedServices.h"
+#include "SoundServerGuard.h"
+#include "WaveAudioInterpreter.h"
+#include "WaveFile.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <cmath>
+
+/// Records and counts devices through a real sound server, from the command strings down.
+class TestPulseWaveDevice : public QObject {
+    Q_OBJECT
+  private slots:
+    void withoutAServerThereAreNoDevices() {
+        NoSoundServer none;
+        PulseWaveDevice device;
+        TestEnv env;
+        Services services{env.dialogs, env.clock,  env.desktop, env.keyboard,
+                          env.audio,   env.random, device};
+        env.state.canRecord = env.state.canPlay = 1;
+        QElapsedTimer clock;
+        clock.start();
+        checkDevices(env.state, services);
+        QCOMPARE(env.state.canRecord, 0);
+        QCOMPARE(env.state.canPlay, 0);
+        QVERIFY(!device.startRecording(WaveFormat{}, 15000));
+        QVERIFY(!device.playRecording(QByteArray(100, char(128)), WaveFormat{}));
+        QVERIFY(clock.elapsed() < 1500);
+    }
+
+    void theTestServerHasAMicrophoneAndALoudspeaker() {
+        SKIP_WITHOUT_SOUND_SERVER();
+        PulseWaveDevice device;
+        const DeviceCounts counts = device.countDevices();
+        QVERIFY(counts.inputs >= 1);  // the sine source; the sink's monitor does not count
+        QVERIFY(counts.outputs >= 1);
+        TestEnv env;
+        Services services{env.dialogs, env.clock,  env.desktop, env.keyboard,
+                          env.audio,   env.random, device};
+        checkDevices(env.state, services);
+        QCOMPARE(env.state.canRecord, 1);
+        QCOMPARE(env.state.canPlay, 1);
+    }
+
+    void recordsAToneToAWaveFile_data() {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("low") << "set mysound  bitspersample 8  samplespersec 11025 time format bytes"
+                             << 8 << 11025 << 15000;
+        QTest::newRow("high, long word")
+            << "set mysound bitspersample 16 samplespersec 22050 time format bytes" << 16 << 22050
+            << 96000;
+    }
+    void recordsAToneToAWaveFile() {
+        SKIP_WITHOUT_SOUND_SERVER();
+        QFETCH(QString, set);
+        QFETCH(int, bits);
+        QFETCH(int, rate);
+        QFETCH(int, limit);
+        QTemporaryDir folder;
+        PulseWaveDevice device;
+        WaveAudioInterpreter mci(device, folder.path());
+        QCOMPARE(mci.send("open new type waveaudio alias mysound").error, 0);
+        QCOMPARE(mci.send(set).error, 0);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(mci.send(QString("record mysound to %1").arg(limit)).error, 0);
+        QVERIFY(clock.elapsed() < 500);  // recording goes on by itself
+        const double seconds = double(limit) / (bits / 8) / rate;
+        // The device stops by itself at the byte limit.
+        QTRY_VERIFY_WITH_TIMEOUT(mci.send("status mysound mode").text == "stopped",
+                                 int(seconds * 1000) + 5000);
+        QVERIFY(clock.elapsed() >= seconds * 1000 - 300);
+        QCOMPARE(mci.send("status mysound length").text, QString::number(limit));
+
+        clock.restart();
+        QCOMPARE(mci.send("play mysound from 1 wait").error, 0);
+        QVERIFY(clock.elapsed() >= seconds * 1000 - 100);
+
+        QCOMPARE(mci.send("save mysound tmpsnd.wav").error, 0);
+        QCOMPARE(mci.send("close mysound").error, 0);
+        const std::optional<WaveSound> saved = readWaveFile(folder.filePath("tmpsnd.wav"));
+        QVERIFY(saved);
+        QCOMPARE(saved->bitsPerSample, bits);
+        QCOMPARE(saved->samplesPerSec, rate);
+        QCOMPARE(saved->channels, 1);
+        QCOMPARE(saved->frames(), qint64(limit / (bits / 8)));
+        QCOMPARE(QFileInfo(folder.filePath("tmpsnd.wav")).size(), qint64(44 + limit));
+
+        // The test microphone plays 440 Hz: count the rising zero crossings of the last second.
+        const QVector<qint16>& s = saved->samples;
+        const qsizetype from = std::max<qsizetype>(1, s.size() - rate);
+        int crossings = 0;
+        double energy = 0;
+        for (qsizetype i = from; i < s.size(); ++i) {
+            if (s[i - 1] < 0 && s[i] >= 0)
+                ++crossings;
+            energy += double(s[i]) * s[i];
+        }
+        const double span = double(s.size() - from) / rate;
+        const double frequency = crossings / span;
+        QVERIFY2(std::abs(frequency - 440) < 15, qPrintable(QString::number(frequency)));
+        QVERIFY(std::sqrt(energy / double(s.size() - from)) > 1000);
+    }
+
+    void stoppingEndsARecordingEarly() {
+        SKIP_WITHOUT_SOUND_SERVER();
+        PulseWaveDevice device;
+        QVERIFY(device.startRecording(WaveFormat{16, 22050, 1}, 96000));
+        QTest::qWait(400);
+        QElapsedTimer clock;
+        clock.start();
+        device.stopRecording();
+        QVERIFY(clock.elapsed() < 300);
+        QVERIFY(!device.isRecording());
+        const qsizetype got = device.recording().size();
+        QVERIFY2(got > 0 && got < 96000, qPrintable(QString::number(got)));
+        QCOMPARE(got % 2, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPulseWaveDevice)
+#include "TestPulseWaveDevice.moc"

@@ -1,0 +1,279 @@
+// Tarnwick's Spelling and Word Games
+#include "BangDisplay.h"
+#include "ScriptedServices.h"
+#include "SoundPlayer.h"
+
+#include <QTest>
+
+namespace {
+
+enum Op { Click, Wrong, Right, RightAsync, Alarm, GameLost, Fanfare, Beat, WordEnd, Bang };
+
+// Runs one effect operation; arg is the count of playBeat.
+void run(SoundPlayer& player, Op op, int arg = 0) {
+    switch (op) {
+    case Click: player.playClick(); break;
+    case Wrong: player.playWrong(); break;
+    case Right: player.playRight(); break;
+    case RightAsync: player.playRightAsync(); break;
+    case Alarm: player.playAlarm(); break;
+    case GameLost: player.playGameLost(); break;
+    case Fanfare: player.playFanfare(); break;
+    case Beat: player.playBeat(arg); break;
+    case WordEnd: player.playWordEnd(); break;
+    case Bang: player.playBang(); break;
+    }
+}
+
+// "name:wait" or "name:go" for each play.
+QStringList heard(const ScriptedAudio& audio) {
+    QStringList out;
+    const QStringList names = audio.names();
+    for (qsizetype i = 0; i < names.size(); ++i)
+        out << names.at(i) + (audio.plays.at(i).wait ? ":wait" : ":go");
+    return out;
+}
+
+class RecordingBang : public BangDisplay {
+  public:
+    explicit RecordingBang(TestEnv& env) : env_(env) {}
+    void showBang() override {
+        ++shown;
+        playsBefore = int(env_.audio.plays.size());
+    }
+    int shown = 0;
+    int playsBefore = -1;
+
+  private:
+    TestEnv& env_;
+};
+
+}  // namespace
+
+class TestSoundPlayer : public QObject {
+    Q_OBJECT
+  private slots:
+    void effectsAndTheirWaiting_data() {
+        QTest::addColumn<int>("op");
+        QTest::addColumn<int>("arg");
+        QTest::addColumn<int>("activity");
+        QTest::addColumn<int>("leaving");
+        QTest::addColumn<int>("wrongLetters");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("click in Spelling") << int(Click) << 0 << 1 << 0 << 0 << QStringList{"2:go"};
+        QTest::newRow("click in Word Jumble waits")
+            << int(Click) << 0 << 3 << 0 << 0 << QStringList{"2:wait"};
+        QTest::newRow("click leaving Word Jumble")
+            << int(Click) << 0 << 3 << 1 << 0 << QStringList{"2:go"};
+        QTest::newRow("wrong") << int(Wrong) << 0 << 1 << 0 << 0 << QStringList{"w:wait"};
+        QTest::newRow("right") << int(Right) << 0 << 1 << 0 << 0 << QStringList{"r:wait"};
+        QTest::newRow("right async") << int(RightAsync) << 0 << 1 << 0 << 0 << QStringList{"r:go"};
+        QTest::newRow("alarm") << int(Alarm) << 0 << 2 << 0 << 0 << QStringList{"4b:go"};
+        QTest::newRow("game lost") << int(GameLost) << 0 << 2 << 0 << 0 << QStringList{"3:wait"};
+        QTest::newRow("fanfare") << int(Fanfare) << 0 << 1 << 0 << 0
+                                 << QStringList{"v:wait", "7:wait"};
+        QTest::newRow("beat 3") << int(Beat) << 3 << 1 << 0 << 0 << QStringList{"beat3:wait"};
+        QTest::newRow("beat 9") << int(Beat) << 9 << 2 << 0 << 0 << QStringList{"beat9:wait"};
+        QTest::newRow("beat 12 is capped") << int(Beat) << 12 << 2 << 0 << 0
+                                           << QStringList{"beat9:wait"};
+        QTest::newRow("word end after three wrong answers")
+            << int(WordEnd) << 0 << 3 << 0 << 3 << QStringList{"4a:wait", "4b:wait"};
+        QTest::newRow("word end, time ran out")
+            << int(WordEnd) << 0 << 3 << 0 << 1 << QStringList{"8:wait"};
+        QTest::newRow("bang") << int(Bang) << 0 << 3 << 0 << 0 << QStringList{"b1:wait"};
+    }
+    void effectsAndTheirWaiting() {
+        QFETCH(int, op);
+        QFETCH(int, arg);
+        QFETCH(int, activity);
+        QFETCH(int, leaving);
+        QFETCH(int, wrongLetters);
+        QFETCH(QStringList, expected);
+        TestEnv env;
+        env.state.activity = activity;
+        env.state.leavingScreen = leaving;
+        env.state.wrongLetters = wrongLetters;
+        env.state.soundName = "x";
+        SoundPlayer player(env.state, env.services);
+        run(player, Op(op), arg);
+        QCOMPARE(heard(env.audio), expected);
+        QVERIFY(env.state.soundName.isEmpty());
+        // The effects come from the program folder.
+        env.audio.plays.clear();
+        player.playEffect("w");
+        QCOMPARE(env.audio.plays.value(0).file, QString("w.wav"));
+    }
+
+    void soundOffSilencesEveryEffect() {
+        TestEnv env;
+        env.state.soundOff = 1;
+        env.state.activity = 3;
+        env.state.soundName = "kept";
+        SoundPlayer player(env.state, env.services);
+        for (int op = Click; op <= Bang; ++op)
+            run(player, Op(op), 4);
+        player.playEffect("6");
+        player.playEffectAsync("6");
+        QVERIFY(env.audio.plays.isEmpty());
+        QCOMPARE(env.state.soundName, QString("kept"));
+    }
+
+    void cheerIsDrawnAtRandom() {
+        TestEnv env;
+        env.state.wordDone = 1;
+        SoundPlayer player(env.state, env.services);
+        Random same(12345);
+        QStringList expected;
+        for (int i = 0; i < 60; ++i) {
+            player.playRight();
+            expected << (same.below(3) == 2 ? "9" : "5");
+        }
+        QCOMPARE(env.audio.names(), expected);
+        QVERIFY(expected.contains("9") && expected.contains("5"));
+        // Word Jumble always cheers, word done or not.
+        env.audio.plays.clear();
+        env.state.wordDone = 0;
+        env.state.activity = 3;
+        player.playRight();
+        QVERIFY(env.audio.names() == QStringList{"5"} || env.audio.names() == QStringList{"9"});
+    }
+
+    void capsLockGoesOffAfterWaitedEffectsInCaseSensitiveWork() {
+        TestEnv env;
+        SoundPlayer player(env.state, env.services);
+        env.keyboard.capsLock = true;
+        player.playWrong();
+        QVERIFY(env.keyboard.capsLock);  // not case-sensitive: left alone
+
+        env.state.caseSensitive = 1;
+        player.playEffectAsync("r");
+        QVERIFY(env.keyboard.capsLock);  // no Caps Lock step without waiting
+        player.playBeat(8);
+        QVERIFY(!env.keyboard.capsLock);
+
+        // Even when the sound is off.
+        env.state.soundOff = 1;
+        env.keyboard.capsLock = true;
+        player.playEffect("w");
+        QVERIFY(!env.keyboard.capsLock);
+    }
+
+    void findWordSoundLooksInTheNamesFolder_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("present") << "Anna/cat.wav" << "cat" << 3 << "cat";
+        QTest::newRow("other letter case") << "anna/CAT.WAV" << "Cat" << 3 << "Cat";
+        QTest::newRow("phrase with accents") << "Anna/le café.wav" << "le café" << 2 << "le café";
+        QTest::newRow("single-word slot") << "Anna/dog.wav" << "dog" << 401 << "dog";
+        QTest::newRow("missing") << "Anna/cat.wav" << "cow" << 3 << "";
+        QTest::newRow("pending sound only") << "Anna/cat.tmp" << "cat" << 3 << "";
+        QTest::newRow("word naming a path") << "Anna/cat.wav" << "../Anna/cat" << 3 << "";
+        // Effects are never taken for a word, nor moved into the name's folder.
+        QTest::newRow("effect named like a word") << "beat3.wav" << "beat3" << 1 << "";
+    }
+    void findWordSoundLooksInTheNamesFolder() {
+        QFETCH(QString, file);
+        QFETCH(QString, word);
+        QFETCH(int, index);
+        QFETCH(QString, expected);
+        TestEnv env;
+        env.write(file, "RIFF");
+        env.state.currentName = "Anna";
+        env.state.spellings[index] = word;
+        env.state.wordIndex = index;
+        env.state.soundName = "stale";
+        SoundPlayer player(env.state, env.services);
+        WordSoundLookup& lookup = player;
+        lookup.findWordSound();
+        QCOMPARE(env.state.soundName, expected);
+        QVERIFY(QFileInfo::exists(env.path(file)));
+    }
+
+    void sayWordPlaysWithoutWaitingOrAlerts() {
+        TestEnv env;
+        env.write("Anna/cat.wav", "RIFF");
+        env.state.currentName = "Anna";
+        env.state.spellings[401] = "cat";
+        env.state.wordIndex = 401;
+        env.state.soundOff = 1;  // does not silence word sounds
+        SoundPlayer player(env.state, env.services);
+        player.sayWord();
+        QCOMPARE(heard(env.audio), QStringList{"cat:go"});
+        QCOMPARE(env.audio.plays.value(0).file, QString("cat.wav"));
+        QCOMPARE(env.desktop.beeps, 0);
+
+        env.state.spellings[401] = "cow";
+        player.sayWord();
+        QCOMPARE(env.desktop.beeps, 1);
+        QCOMPARE(env.audio.plays.size(), 1);
+
+        env.state.sayWords = 0;
+        player.sayWord();
+        QCOMPARE(env.desktop.beeps, 1);
+        QCOMPARE(env.audio.plays.size(), 1);
+    }
+
+    void sayWordInExercise_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("sayWords");
+        QTest::addColumn<int>("leaving");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("lead-in and word") << "cat" << 1 << 1 << 0 << QStringList{"s:wait", "cat:wait"};
+        QTest::newRow("no recording: lead-in only") << "cow" << 1 << 1 << 0 << QStringList{"s:wait"};
+        QTest::newRow("single-word slot: no lead-in") << "cat" << 401 << 1 << 0
+                                                      << QStringList{"cat:wait"};
+        QTest::newRow("slot without recording") << "cow" << 401 << 1 << 0 << QStringList{};
+        QTest::newRow("say words off") << "cat" << 1 << 0 << 0 << QStringList{};
+        QTest::newRow("leaving the screen") << "cat" << 1 << 1 << 1 << QStringList{};
+    }
+    void sayWordInExercise() {
+        QFETCH(QString, word);
+        QFETCH(int, index);
+        QFETCH(int, sayWords);
+        QFETCH(int, leaving);
+        QFETCH(QStringList, expected);
+        TestEnv env;
+        env.write("Anna/cat.wav", "RIFF");
+        env.state.currentName = "Anna";
+        env.state.spellings[index] = word;
+        env.state.wordIndex = index;
+        env.state.sayWords = sayWords;
+        env.state.leavingScreen = leaving;
+        env.state.soundOff = 1;
+        SoundPlayer player(env.state, env.services);
+        player.sayWordInExercise();
+        QCOMPARE(heard(env.audio), expected);
+        QCOMPARE(env.desktop.beeps, 0);
+    }
+
+    void bangShowsTheBurstInFindTheWord() {
+        TestEnv env;
+        RecordingBang screen(env);
+        SoundPlayer player(env.state, env.services);
+        env.state.activity = 2;
+        player.playBang(&screen);
+        QCOMPARE(screen.shown, 1);
+        QCOMPARE(screen.playsBefore, 0);  // the burst shows before the bang is heard
+        QVERIFY(env.desktop.eventRuns >= 1);
+        QCOMPARE(heard(env.audio), QStringList{"b1:wait"});
+
+        // The burst is part of the game: it shows with the sound off too.
+        env.state.soundOff = 1;
+        player.playBang(&screen);
+        QCOMPARE(screen.shown, 2);
+        QCOMPARE(env.audio.plays.size(), 1);
+
+        // Word Jumble has no balloon.
+        env.state.soundOff = 0;
+        env.state.activity = 3;
+        player.playBang(&screen);
+        QCOMPARE(screen.shown, 2);
+        QCOMPARE(env.audio.plays.size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSoundPlayer)
+#include "TestSoundPlayer.moc"

@@ -1,0 +1,428 @@
+// Tarnwick's Spelling and Word Games
+#include "Controls.h"
+#include "ScriptedServices.h"
+#include "ScriptedWaveDevice.h"
+#include "SoundRecorder.h"
+#include "WaveAudioInterpreter.h"
+#include "WaveFile.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+const QString kBothMissing = "Your system appears to be unable to record and playback sounds. "
+                             "Please check your soundcard settings.";
+const QString kNoInput = "Your system appears to be unable to record sounds. Please check your "
+                         "soundcard settings.";
+const QString kRecordFirst = "Please record a sound before you try saving!";
+const QString kLength = "Words or phrases should contain between 2 and 24 characters and must not "
+                        "begin with a number.";
+const QString kInvalid = "Invalid character in word or phrase! You can use letters (and spaces "
+                         "between words), but do not include any punctuation, except for full "
+                         "stops and exclamation marks.";
+const QString kReplace =
+    "A sound with this name already exists. Are you sure you want to replace it?";
+const QString kLow = "set mysound  bitspersample 8  samplespersec 11025 time format bytes";
+const QString kHigh = "set mysound bitspersample 16 samplespersec 22050 time format bytes";
+
+/// Passes the recorder's commands to the real interpreter and keeps them in order.
+class CommandLog : public MediaCommands {
+  public:
+    explicit CommandLog(MediaCommands& inner) : inner_(inner) {}
+    QStringList sent;
+    QString failOn;  ///< a verb whose command fails inside the program
+    MediaReply send(const QString& command) override {
+        sent << command;
+        if (!failOn.isEmpty() && command.startsWith(failOn))
+            throw std::runtime_error("failed");
+        return inner_.send(command);
+    }
+
+  private:
+    MediaCommands& inner_;
+};
+
+/// A test program folder with the person "Anna", a scripted device and the command log.
+struct Rig {
+    TestEnv env;
+    ScriptedWaveDevice device;
+    Services services{env.dialogs, env.clock,  env.desktop, env.keyboard,
+                      env.audio,   env.random, device};
+    WaveAudioInterpreter interpreter{device, env.folder.path()};
+    CommandLog log{interpreter};
+
+    Rig() {
+        env.state.currentName = "Anna";
+        env.state.nameSelected = 1;
+        QDir(env.folder.path()).mkpath("Anna");
+    }
+    std::unique_ptr<SoundRecorder> open(SoundRecorder::Mode mode, const QString& word = "cat") {
+        if (mode == SoundRecorder::Mode::Word)
+            env.state.newWord = word;
+        auto recorder = std::make_unique<SoundRecorder>(env.state, services, mode, &log);
+        recorder->show();
+        QCoreApplication::processEvents();  // the activation
+        return recorder;
+    }
+    /// Presses Record and lets n ticks pass.
+    void record(SoundRecorder& r, int ticks) {
+        click(r, "btnRecord");
+        env.clock.advance(qint64(ticks) * (env.state.longWord ? 256 : 160));
+    }
+    static void click(SoundRecorder& r, const char* name) {
+        QTest::mouseClick(r.findChild<QPushButton*>(name), Qt::LeftButton);
+    }
+};
+
+QWidget* child(SoundRecorder& r, const char* name) { return r.findChild<QWidget*>(name); }
+
+}  // namespace
+
+class TestSoundRecorder : public QObject {
+    Q_OBJECT
+  private slots:
+    void activationChecksTheDevices_data() {
+        QTest::addColumn<int>("inputs");
+        QTest::addColumn<int>("outputs");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("canRecord");
+        QTest::addColumn<int>("canPlay");
+        QTest::newRow("no server") << 0 << 0 << kBothMissing << 0 << 0;
+        QTest::newRow("no microphone") << 0 << 1 << kNoInput << 0 << 1;
+        QTest::newRow("microphone only") << 1 << 0 << kBothMissing << 0 << 0;
+        QTest::newRow("both") << 1 << 2 << "" << 1 << 1;
+    }
+    void activationChecksTheDevices() {
+        QFETCH(int, inputs);
+        QFETCH(int, outputs);
+        QFETCH(QString, message);
+        QFETCH(int, canRecord);
+        QFETCH(int, canPlay);
+        Rig rig;
+        rig.device.counts = {inputs, outputs};
+        if (!message.isEmpty())
+            rig.env.dialogs.expect(message);
+        auto recorder = rig.open(SoundRecorder::Mode::StandAlone);
+        QVERIFY(rig.env.dialogs.allShown());
+        QCOMPARE(rig.env.state.canRecord, canRecord);
+        QCOMPARE(rig.env.state.canPlay, canPlay);
+        if (!message.isEmpty()) {
+            QCOMPARE(rig.env.dialogs.messages.value(0).icon, int(msg::Exclamation));
+            QVERIFY(recorder->isClosing());
+            QVERIFY(!recorder->isVisible());
+            QCOMPARE(QDir(rig.env.path("Anna")).entryList(QDir::Files), QStringList());
+        } else {
+            QVERIFY(recorder->isVisible());
+            QVERIFY(child(*recorder, "Command3")->isVisible());
+        }
+    }
+
+    void recordingSendsTheCommandStrings_data() {
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<bool>("longWord");
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("low") << 0 << false << kLow << 15000;
+        QTest::newRow("low, long word") << 0 << true << kLow << 24000;
+        QTest::newRow("high") << 1 << false << kHigh << 60000;
+        QTest::newRow("high, long word") << 1 << true << kHigh << 96000;
+    }
+    void recordingSendsTheCommandStrings() {
+        QFETCH(int, quality);
+        QFETCH(bool, longWord);
+        QFETCH(QString, set);
+        QFETCH(int, limit);
+        Rig rig;
+        rig.env.state.soundQuality = quality;
+        auto recorder = rig.open(SoundRecorder::Mode::Word, "le café");
+        recorder->findChild<QCheckBox*>("Check2")->setChecked(longWord);
+        Rig::click(*recorder, "btnRecord");
+        QCOMPARE(rig.env.state.longWord, longWord ? 1 : 0);
+        const int interval = longWord ? 256 : 160;
+        rig.env.clock.advance(interval - 1);
+        QVERIFY(rig.log.sent.isEmpty());
+        rig.env.clock.advance(1);
+        QCOMPARE(rig.log.sent, (QStringList{"close mysound", "open new type waveaudio alias mysound",
+                                            set, "status mysound bitspersample",
+                                            QString("record mysound to %1").arg(limit)}));
+        QCOMPARE(rig.env.state.recordTicks, 1);
+
+        // Eight ticks fill the bar; then the timer stops.
+        auto* bar = child(*recorder, "label12");
+        rig.env.clock.advance(3 * interval);
+        QCOMPARE(recorder->designRect(bar).width(), int(3600 / 1.01 * 4 / 8));
+        rig.env.clock.advance(10 * interval);
+        QCOMPARE(rig.env.state.recordTicks, 8);
+        QCOMPARE(recorder->designRect(bar).width(), int(3600 / 1.01));
+        QVERIFY(bar->isVisible());
+        QCOMPARE(recorder->focusWidget(), child(*recorder, "btnPlay"));
+
+        rig.log.sent.clear();
+        Rig::click(*recorder, "btnPlay");
+        QCOMPARE(rig.log.sent, (QStringList{"stop mysound", "play mysound from 1 wait"}));
+        QCOMPARE(rig.device.played.size(), 1);
+        QCOMPARE(recorder->focusWidget(), child(*recorder, "Command1"));
+
+        rig.log.sent.clear();
+        Rig::click(*recorder, "Command1");
+        QCOMPARE(rig.log.sent,
+                 (QStringList{"save mysound tmpsnd.wav", "close mysound", "close mysound"}));
+        QVERIFY(recorder->isClosing());
+        QCOMPARE(rig.env.state.recordTicks, 8);
+        const std::optional<WaveSound> saved = readWaveFile(rig.env.path("Anna/le café.wav"));
+        QVERIFY(saved);
+        QCOMPARE(saved->bitsPerSample, quality ? 16 : 8);
+        QCOMPARE(saved->samplesPerSec, quality ? 22050 : 11025);
+        QCOMPARE(saved->channels, 1);
+        QCOMPARE(saved->frames(), qint64(quality ? limit / 2 : limit));
+        QVERIFY(!QFile::exists(rig.env.path("tmpsnd.wav")));
+    }
+
+    void savingNeedsThreeTicks() {
+        Rig rig;
+        auto recorder = rig.open(SoundRecorder::Mode::Word);
+        rig.env.dialogs.expect(kRecordFirst);
+        Rig::click(*recorder, "Command1");
+        rig.record(*recorder, 2);
+        rig.env.dialogs.expect(kRecordFirst);
+        Rig::click(*recorder, "Command1");
+        QVERIFY(rig.env.dialogs.allShown());
+        QCOMPARE(rig.env.dialogs.messages.value(1).icon, int(msg::Exclamation));
+        QVERIFY(!recorder->isClosing());
+        rig.env.clock.advance(160);
+        Rig::click(*recorder, "Command1");
+        QVERIFY(recorder->isClosing());
+        QVERIFY(QFile::exists(rig.env.path("Anna/cat.wav")));
+        QCOMPARE(rig.env.state.recordTicks, 3);
+    }
+
+    void standAloneChecksTheTypedWord_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("word") << "  dog  " << "" << "dog.wav";
+        QTest::newRow("one letter") << "a" << kLength << "";
+        QTest::newRow("leading number") << "3 bears" << kLength << "";
+        QTest::newRow("leading zero") << "0 bears" << "" << "0 bears.wav";
+        QTest::newRow("24 characters") << QString(24, 'x') << "" << QString(24, 'x') + ".wav";
+        QTest::newRow("25 characters") << QString(25, 'x') << kLength << "";
+        QTest::newRow("question mark") << "why?" << kInvalid << "";
+        QTest::newRow("comma") << "yes, no" << kInvalid << "";
+        QTest::newRow("path") << "../../evil" << kInvalid << "";
+        QTest::newRow("full stop and accent") << "Mr. Müller!" << "" << "Mr. Müller!.wav";
+    }
+    void standAloneChecksTheTypedWord() {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, file);
+        Rig rig;
+        auto recorder = rig.open(SoundRecorder::Mode::StandAlone);
+        rig.record(*recorder, 8);
+        auto* text = recorder->findChild<QLineEdit*>("Text1");
+        text->setText(typed);
+        text->setCursorPosition(0);
+        if (!message.isEmpty())
+            rig.env.dialogs.expect(message);
+        Rig::click(*recorder, "Command1");
+        QVERIFY(rig.env.dialogs.allShown());
+        const QStringList files = QDir(rig.env.path("Anna")).entryList(QDir::Files);
+        if (message.isEmpty()) {
+            QVERIFY(recorder->isClosing());
+            QCOMPARE(files, QStringList{file});
+            QCOMPARE(rig.env.state.newWord, typed.trimmed());
+        } else {
+            QVERIFY(!recorder->isClosing());
+            QCOMPARE(files, QStringList());
+            QCOMPARE(recorder->focusWidget(), text);
+            QCOMPARE(text->cursorPosition(), typed.size());
+        }
+    }
+
+    void replacingAskesFirst() {
+        Rig rig;
+        rig.env.write("Anna/Dog.wav", "OLD");
+        auto recorder = rig.open(SoundRecorder::Mode::StandAlone);
+        rig.record(*recorder, 8);
+        recorder->findChild<QLineEdit*>("Text1")->setText("dog");
+        rig.env.dialogs.expect(kReplace, msg::No);
+        Rig::click(*recorder, "Command1");
+        QCOMPARE(rig.env.dialogs.messages.value(0).icon, int(msg::Question));
+        QCOMPARE(rig.env.dialogs.messages.value(0).buttons, int(msg::YesNo));
+        QVERIFY(!recorder->isClosing());
+        QCOMPARE(rig.env.read("Anna/Dog.wav"), QByteArray("OLD"));
+        rig.env.dialogs.expect(kReplace, msg::Yes);
+        Rig::click(*recorder, "Command1");
+        QVERIFY(recorder->isClosing());
+        // One sound for the word, whatever the letter case.
+        QCOMPARE(QDir(rig.env.path("Anna")).entryList(QDir::Files).size(), 1);
+        QVERIFY(readWaveFile(QDir(rig.env.path("Anna")).filePath(
+            QDir(rig.env.path("Anna")).entryList(QDir::Files).value(0))));
+    }
+
+    void weeklyListEntryGetsAPendingSound() {
+        Rig rig;
+        rig.env.state.listEntryOpen = 1;
+        rig.env.write("Anna/cat.wav", "OLD");
+        auto recorder = rig.open(SoundRecorder::Mode::Word);
+        rig.record(*recorder, 8);
+        Rig::click(*recorder, "Command1");
+        QVERIFY(readWaveFile(rig.env.path("Anna/cat.tmp")));
+        // The kept sound stays until the new list is saved.
+        QCOMPARE(rig.env.read("Anna/cat.wav"), QByteArray("OLD"));
+        QVERIFY(!QFile::exists(rig.env.path("tmpsnd.wav")));
+    }
+
+    void aFailedSaveKeepsTheOldSound_data() {
+        QTest::addColumn<bool>("deviceFails");
+        QTest::newRow("nothing recorded") << true;
+        QTest::newRow("folder unusable") << false;
+    }
+    void aFailedSaveKeepsTheOldSound() {
+        QFETCH(bool, deviceFails);
+        Rig rig;
+        rig.env.write("Anna/cat.wav", "OLD");
+        rig.device.recordingWorks = !deviceFails;
+        if (!deviceFails) {
+            rig.env.write("Bob", "a file where the folder should be");
+            rig.env.state.currentName = "Bob";
+        }
+        auto recorder = rig.open(SoundRecorder::Mode::Word);
+        rig.record(*recorder, 8);
+        rig.env.dialogs.expect("Cannot save sound.");
+        Rig::click(*recorder, "Command1");
+        QVERIFY(rig.env.dialogs.allShown());
+        QCOMPARE(rig.env.dialogs.messages.value(0).icon, int(msg::Information));
+        QVERIFY(recorder->isClosing());
+        QCOMPARE(rig.env.state.recordTicks, 0);  // callers: nothing was saved
+        QCOMPARE(rig.env.read("Anna/cat.wav"), QByteArray("OLD"));
+        QVERIFY(!QFile::exists(rig.env.path("tmpsnd.wav")));
+    }
+
+    void failuresInsideTheProgramAreShown() {
+        Rig rig;
+        auto recorder = rig.open(SoundRecorder::Mode::Word);
+        rig.log.failOn = "record";
+        rig.env.dialogs.expect("Cannot record sound.");
+        rig.record(*recorder, 1);
+        rig.log.failOn = "play";
+        rig.env.dialogs.expect("Cannot play sound.");
+        Rig::click(*recorder, "btnPlay");
+        QVERIFY(rig.env.dialogs.allShown());
+        for (const auto& m : rig.env.dialogs.messages) {
+            QCOMPARE(m.icon, int(msg::Information));
+            QCOMPARE(m.title, QString("Error"));
+        }
+    }
+
+    void cancelStopsTheRecorder() {
+        Rig rig;
+        rig.env.state.recordTicks = 5;  // from an earlier recording
+        auto recorder = rig.open(SoundRecorder::Mode::StandAlone);
+        QCOMPARE(rig.env.state.recordTicks, 0);
+        Rig::click(*recorder, "btnRecord");
+        Rig::click(*recorder, "Command2");
+        QVERIFY(recorder->isClosing());
+        rig.env.clock.advance(5000);
+        QCOMPARE(rig.log.sent, (QStringList{"close mysound", "close mysound"}));
+        QVERIFY(rig.device.starts.isEmpty());
+        QCOMPARE(rig.env.state.recordTicks, 0);
+
+        // Closed mid-recording by other means, it stops too.
+        Rig again;
+        auto second = again.open(SoundRecorder::Mode::Word);
+        again.record(*second, 3);
+        second->close();
+        QVERIFY(second->isClosing());
+        const int ticks = again.env.state.recordTicks;
+        again.env.clock.advance(5000);
+        QCOMPARE(again.env.state.recordTicks, ticks);
+        QCOMPARE(again.log.sent.last(), QString("close mysound"));
+    }
+
+    void longWordIsRememberedForTheNextOpening() {
+        Rig rig;
+        {
+            auto recorder = rig.open(SoundRecorder::Mode::Word);
+            QVERIFY(!recorder->findChild<QCheckBox*>("Check2")->isChecked());
+            recorder->findChild<QCheckBox*>("Check2")->setChecked(true);
+            rig.record(*recorder, 8);
+            Rig::click(*recorder, "Command1");
+        }
+        QCOMPARE(rig.env.state.longWord, 1);
+        auto next = rig.open(SoundRecorder::Mode::Word);
+        QVERIFY(next->findChild<QCheckBox*>("Check2")->isChecked());
+    }
+
+    void helpTexts() {
+        Rig rig;
+        auto recorder = rig.open(SoundRecorder::Mode::StandAlone);
+        rig.env.dialogs.expect(
+            "If you have problems recording a sound, check that your microphone and speakers are "
+            "correctly connected and that your system is set up to record sounds (this can "
+            "usually be confirmed via the 'multimedia' icon in control panel).\n\nThe program is "
+            "optimized to save disc space by recording short sounds. If you want to record a long "
+            "word, then select the 'Long Word?' box.\n\nIf your words sound distorted, hold the "
+            "microphone further away from your mouth, or even place a tissue over the microphone "
+            "to act as a muffle.");
+        Rig::click(*recorder, "Command4");
+        rig.env.dialogs.expect(
+            "Note that this screen is only used to record sounds (that may have been accidentally "
+            "deleted or corrupted). It does not build or store lists of words. For details of how "
+            "to make word lists, go to 'Help' in the main menu and click on 'Getting started'."
+            "\n\nTo use special French, German, Italian or Spanish characters, click the 'Special "
+            "Characters' button (only visible is you have selected 'Foreign language characters' "
+            "from the main options menu) and click on the character of your choice.");
+        Rig::click(*recorder, "Command3");
+        QVERIFY(rig.env.dialogs.allShown());
+        for (const auto& m : rig.env.dialogs.messages)
+            QCOMPARE(m.icon, int(msg::Information));
+        QCOMPARE(recorder->focusWidget(), child(*recorder, "Text1"));
+    }
+
+    void theTwoOpeningsAndTheSpecialCharacters() {
+        Rig rig;
+        {
+            auto recorder = rig.open(SoundRecorder::Mode::Word);
+            QCOMPARE(recorder->objectName(), QString("Record"));
+            QCOMPARE(recorder->windowTitle(), QString("Record Sound only"));
+            for (const char* hidden : {"Command2", "Label1", "Text1", "Command3", "Command6"})
+                QVERIFY2(!child(*recorder, hidden)->isVisible(), hidden);
+            QCOMPARE(recorder->height(), 1695 / 15 - 25);
+        }
+        rig.env.state.foreignCharacters = 1;
+        auto recorder = rig.open(SoundRecorder::Mode::StandAlone);
+        for (const char* shown : {"Command2", "Label1", "Text1", "Command3", "Command6"})
+            QVERIFY2(child(*recorder, shown)->isVisible(), shown);
+        QCOMPARE(recorder->height(), 3150 / 15 - 25);
+        auto* letter = child(*recorder, "forsym(0)");
+        QVERIFY(letter->geometry().top() >= recorder->height());  // below the window
+
+        Rig::click(*recorder, "Command6");
+        QCOMPARE(recorder->height(), qRound(3150 / 15 * 1.35) - 25);
+        QVERIFY(!child(*recorder, "Command6")->isVisible());
+        QVERIFY(letter->geometry().bottom() < recorder->height());
+        auto* text = recorder->findChild<QLineEdit*>("Text1");
+        text->setText("gar");
+        QTest::mouseClick(letter, Qt::LeftButton);
+        QTest::mouseClick(child(*recorder, "forsym(5)"), Qt::LeftButton);
+        QCOMPARE(text->text(), QString("garàç"));
+        QCOMPARE(recorder->focusWidget(), text);
+    }
+
+    void standAloneNeedsAChosenName() {
+        Rig rig;
+        rig.env.state.nameSelected = 0;
+        rig.env.dialogs.expect("You must select a name or wordlist first!");
+        recordAnySound(rig.env.state, rig.services);
+        QVERIFY(rig.env.dialogs.allShown());
+        QCOMPARE(rig.env.dialogs.messages.value(0).icon, int(msg::Exclamation));
+    }
+};
+
+QTEST_MAIN(TestSoundRecorder)
+#include "TestSoundRecorder.moc"

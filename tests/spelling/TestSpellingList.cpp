@@ -1,0 +1,522 @@
+// Tarnwick's Spelling and Word Games
+#include "ScriptedServices.h"
+#include "SpellingFixtures.h"
+#include "SpellingList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+const QString kNoSpellings = QStringLiteral("There are no spellings in this file!");
+const QString kUncheck = QStringLiteral(" Please uncheck the 'Previous Spellings' box.");
+const QString kUnreadable = QStringLiteral(
+    "Unable to open/read the spelling files for this person!  Restart the program and try "
+    "again. You may have to delete this name and enter it again.");
+const QString kContinue =
+    QStringLiteral("One or more of the sound files is missing. Do you want to continue?");
+const QString kNoTest =
+    QStringLiteral("One or more of the sound files is missing. Cannot do a test.");
+const QString kDiskError = QStringLiteral("Disk error. Cannot create spelling files.");
+const QByteArray kEmptyList(" 0 \r\n");
+
+/// A test environment with the person "Ann" chosen and a list object over it.
+struct ListEnv : TestEnv {
+    ScriptedSoundLookup lookup{state};
+    SpellingList list{state, services, lookup};
+    ListEnv() { state.currentName = QStringLiteral("Ann"); }
+
+    void setSpellings(const QStringList& words) {
+        for (int i = 0; i < words.size(); ++i)
+            state.spellings[i + 1] = words[i];
+        state.spellingCount = int(words.size());
+    }
+    QStringList spellings() const { return state.spellings.mid(1, state.spellingCount); }
+    void sounds(const QStringList& words) const {
+        for (const QString& w : words)
+            write("Ann/" + w + ".wav", "RIFF");
+    }
+    QStringList soundsLeft() const {
+        QStringList out = QDir(path("Ann")).entryList(QDir::Files);
+        out.sort();
+        return out;
+    }
+};
+}  // namespace
+
+class TestSpellingList : public QObject {
+    Q_OBJECT
+  private slots:
+    void loadList_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("usePrevious");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QByteArray>("rewritten");  // empty: the file stays as it was
+
+        QTest::newRow("three") << QByteArray(" 3 \r\nalpha\r\nbeta\r\ngamma\r\n") << 0
+                               << QStringList{"alpha", "beta", "gamma"} << QByteArray();
+        QTest::newRow("short current")
+            << QByteArray(" 3 \r\nalpha\r\nbeta\r\n") << 0 << QStringList{"alpha", "beta"}
+            << QByteArray(" 2 \r\nalpha\r\nbeta\r\n");
+        QTest::newRow("short previous")
+            << QByteArray(" 3 \r\nalpha\r\nbeta") << 1 << QStringList{"alpha", "beta"}
+            << QByteArray(" 2 \r\nalpha\r\nbeta\r\n");
+        QTest::newRow("empty line") << QByteArray(" 3 \r\nalpha\r\n\r\ngamma\r\n") << 0
+                                    << QStringList{"alpha", "***", "gamma"} << QByteArray();
+        QTest::newRow("padded and quoted")
+            << QByteArray(" 2 \r\n  two words  \r\n\" quoted, comma \"\r\n") << 0
+            << QStringList{"two words", "quoted, comma"} << QByteArray();
+        QTest::newRow("Windows-1252")
+            << QByteArray(" 2 \r\ngar\xE7on\r\n\x80uro\r\n") << 1
+            << QStringList{QStringLiteral("garçon"), QStringLiteral("€uro")} << QByteArray();
+        QTest::newRow("count 200")
+            << listBytes(numbered("w", 1, 130), 200) << 0 << numbered("w", 1, 120) << QByteArray();
+        QTest::newRow("fractional count")
+            << QByteArray("2.9\r\na\r\nb\r\nc\r\n") << 0 << QStringList{"a", "b"} << QByteArray();
+        QTest::newRow("binary, short") << QByteArray(" 2 \r\n\x01\x00x", 8) << 0
+                                       << QStringList{QStringLiteral("\x01") + QChar(0) + "x"}
+                                       << QByteArray(" 1 \r\n\x01\x00x\r\n", 10);
+    }
+    void loadList() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, usePrevious);
+        QFETCH(QStringList, words);
+        QFETCH(QByteArray, rewritten);
+        ListEnv env;
+        const QString name = usePrevious ? "Ann.old" : "Ann.spl";
+        const QString other = usePrevious ? "Ann.spl" : "Ann.old";
+        env.write(name, file);
+        env.write(other, kEmptyList);
+        env.state.usePrevious = usePrevious;
+        env.state.resultsState = ResultsState::Corrections;
+        QVERIFY(env.list.loadList());
+        QCOMPARE(env.spellings(), words);
+        QCOMPARE(env.state.wordIndex, int(words.size()));
+        QCOMPARE(env.state.resultsState, ResultsState::None);
+        QCOMPARE(env.read(name), rewritten.isEmpty() ? file : rewritten);
+        QCOMPARE(env.read(other), kEmptyList);
+        QCOMPARE(env.state.deleteMode, 0);
+    }
+
+    void emptyList_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("usePrevious");
+        QTest::addColumn<QString>("flag");  // a field that is 1 for this row
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("current") << kEmptyList << 0 << "" << kNoSpellings << "";
+        QTest::newRow("text count")
+            << QByteArray("words\r\ncat\r\n") << 0 << "" << kNoSpellings << "";
+        QTest::newRow("previous") << kEmptyList << 1 << "" << kNoSpellings + kUncheck
+                                  << "Previous Spellings";
+        QTest::newRow("delete mode") << kEmptyList << 1 << "deleteMode"
+                                     << ""
+                                     << "";
+        QTest::newRow("weekly entry") << kEmptyList << 0 << "weeklyListPending"
+                                      << ""
+                                      << "";
+        QTest::newRow("adding a word") << kEmptyList << 0 << "addWordMode"
+                                       << ""
+                                       << "";
+    }
+    void emptyList() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, usePrevious);
+        QFETCH(QString, flag);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        ListEnv env;
+        env.write(usePrevious ? "Ann.old" : "Ann.spl", file);
+        env.state.usePrevious = usePrevious;
+        env.state.deleteMode = flag == "deleteMode";
+        env.state.weeklyListPending = flag == "weeklyListPending";
+        env.state.addWordMode = flag == "addWordMode";
+        env.state.spellingCount = 7;
+        if (!message.isEmpty())
+            env.dialogs.expect(message);
+        QVERIFY(env.list.loadList());
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.state.spellingCount, 0);
+        if (!message.isEmpty()) {
+            QCOMPARE(env.dialogs.messages.first().title, title);
+            QCOMPARE(env.dialogs.messages.first().icon, int(msg::Exclamation));
+        }
+    }
+
+    void missingFile_data() {
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<int>("deleteMode");
+        QTest::newRow("no file") << "Ann" << 0;
+        QTest::newRow("no file, delete mode") << "Ann" << 1;
+        QTest::newRow("name that is no file name") << "a/b" << 0;
+    }
+    void missingFile() {
+        QFETCH(QString, person);
+        QFETCH(int, deleteMode);
+        ListEnv env;
+        env.state.currentName = person;
+        env.write("a/b.spl", listBytes({"cat"}));
+        env.state.deleteMode = deleteMode;
+        env.setSpellings({"stale", "words"});
+        if (!deleteMode)
+            env.dialogs.expect(kUnreadable);
+        QVERIFY(env.list.loadList());
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.state.spellingCount, 0);
+    }
+
+    void soundCheck_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("canRecord");
+        QTest::addColumn<int>("sayWords");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("answer");  // to the continue question
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<int>("loaded");
+        const QStringList words{"cat", "dog", "cow", "pig"};  // only cat has a sound
+        QTest::newRow("test stops at first missing")
+            << words << 1 << 1 << 2 << 0 << kNoTest << false << QStringList{"cat", "dog"} << 2;
+        QTest::newRow("test without say words")
+            << words << 1 << 0 << 2 << 0 << kNoTest << false << QStringList{"cat", "dog"} << 2;
+        QTest::newRow("learning asks once, yes")
+            << words << 1 << 1 << 0 << int(msg::Yes) << kContinue << true << words << 4;
+        QTest::newRow("practice asks once, no") << words << 1 << 1 << 1 << int(msg::No) << kContinue
+                                                << false << QStringList{"cat", "dog"} << 2;
+        QTest::newRow("say words off") << words << 1 << 0 << 1 << 0 << "" << true << words << 4;
+        QTest::newRow("no sound input")
+            << words << 0 << 1 << 2 << 0 << "" << true << QStringList{} << 4;
+        QTest::newRow("all sounds there") << QStringList{"cat", "CAT"} << 1 << 1 << 2 << 0 << ""
+                                          << true << QStringList{"cat", "CAT"} << 2;
+        // A word that cannot name a file has no sound and is not looked for.
+        QTest::newRow("path word") << QStringList{"cat", "../cat"} << 1 << 1 << 2 << 0 << kNoTest
+                                   << false << QStringList{"cat"} << 2;
+    }
+    void soundCheck() {
+        QFETCH(QStringList, words);
+        QFETCH(int, canRecord);
+        QFETCH(int, sayWords);
+        QFETCH(int, mode);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        QFETCH(bool, result);
+        QFETCH(QStringList, asked);
+        QFETCH(int, loaded);
+        ListEnv env;
+        env.write("Ann.spl", listBytes(words));
+        env.write("Ann/Cat.wav", "RIFF");
+        env.state.checkSounds = 1;
+        env.state.canRecord = canRecord;
+        env.state.sayWords = sayWords;
+        env.state.exerciseMode = mode;
+        if (!message.isEmpty())
+            env.dialogs.expect(message, answer);
+        QCOMPARE(env.list.loadList(), result);
+        QVERIFY(env.dialogs.allShown());
+        if (!message.isEmpty())
+            QCOMPARE(env.dialogs.messages.first().buttons,
+                     int(message == kContinue ? msg::YesNo : msg::OkOnly));
+        QCOMPARE(env.lookup.asked, asked);
+        QCOMPARE(env.spellings(), words.mid(0, loaded));
+    }
+
+    void repairDuringWeeklyEntryDoesNotRollOver() {
+        ListEnv env;
+        env.write("Ann.spl", QByteArray(" 3 \r\nlast\r\n"));
+        env.write("Ann.old", listBytes({"older"}));
+        env.state.weeklyListPending = 1;
+        QVERIFY(env.list.loadList());
+        QCOMPARE(env.read("Ann.spl"), listBytes({"last"}));
+        QCOMPARE(env.read("Ann.old"), listBytes({"older"}));
+        QCOMPARE(env.state.weeklyListPending, 1);
+    }
+
+    void saveListTarget_data() {
+        QTest::addColumn<int>("usePrevious");
+        QTest::addColumn<int>("deleteMode");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("current") << 0 << 0 << "ANN.SPL";
+        QTest::newRow("previous box only") << 1 << 0 << "ANN.SPL";
+        QTest::newRow("delete mode only") << 0 << 1 << "ANN.SPL";
+        QTest::newRow("previous in delete mode") << 1 << 1 << "ann.old";
+    }
+    void saveListTarget() {
+        QFETCH(int, usePrevious);
+        QFETCH(int, deleteMode);
+        QFETCH(QString, file);
+        ListEnv env;
+        env.write("ANN.SPL", kEmptyList);
+        env.write("ann.old", kEmptyList);
+        env.state.usePrevious = usePrevious;
+        env.state.deleteMode = deleteMode;
+        env.setSpellings({QStringLiteral("garçon"), "two words", "***"});
+        QVERIFY(env.list.saveList());
+        QCOMPARE(env.read(file), QByteArray(" 3 \r\ngar\xE7on\r\ntwo words\r\n***\r\n"));
+        QCOMPARE(folderEntries(env.state.programFolder), (QStringList{"ANN.SPL", "ann.old"}));
+        QCOMPARE(env.read(file == "ann.old" ? "ANN.SPL" : "ann.old"), kEmptyList);
+    }
+
+    void saveListFailure() {
+        ListEnv env;
+        QDir(env.state.programFolder).mkdir("Ann.spl");
+        env.setSpellings({"cat"});
+        env.dialogs.expect(kDiskError);
+        QVERIFY(!env.list.saveList());
+        QVERIFY(env.dialogs.allShown());
+    }
+
+    void rollOver_data() {
+        QTest::addColumn<QByteArray>("previous");
+        QTest::addColumn<QByteArray>("last");
+        QTest::addColumn<bool>("rewritten");
+        QTest::addColumn<QStringList>("result");  // the new previous list
+        QTest::addColumn<QStringList>("dropped");
+
+        QTest::newRow("115 + 10 new")
+            << listBytes(numbered("p", 1, 115)) << listBytes(numbered("n", 1, 10)) << true
+            << numbered("n", 1, 10) + numbered("p", 1, 110) << numbered("p", 111, 115);
+        QTest::newRow("present in another case")
+            << listBytes({"alpha", "Beta", "gamma"}) << listBytes({"BETA", "delta", " epsilon "})
+            << true << QStringList{"delta", "epsilon", "alpha", "Beta", "gamma"} << QStringList{};
+        QTest::newRow("every word present")
+            << listBytes({"alpha", "beta"}) << listBytes({"ALPHA", "beta"}) << false
+            << QStringList{} << QStringList{};
+        QTest::newRow("empty current list")
+            << listBytes({"alpha"}) << kEmptyList << false << QStringList{} << QStringList{};
+        QTest::newRow("first weekly list") << kEmptyList << listBytes({"one", "two"}) << true
+                                           << QStringList{"one", "two"} << QStringList{};
+        // Only previous words that survive the cut count as present: p118 moves to the front.
+        QTest::newRow("present beyond the cut")
+            << listBytes(numbered("p", 1, 118)) << listBytes({"n1", "n2", "P118"}) << true
+            << QStringList{"n1", "n2", "P118"} + numbered("p", 1, 117) << QStringList{"p118"};
+        QTest::newRow("present word keeps one more")
+            << listBytes(numbered("p", 1, 115)) << listBytes(numbered("n", 1, 9) << "P3") << true
+            << numbered("n", 1, 9) + numbered("p", 1, 111) << numbered("p", 112, 115);
+        QTest::newRow("empty lines stay behind")
+            << listBytes({"a"}) << listBytes({"x1", "", "x2"}) << true
+            << QStringList{"x1", "x2", "a"} << QStringList{};
+        QTest::newRow("current count 200 read as 120")
+            << listBytes({"a"}) << listBytes(numbered("n", 1, 130), 200) << true
+            << numbered("n", 1, 120) << QStringList{"a"};
+        QTest::newRow("short previous list") << QByteArray(" 5 \r\na\r\nb\r\n") << listBytes({"c"})
+                                             << true << QStringList{"c", "a", "b"} << QStringList{};
+        QTest::newRow("previous count 300")
+            << listBytes(numbered("p", 1, 125), 300) << listBytes({"n"}) << true
+            << QStringList{"n"} + numbered("p", 1, 119) << QStringList{"p120"};
+    }
+    void rollOver() {
+        QFETCH(QByteArray, previous);
+        QFETCH(QByteArray, last);
+        QFETCH(bool, rewritten);
+        QFETCH(QStringList, result);
+        QFETCH(QStringList, dropped);
+        ListEnv env;
+        env.write("Ann.old", previous);
+        env.write("Ann.spl", last);
+        env.state.weeklyListPending = 1;
+        QVERIFY(env.list.rollOverWeeklyList());
+        QCOMPARE(env.read("Ann.old"), rewritten ? listBytes(result) : previous);
+        QCOMPARE(env.read("Ann.spl"), last);
+        QCOMPARE(env.list.droppedWords(), dropped);
+        QCOMPARE(env.state.previousOverflow, dropped.isEmpty() ? 0 : 1);
+        QCOMPARE(env.state.weeklyListPending, rewritten ? 0 : 1);
+    }
+
+    void weeklySaveDropsUnheldSounds() {
+        ListEnv env;
+        env.write("Ann.old", listBytes(numbered("p", 1, 115)));
+        env.write("Ann.spl", listBytes(numbered("n", 1, 10)));
+        env.sounds({"p110", "p111", "p112", "P113", "p115", "n1"});
+        env.write("Ann/P114.WAV", "RIFF");
+        env.state.weeklyListPending = 1;
+        // The new list holds p113 again, so its sound is still needed.
+        env.setSpellings({"new", "p113"});
+        QVERIFY(env.list.saveList());
+        QCOMPARE(env.read("Ann.spl"), listBytes({"new", "p113"}));
+        QCOMPARE(env.read("Ann.old"), listBytes(numbered("n", 1, 10) + numbered("p", 1, 110)));
+        QCOMPARE(env.state.previousOverflow, 1);
+        QCOMPARE(env.state.weeklyListPending, 0);
+
+        env.state.usePrevious = 1;
+        env.list.removeDroppedSounds(env.list.droppedWords());
+        QCOMPARE(env.soundsLeft(), (QStringList{"P113.wav", "n1.wav", "p110.wav"}));
+        QCOMPARE(env.desktop.eventRuns, 5);
+        QCOMPARE(env.state.usePrevious, 0);
+    }
+
+    void droppedWordThatMovedKeepsItsSound() {
+        ListEnv env;
+        env.write("Ann.old", listBytes(numbered("p", 1, 118)));
+        env.write("Ann.spl", listBytes({"n1", "n2", "P118"}));
+        env.sounds({"p118", "p117"});
+        env.state.weeklyListPending = 1;
+        env.setSpellings({"fresh"});
+        QVERIFY(env.list.saveList());
+        env.list.removeDroppedSounds(env.list.droppedWords());
+        QCOMPARE(env.soundsLeft(), (QStringList{"p117.wav", "p118.wav"}));
+    }
+
+    void rollOverFailures_data() {
+        QTest::addColumn<bool>("oldIsLink");  // else .old is missing
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("previous list missing")
+            << false << QStringLiteral("Unable to open/save data file.") << " Error";
+        QTest::newRow("previous list cannot be written")
+            << true << QStringLiteral("Error. Cannot save old spellings.") << "";
+    }
+    void rollOverFailures() {
+        QFETCH(bool, oldIsLink);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        ListEnv env;
+        // A link to a file that can be read but never replaced.
+        if (oldIsLink && !QFile::link("/proc/version", env.path("Ann.old")))
+            QSKIP("cannot make the link");
+        env.write("Ann.spl", listBytes({"last", "week"}));
+        env.state.weeklyListPending = 1;
+        env.setSpellings({"this", "week"});
+        env.dialogs.expect(message);
+        QVERIFY(!env.list.saveList());
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.dialogs.messages.first().title, title);
+        QCOMPARE(env.dialogs.messages.first().icon, int(msg::Exclamation));
+        // Last week's words are still on disk and the entry can try again.
+        QCOMPARE(env.read("Ann.spl"), listBytes({"last", "week"}));
+        QCOMPARE(env.state.weeklyListPending, 1);
+        QCOMPARE(env.state.previousOverflow, 0);
+        QVERIFY(env.list.droppedWords().isEmpty());
+    }
+
+    void deleteSpelling_data() {
+        QTest::addColumn<int>("usePrevious");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QStringList>("otherList");
+        QTest::addColumn<QStringList>("remaining");
+        QTest::addColumn<bool>("soundKept");
+        const QStringList words{"cat", "dog", "cow"};
+        QTest::newRow("current, other list holds it")
+            << 0 << 2 << QStringList{"DOG "} << QStringList{"cat", "cow"} << true;
+        QTest::newRow("current, only here")
+            << 0 << 2 << QStringList{"cat"} << QStringList{"cat", "cow"} << false;
+        QTest::newRow("previous, only here")
+            << 1 << 3 << QStringList{"dog"} << QStringList{"cat", "dog"} << false;
+        QTest::newRow("previous, current holds it")
+            << 1 << 1 << QStringList{"Cat"} << QStringList{"dog", "cow"} << true;
+    }
+    void deleteSpelling() {
+        QFETCH(int, usePrevious);
+        QFETCH(int, position);
+        QFETCH(QStringList, otherList);
+        QFETCH(QStringList, remaining);
+        QFETCH(bool, soundKept);
+        ListEnv env;
+        const QString own = usePrevious ? "Ann.old" : "Ann.spl";
+        const QString other = usePrevious ? "Ann.spl" : "Ann.old";
+        env.write(own, listBytes({"cat", "dog", "cow"}));
+        env.write(other, listBytes(otherList));
+        env.sounds({"cat", "dog", "cow"});
+        env.state.usePrevious = usePrevious;
+        env.state.deleteMode = 1;
+        QVERIFY(env.list.loadList());
+        const QString word = env.state.spellings[position];
+        env.list.deleteSpelling(position);
+        QCOMPARE(env.spellings(), remaining);
+        QCOMPARE(env.state.spellings[3], QString());
+        QCOMPARE(env.read(own), listBytes(remaining));
+        QCOMPARE(env.read(other), listBytes(otherList));
+        QCOMPARE(QFileInfo::exists(env.path("Ann/" + word + ".wav")), soundKept);
+        QCOMPARE(env.soundsLeft().size(), soundKept ? 3 : 2);
+        QCOMPARE(env.state.deleteMode, 1);
+    }
+
+    void deleteSpellingOutOfRange() {
+        ListEnv env;
+        env.write("Ann.spl", listBytes({"cat"}));
+        env.setSpellings({"cat"});
+        env.list.deleteSpelling(0);
+        env.list.deleteSpelling(2);
+        QCOMPARE(env.spellings(), QStringList{"cat"});
+    }
+
+    void showList() {
+        ListEnv env;
+        ScriptedWordPicker picker;
+        env.list.setWordPicker(&picker);
+        env.list.showList();
+        QCOMPARE(picker.closes, 1);
+        QVERIFY(picker.shown.isEmpty());
+
+        env.write("Ann.spl", listBytes({"cat", "dog"}));
+        env.write("Ann.old", kEmptyList);
+        env.setSpellings({"cat", "dog"});
+        picker.answers = {2};  // not deleting: a choice deletes nothing
+        env.list.showList();
+        QCOMPARE(env.spellings(), (QStringList{"cat", "dog"}));
+
+        env.state.deleteMode = 1;
+        picker.answers = {2};
+        env.list.showList();
+        QCOMPARE(picker.shown, (QList<QStringList>{{"cat", "dog"}, {"cat", "dog"}}));
+        QCOMPARE(picker.deleting, (QList<bool>{false, true}));
+        QCOMPARE(env.read("Ann.spl"), listBytes({"cat"}));
+    }
+
+    void renameOldListFiles_data() {
+        QTest::addColumn<int>("activity");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("first has .dat") << 1 << QStringList{"Ann", "Bob", "Cy", "Di"}
+                                        << QStringList{"Ann.dat", "bob.DAT", "Cy.dat", "Cy.spl"}
+                                        << QStringList{"Ann.spl", "Bob.spl", "Cy.dat", "Cy.spl"};
+        QTest::newRow("first has none")
+            << 1 << QStringList{"Ann", "Bob"} << QStringList{"Ann.spl", "Bob.dat"}
+            << QStringList{"Ann.spl", "Bob.dat"};
+        QTest::newRow("word games")
+            << 2 << QStringList{"Ann"} << QStringList{"Ann.dat"} << QStringList{"Ann.dat"};
+        QTest::newRow("program files stay") << 1 << QStringList{"Ann", "SPELOPT", "names_", "a/b"}
+                                            << QStringList{"Ann.dat", "names_.dat", "spelopt.dat"}
+                                            << QStringList{"Ann.spl", "names_.dat", "spelopt.dat"};
+        QTest::newRow("settings file first")
+            << 1 << QStringList{"spelopt", "Bob"} << QStringList{"Bob.dat", "spelopt.dat"}
+            << QStringList{"Bob.dat", "spelopt.dat"};
+    }
+    void renameOldListFiles() {
+        QFETCH(int, activity);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        ListEnv env;
+        env.state.activity = activity;
+        for (int i = 0; i < names.size(); ++i)
+            env.state.names[i + 1] = names[i];
+        env.state.nameCount = int(names.size());
+        for (const QString& f : before)
+            env.write(f, f.toUtf8());
+        env.list.renameOldListFiles();
+        QCOMPARE(folderEntries(env.state.programFolder), after);
+        if (after.contains("Ann.spl") && before.contains("Ann.dat"))
+            QCOMPARE(env.read("Ann.spl"), QByteArray("Ann.dat"));
+    }
+
+    void soundFileNames() {
+        ListEnv env;
+        const QString folder = env.state.programFolder;
+        QCOMPARE(env.list.soundFile(QStringLiteral("garçon")),
+                 folder + QStringLiteral("/Ann/garçon.wav"));
+        env.write("aNN/Cat.WAV", "RIFF");
+        QCOMPARE(env.list.soundFile("cat"), folder + "/aNN/Cat.WAV");
+        QCOMPARE(env.list.pendingSoundFile("two words"), folder + "/aNN/two words.tmp");
+        for (const QString& word : {QString(), QString(".."), QString("a/b"), QString("a\\b")})
+            QVERIFY2(env.list.soundFile(word).isEmpty(), qPrintable(word));
+        env.state.currentName = "..";
+        QVERIFY(env.list.soundFile("cat").isEmpty());
+        QVERIFY(env.list.pendingSoundFile("cat").isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSpellingList)
+#include "TestSpellingList.moc"
