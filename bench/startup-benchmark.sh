@@ -6,12 +6,14 @@
 # Needs: cmake, g++, Qt 6 development packages, xvfb, python3 (all Debian packages).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
 reps=${1:-15}
 build=build-bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)" --target tarnwick tw_baseline >/dev/null
 
-run() {
 python3 - "$reps" "$build/bin/tarnwick" "$build/bench/tw_baseline" <<'PY'
 import os, statistics, subprocess, sys, time
 reps = int(sys.argv[1])
@@ -57,11 +59,3 @@ print(f"  time ratio program/baseline: {ratio:.2f} (target <= 1.5)   "
       f"program memory: {prog[1]:.1f} MB (target < 50)")
 sys.exit(0 if ratio <= 1.5 and prog[1] < 50 else 1)
 PY
-}
-
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    export -f run; export reps build
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -c run
-else
-    run
-fi

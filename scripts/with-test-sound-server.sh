@@ -43,9 +43,18 @@ for _ in $(seq 1 50); do
     kill -0 "$server" 2>/dev/null || break
     sleep 0.1
 done
+keeper=""
 if [ $ready -eq 1 ]; then
     pactl set-default-sink speaker >/dev/null 2>&1
     pactl set-default-source microphone >/dev/null 2>&1
+    # An idle null sink sleeps up to two seconds before it takes a new stream, which no sound
+    # card does; a silent low-latency stream keeps it running at a sound card's pace.
+    if command -v pacat >/dev/null; then
+        pacat --playback --latency-msec=20 --format=s16le --rate=22050 --channels=1 \
+            --stream-name=keep-awake /dev/zero >/dev/null 2>&1 &
+        keeper=$!
+        sleep 2.5
+    fi
 else
     echo "$0: the test sound server did not start; see below" >&2
     cat "$dir/server.log" >&2 2>/dev/null
@@ -54,6 +63,10 @@ fi
 "$@"
 rc=$?
 
+if [ -n "$keeper" ] && kill -0 "$keeper" 2>/dev/null; then
+    kill "$keeper" 2>/dev/null
+    wait "$keeper" 2>/dev/null
+fi
 if kill -0 "$server" 2>/dev/null; then
     kill "$server" 2>/dev/null
     wait "$server" 2>/dev/null

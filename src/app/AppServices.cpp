@@ -4,11 +4,13 @@
 #include "AppState.h"
 #include "ChooserScreen.h"
 #include "InstanceLock.h"
+#include "NamesRegistry.h"
 #include "ProgramFolder.h"
 #include "QtServices.h"
 #include "Services.h"
 #include "SettingsFile.h"
 #include "SoundPlayer.h"
+#include "SpellingList.h"
 #include "TitleScreen.h"
 
 #include <QApplication>
@@ -32,6 +34,15 @@ void startProgramState(AppState& state, Dialogs& dialogs) {
     state.spellingPreference = 0;
     state.listEntryOpen = 0;
     SettingsFile(state, dialogs).loadSettings();
+}
+
+std::function<void(int activity)> activityLoader(AppState& state, Services& services,
+                                                 WordSoundLookup& lookup) {
+    return [&state, &services, &lookup](int activity) {
+        NamesRegistry(state, services).loadNames();
+        if (activity == 1)
+            SpellingList(state, services, lookup).renameOldListFiles();
+    };
 }
 
 int runProgram(QApplication& app) {
@@ -61,6 +72,7 @@ int runProgram(QApplication& app) {
     std::unique_ptr<ChooserScreen> chooser;
     auto title = std::make_unique<TitleScreen>(state, services, sound, [&] {
         chooser = std::make_unique<ChooserScreen>(state, services, sound);
+        chooser->setActivityLoader(activityLoader(state, services, sound));
         chooser->show();
     });
     title->show();

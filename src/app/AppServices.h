@@ -7,9 +7,18 @@ class QApplication;
 /// program until a screen ends it. Returns the exit code.
 int runProgram(QApplication& app);
 
+#include <functional>
+
 struct AppState;
+struct Services;
 class Dialogs;
+class WordSoundLookup;
 
 /// The start-up steps after the single-copy check: enter the program folder, reset the
 /// options that every start begins without, and load the settings.
 void startProgramState(AppState& state, Dialogs& dialogs);
+
+/// What runs once an activity's screen has opened: the activity's names registry is loaded
+/// and, for Spelling, list files of the old naming are renamed.
+std::function<void(int activity)> activityLoader(AppState& state, Services& services,
+                                                 WordSoundLookup& lookup);

@@ -6,6 +6,7 @@
 #include "Form.h"
 #include "PictureButton.h"
 
+#include <QEvent>
 #include <QVariant>
 
 #include <cmath>
@@ -96,6 +97,13 @@ PopupHelp::PopupHelp(Form& screen, PictureBox& balloon, AppState& state)
         hide();
         emit pointerOverScreen(pos);
     });
+    screen.installEventFilter(this);
+}
+
+bool PopupHelp::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &screen_ && event->type() == QEvent::WindowDeactivate)
+        hide();
+    return false;
 }
 
 void PopupHelp::pointerOver(QWidget* control, QPoint posInControl) {

@@ -29,7 +29,7 @@ PictureBox* placePopupBalloon(Form& screen, int left, int top, int width = 1230,
 
 /// Pop-up help for a screen: a pointer resting on a control that carries a help text (its
 /// "tag" property) shows the balloon when pop-up help is on; the pointer over the bare
-/// screen hides it. Screens hide it themselves on deactivation.
+/// screen, or the screen losing activation, hides it.
 class PopupHelp : public QObject {
     Q_OBJECT
   public:
@@ -46,6 +46,9 @@ class PopupHelp : public QObject {
   signals:
     /// The pointer moved over the bare screen; the balloon is already hidden.
     void pointerOverScreen(QPoint pos);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     Form& screen_;

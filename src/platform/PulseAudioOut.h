@@ -3,18 +3,20 @@
 
 #include "Audio.h"
 
-#include <atomic>
 #include <memory>
-#include <thread>
+
+namespace pulse {
+class BackgroundJobs;
+}
 
 /// Plays wave files through the desktop's sound server (PulseAudio, or PipeWire serving the
 /// same API); the files are read with the sound-file library, so any PCM or ADPCM wave plays.
 /// A waited sound is played on the calling thread and returns once it has been heard. A sound
-/// that is not waited for plays on a worker thread that the next sound, stop() or the
-/// destructor cuts off. A missing file or a missing server makes play() return at once.
+/// that is not waited for plays on a worker thread that the next sound or stop() cuts off
+/// without waiting for it. A missing file or a missing server makes play() return at once.
 class PulseAudioOut : public AudioOut {
   public:
-    PulseAudioOut() = default;
+    PulseAudioOut();
     ~PulseAudioOut() override;
     PulseAudioOut(const PulseAudioOut&) = delete;
     PulseAudioOut& operator=(const PulseAudioOut&) = delete;
@@ -23,6 +25,5 @@ class PulseAudioOut : public AudioOut {
     void stop() override;
 
   private:
-    std::thread worker_;
-    std::shared_ptr<std::atomic_bool> cancel_;
+    std::unique_ptr<pulse::BackgroundJobs> jobs_;
 };

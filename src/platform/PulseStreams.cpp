@@ -43,7 +43,7 @@ pa_sample_spec specOf(const WaveFormat& format) {
     return spec;
 }
 
-}  // namespace
+} // namespace
 
 DeviceCounts countDevices(int timeoutMs) {
     using Clock = std::chrono::steady_clock;
@@ -102,8 +102,8 @@ pa_simple* openStream(bool record, const WaveFormat& format, const char* purpose
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = uint32_t(bytesFor(format, 100));
-    attr.prebuf = prebufBytes ? uint32_t(std::min<std::size_t>(prebufBytes, attr.tlength))
-                              : uint32_t(-1);
+    attr.prebuf =
+        prebufBytes ? uint32_t(std::min<std::size_t>(prebufBytes, attr.tlength)) : uint32_t(-1);
     attr.minreq = uint32_t(bytesFor(format, 20));
     attr.fragsize = uint32_t(bytesFor(format, 20));
     int error = 0;
@@ -138,4 +138,39 @@ void waitPlayed(pa_simple* stream, const std::atomic_bool* cancel, long limitMs)
     }
 }
 
-}  // namespace pulse
+BackgroundJobs::~BackgroundJobs() {
+    for (Job& job : jobs_) {
+        job.stop->store(true);
+        if (job.thread.joinable())
+            job.thread.join();
+    }
+}
+
+void BackgroundJobs::start(std::function<void(const std::atomic_bool& stop)> job) {
+    stop();
+    reap();
+    Job& added = jobs_.emplace_back();
+    added.thread =
+        std::thread([job = std::move(job), stop = added.stop, finished = added.finished] {
+            job(*stop);
+            finished->store(true);
+        });
+}
+
+void BackgroundJobs::stop() {
+    for (Job& job : jobs_)
+        job.stop->store(true);
+}
+
+void BackgroundJobs::reap() {
+    for (auto it = jobs_.begin(); it != jobs_.end();) {
+        if (it->finished->load()) {
+            it->thread.join();
+            it = jobs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace pulse

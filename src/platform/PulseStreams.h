@@ -6,6 +6,10 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
+#include <list>
+#include <memory>
+#include <thread>
 
 struct pa_simple;
 
@@ -31,4 +35,29 @@ void waitPlayed(pa_simple* stream, const std::atomic_bool* cancel, long limitMs)
 /// Bytes of format for a number of milliseconds, whole frames.
 std::size_t bytesFor(const WaveFormat& format, int ms);
 
-}  // namespace pulse
+/// Threads that talk to the server and end by themselves once told to stop. Stopping never
+/// waits: a thread blocked on the server (an idle sink can take a while to start) finishes on
+/// its own and is joined later, at the latest by the destructor.
+class BackgroundJobs {
+  public:
+    BackgroundJobs() = default;
+    ~BackgroundJobs();
+    BackgroundJobs(const BackgroundJobs&) = delete;
+    BackgroundJobs& operator=(const BackgroundJobs&) = delete;
+
+    /// Tells the running job to stop, then runs job on a new thread; job polls its flag.
+    void start(std::function<void(const std::atomic_bool& stop)> job);
+    /// Tells the running job to stop; returns at once.
+    void stop();
+
+  private:
+    struct Job {
+        std::thread thread;
+        std::shared_ptr<std::atomic_bool> stop = std::make_shared<std::atomic_bool>(false);
+        std::shared_ptr<std::atomic_bool> finished = std::make_shared<std::atomic_bool>(false);
+    };
+    void reap();
+    std::list<Job> jobs_;
+};
+
+} // namespace pulse

@@ -10,18 +10,22 @@
 namespace {
 // Long enough for a server under load, short enough not to hold up a screen that opens.
 constexpr int kCountTimeoutMs = 1500;
-}  // namespace
+} // namespace
 
-PulseWaveDevice::~PulseWaveDevice() { stopRecording(); }
+PulseWaveDevice::PulseWaveDevice() : jobs_(std::make_unique<pulse::BackgroundJobs>()) {}
 
-DeviceCounts PulseWaveDevice::countDevices() { return pulse::countDevices(kCountTimeoutMs); }
+PulseWaveDevice::~PulseWaveDevice() {
+    stopRecording();
+}
+
+DeviceCounts PulseWaveDevice::countDevices() {
+    return pulse::countDevices(kCountTimeoutMs);
+}
 
 bool PulseWaveDevice::startRecording(const WaveFormat& format, qint64 byteLimit) {
     stopRecording();
-    {
-        std::lock_guard<std::mutex> hold(take_->lock);
-        take_->pcm.clear();
-    }
+    // Each recording has its own take, so a worker still finishing cannot add to the next.
+    take_ = std::make_shared<Take>();
     if (byteLimit <= 0 || format.blockAlign() <= 0)
         return false;
     pa_simple* stream = pulse::openStream(true, format, "word recording");
@@ -30,33 +34,41 @@ bool PulseWaveDevice::startRecording(const WaveFormat& format, qint64 byteLimit)
     const std::size_t limit = std::size_t(byteLimit) / std::size_t(format.blockAlign()) *
                               std::size_t(format.blockAlign());
     const std::size_t piece = pulse::bytesFor(format, 20);
-    cancel_ = std::make_shared<std::atomic_bool>(false);
-    recording_ = std::make_shared<std::atomic_bool>(true);
-    worker_ = std::thread([stream, limit, piece, cancel = cancel_, recording = recording_,
-                           take = take_] {
+    take_->open = true;
+    jobs_->start([stream, limit, piece, take = take_](const std::atomic_bool& stop) {
         QByteArray buffer(qsizetype(piece), '\0');
         std::size_t got = 0;
         int error = 0;
-        while (got < limit && !cancel->load()) {
+        while (got < limit && !stop.load()) {
             const std::size_t n = std::min(piece, limit - got);
             if (pa_simple_read(stream, buffer.data(), n, &error) < 0)
                 break;
             std::lock_guard<std::mutex> hold(take->lock);
+            if (!take->open)
+                break; // stopped while the read was waiting: keep the take as it was
             take->pcm.append(buffer.constData(), qsizetype(n));
             got += n;
         }
+        {
+            std::lock_guard<std::mutex> hold(take->lock);
+            take->open = false;
+        }
         pa_simple_free(stream);
-        recording->store(false);
     });
     return true;
 }
 
 void PulseWaveDevice::stopRecording() {
-    if (cancel_)
-        cancel_->store(true);
-    if (worker_.joinable())
-        worker_.join();
-    cancel_.reset();
+    {
+        std::lock_guard<std::mutex> hold(take_->lock);
+        take_->open = false;
+    }
+    jobs_->stop();
+}
+
+bool PulseWaveDevice::isRecording() const {
+    std::lock_guard<std::mutex> hold(take_->lock);
+    return take_->open;
 }
 
 QByteArray PulseWaveDevice::recording() const {

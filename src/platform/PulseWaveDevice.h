@@ -6,7 +6,10 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
-#include <thread>
+
+namespace pulse {
+class BackgroundJobs;
+}
 
 /// The recorder's device on the desktop's sound server: counts the server's outputs (sinks)
 /// and inputs (sources that are not monitors of a sink), records from the default input on a
@@ -14,7 +17,7 @@
 /// Without a server every call fails at once; the count gives up after a short timeout.
 class PulseWaveDevice : public WaveDevice {
   public:
-    PulseWaveDevice() = default;
+    PulseWaveDevice();
     ~PulseWaveDevice() override;
     PulseWaveDevice(const PulseWaveDevice&) = delete;
     PulseWaveDevice& operator=(const PulseWaveDevice&) = delete;
@@ -22,17 +25,17 @@ class PulseWaveDevice : public WaveDevice {
     DeviceCounts countDevices() override;
     bool startRecording(const WaveFormat& format, qint64 byteLimit) override;
     void stopRecording() override;
-    bool isRecording() const override { return recording_->load(); }
+    bool isRecording() const override;
     QByteArray recording() const override;
     bool playRecording(const QByteArray& pcm, const WaveFormat& format) override;
 
   private:
+    /// What a recording has taken so far; its worker adds to it until told to stop.
     struct Take {
         std::mutex lock;
         QByteArray pcm;
+        bool open = false; ///< still taking sound
     };
-    std::thread worker_;
-    std::shared_ptr<std::atomic_bool> cancel_;
-    std::shared_ptr<std::atomic_bool> recording_ = std::make_shared<std::atomic_bool>(false);
     std::shared_ptr<Take> take_ = std::make_shared<Take>();
+    std::unique_ptr<pulse::BackgroundJobs> jobs_;
 };

@@ -15,8 +15,8 @@ struct WaveFormat {
 
 /// How many sound devices the machine has.
 struct DeviceCounts {
-    int inputs = 0;   ///< microphones and line inputs; monitors of outputs do not count
-    int outputs = 0;  ///< loudspeakers, headphones
+    int inputs = 0;  ///< microphones and line inputs; monitors of outputs do not count
+    int outputs = 0; ///< loudspeakers, headphones
 };
 
 /// The machine's wave-audio device as the recorder sees it: how many inputs and outputs

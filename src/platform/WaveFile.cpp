@@ -18,9 +18,14 @@ std::optional<WaveSound> readWaveFile(const QString& path, double maxSeconds) {
         sound.channels = info.channels;
         switch (info.format & SF_FORMAT_SUBMASK) {
         case SF_FORMAT_PCM_U8:
-        case SF_FORMAT_PCM_S8: sound.bitsPerSample = 8; break;
-        case SF_FORMAT_PCM_16: sound.bitsPerSample = 16; break;
-        default: break;
+        case SF_FORMAT_PCM_S8:
+            sound.bitsPerSample = 8;
+            break;
+        case SF_FORMAT_PCM_16:
+            sound.bitsPerSample = 16;
+            break;
+        default:
+            break;
         }
         sound.samples.resize(qsizetype(info.frames) * info.channels);
         const sf_count_t got = sf_readf_short(file, sound.samples.data(), info.frames);

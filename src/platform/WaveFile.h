@@ -12,7 +12,7 @@
 struct WaveSound {
     int samplesPerSec = 0;
     int channels = 0;
-    int bitsPerSample = 0;  ///< as stored: 8 or 16 for PCM, 0 for anything else (ADPCM, ...)
+    int bitsPerSample = 0; ///< as stored: 8 or 16 for PCM, 0 for anything else (ADPCM, ...)
     QVector<qint16> samples;
     qint64 frames() const { return channels ? samples.size() / channels : 0; }
     double seconds() const { return samplesPerSec ? double(frames()) / samplesPerSec : 0; }

@@ -7,8 +7,10 @@
 #include <X11/Xlib.h>
 
 namespace {
-Display* asDisplay(void* d) { return static_cast<Display*>(d); }
-}  // namespace
+Display* asDisplay(void* d) {
+    return static_cast<Display*>(d);
+}
+} // namespace
 
 X11Keyboard::X11Keyboard() {
     // Only when the windows themselves are on X11: the keyboard state then belongs to them.

@@ -17,5 +17,5 @@ class X11Keyboard : public Keyboard {
     void switchCapsLockOff() override;
 
   private:
-    void* display_ = nullptr;  // Display*, kept out of this header with the X11 macros
+    void* display_ = nullptr; // Display*, kept out of this header with the X11 macros
 };

@@ -25,8 +25,8 @@ namespace {
 
 constexpr int kDesignWidth = 7065;
 constexpr int kDesignHeight = 1695;
-constexpr int kStandAloneHeight = 3150;  ///< twips, frame included, times screenScale
-constexpr double kGrowth = 1.35;         ///< the window's growth for the special characters
+constexpr int kStandAloneHeight = 3150; ///< twips, frame included, times screenScale
+constexpr double kGrowth = 1.35;        ///< the window's growth for the special characters
 
 // The progress track and its bar, in twips.
 constexpr int kTrackLeft = 120, kTrackTop = 540, kTrackWidth = 3600, kTrackHeight = 360;
@@ -39,7 +39,7 @@ constexpr qint64 kMaxTempBytes = 4 * 1024 * 1024;
 
 const QColor kFormColour = bgr(0x00C0FFC0);
 
-}  // namespace
+} // namespace
 
 SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode,
                              MediaCommands* commands, QWidget* parent)
@@ -63,9 +63,9 @@ SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode,
     setDesignFont(heading, QStringLiteral("Arial"), 9.75, true);
     setColours(heading, {}, QColor(0, 0, 255));
 
-    auto* track = place(new PictureBox, QStringLiteral("Picture4"), kTrackLeft, kTrackTop,
-                        kTrackWidth, kTrackHeight);
-    track->setBackColour(bgr(0x00C0C0C0));
+    track_ = place(new PictureBox, QStringLiteral("Picture4"), kTrackLeft, kTrackTop, kTrackWidth,
+                   kTrackHeight);
+    track_->setBackColour(bgr(0x00C0C0C0));
     bar_ = place(new Label, QStringLiteral("label12"), kTrackLeft, kTrackTop, 15, kTrackHeight);
     setColours(bar_, bgr(0x000000C0));
     bar_->hide();
@@ -82,11 +82,13 @@ SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode,
         b->setAutoDefault(false);
         return b;
     };
-    auto* recordButton = button(QStringLiteral("Record"), QStringLiteral("btnRecord"), 120, 960, 1215);
+    auto* recordButton =
+        button(QStringLiteral("Record"), QStringLiteral("btnRecord"), 120, 960, 1215);
     playButton_ = button(QStringLiteral("Play"), QStringLiteral("btnPlay"), 1455, 960, 1215);
     saveButton_ = button(QStringLiteral("Save"), QStringLiteral("Command1"), 2790, 960, 1215);
     auto* helpButton = button(QStringLiteral("Help"), QStringLiteral("Command4"), 4125, 960, 1215);
-    auto* cancelButton = button(QStringLiteral("Cancel"), QStringLiteral("Command2"), 5460, 960, 1215);
+    auto* cancelButton =
+        button(QStringLiteral("Cancel"), QStringLiteral("Command2"), 5460, 960, 1215);
 
     auto* prompt = place(new Label(QStringLiteral("Type the word you want to record, then record "
                                                   "and save the sound:")),
@@ -95,15 +97,17 @@ SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode,
     setColours(prompt, {}, QColor(255, 0, 0));
     text_ = place(new QLineEdit, QStringLiteral("Text1"), 120, 1830, 3255, 360);
     setDesignFont(text_, QStringLiteral("Arial"), 9, true);
-    readMeButton_ = button(QStringLiteral("Read Me First"), QStringLiteral("Command3"), 3495, 1830, 1560);
-    specialButton_ = button(QStringLiteral("Special  Characters"), QStringLiteral("Command6"), 5175,
-                            1830, 1680);
+    readMeButton_ =
+        button(QStringLiteral("Read Me First"), QStringLiteral("Command3"), 3495, 1830, 1560);
+    specialButton_ =
+        button(QStringLiteral("Special  Characters"), QStringLiteral("Command6"), 5175, 1830, 1680);
 
     // The special characters lie below the stand-alone window until it grows.
     panel_ = new SpecialCharsPanel(*this, QPoint(120, 2850), 10, QSize(375, 420));
     panel_->setColours(kFormColour, bgr(0x00C0C0C0));
     panel_->setTextBox(text_);
-    auto* caseButton = button(QStringLiteral("Upper Case"), QStringLiteral("Command7"), 4110, 3000, 1215);
+    auto* caseButton =
+        button(QStringLiteral("Upper Case"), QStringLiteral("Command7"), 4110, 3000, 1215);
     panel_->attachCaseButton(caseButton);
 
     for (QWidget* w : std::initializer_list<QWidget*>{prompt, text_, cancelButton, readMeButton_,
@@ -198,7 +202,7 @@ void SoundRecorder::tick() {
             return;
     }
     ++state_.recordTicks;
-    const QRect track = designRect(findChild<QWidget*>(QStringLiteral("Picture4")));
+    const QRect track = designRect(track_);
     const int width = int(track.width() / 1.01 * state_.recordTicks / kTicks);
     moveControl(bar_, QRect(track.left(), track.top(), width, track.height()));
     bar_->show();
@@ -250,8 +254,7 @@ void SoundRecorder::saveCommand() {
     }
     if (mode_ == Mode::StandAlone) {
         const QString word = text_->text().trimmed();
-        if (!checkWordLength(word, &services_.dialogs) ||
-            !validateWord(word, &services_.dialogs)) {
+        if (!checkWordLength(word, &services_.dialogs) || !validateWord(word, &services_.dialogs)) {
             focusText();
             return;
         }
@@ -278,6 +281,8 @@ bool SoundRecorder::saveRecording() {
         state_.newWord = text_->text().trimmed();
     const QString name = state_.newWord + (state_.listEntryOpen == 1 ? QStringLiteral(".tmp")
                                                                      : QStringLiteral(".wav"));
+    // A temporary file left by an earlier run must not pass for this recording.
+    datafile::removeFile(state_.programFolder, kTempFile);
     commands_->send(QStringLiteral("save mysound ") + kTempFile);
     commands_->send(QStringLiteral("close mysound"));
     services_.desktop.processEvents();

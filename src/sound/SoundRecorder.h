@@ -11,6 +11,7 @@ struct AppState;
 struct Services;
 class Label;
 class MediaCommands;
+class PictureBox;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -30,8 +31,8 @@ class SoundRecorder : public Form {
 
     /// commands: the device to drive; null uses the services' wave device, saving in the
     /// program folder.
-    SoundRecorder(AppState& state, Services& services, Mode mode,
-                  MediaCommands* commands = nullptr, QWidget* parent = nullptr);
+    SoundRecorder(AppState& state, Services& services, Mode mode, MediaCommands* commands = nullptr,
+                  QWidget* parent = nullptr);
     ~SoundRecorder() override;
 
     /// The device check of each opening; closes the recorder when recording is impossible.
@@ -67,6 +68,7 @@ class SoundRecorder : public Form {
     int framePixels_ = 0;
     bool activated_ = false;
 
+    PictureBox* track_ = nullptr;
     Label* bar_ = nullptr;
     QCheckBox* longWordBox_ = nullptr;
     QPushButton* playButton_ = nullptr;

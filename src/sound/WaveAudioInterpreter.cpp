@@ -13,7 +13,9 @@ namespace {
 MediaReply done(const QString& text = {}) {
     return {WaveAudioInterpreter::Done, text.left(WaveAudioInterpreter::kReplyLength)};
 }
-MediaReply fail(int error) { return {error, {}}; }
+MediaReply fail(int error) {
+    return {error, {}};
+}
 
 bool is(const QString& word, const char* keyword) {
     return word.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
@@ -26,7 +28,7 @@ qint64 number(const QString& word, qint64 low, qint64 high) {
     return ok && n >= low && n <= high && !word.startsWith(u'+') ? n : -1;
 }
 
-}  // namespace
+} // namespace
 
 WaveAudioInterpreter::WaveAudioInterpreter(WaveDevice& device, QString folder)
     : device_(device), folder_(std::move(folder)) {}
@@ -94,7 +96,7 @@ MediaReply WaveAudioInterpreter::set(const QStringList& words) {
         if (is(key, "time")) {
             if (i + 2 >= words.size() || !is(words.at(i + 1), "format") ||
                 !is(words.at(i + 2), "bytes"))
-                return fail(BadParameter);  // byte positions are the only time format
+                return fail(BadParameter); // byte positions are the only time format
             i += 2;
             continue;
         }
@@ -175,7 +177,7 @@ MediaReply WaveAudioInterpreter::play(const QStringList& words) {
         }
     }
     if (!wait)
-        return fail(BadParameter);  // only waited playing is offered
+        return fail(BadParameter); // only waited playing is offered
     stopRecording();
     const QByteArray pcm = recorded_ ? device_.recording() : QByteArray();
     if (pcm.isEmpty())

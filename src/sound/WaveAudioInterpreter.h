@@ -54,5 +54,5 @@ class WaveAudioInterpreter : public MediaCommands {
     bool open_ = false;
     QString alias_;
     WaveFormat format_;
-    bool recorded_ = false;  ///< a recording was started since the device was opened
+    bool recorded_ = false; ///< a recording was started since the device was opened
 };

@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+#include "AppServices.h"
 #include "ChooserScreen.h"
 #include "Controls.h"
 #include "OptionsScreen.h"
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -128,6 +130,19 @@ class TestChooserScreen : public QObject {
         QCOMPARE(c.env.state.bonusGameEarned, 0);
         QCOMPARE(c.env.state.popupHelpOn, 1);
         QCOMPARE(c.env.state.buttonStates[3].up, true);
+    }
+
+    void spellingLoadsThePeopleAndRenamesOldLists() {
+        Chooser c;
+        c.env.write("names_.dat", " 2 \r\nAnn\r\nBob\r\n");
+        c.env.write("Ann.dat", " 1 \r\ncat\r\n");
+        c.screen->setActivityOpener(1, [] {});
+        c.screen->setActivityLoader(activityLoader(c.env.state, c.env.services, c.sound));
+        c.clickOk();
+        QCOMPARE(c.env.state.nameCount, 2);
+        QCOMPARE(c.env.state.names[2], QString("Bob"));
+        QCOMPARE(c.env.read("Ann.spl"), QByteArray(" 1 \r\ncat\r\n"));
+        QVERIFY(QFileInfo(c.env.path("Bob")).isDir());
     }
 
     void okWithoutAPressOrAScreenStartsNothing() {

@@ -108,6 +108,13 @@ class TestPopupHelp : public QObject {
         QVERIFY(balloon->isHidden());
         QCOMPARE(overScreen.size(), 1);
         QCOMPARE(overScreen.first().first().toPoint(), QPoint(300, 400));
+
+        // Shown again, then hidden when the screen loses activation.
+        emit form.pointerMoved(label, QPoint(10, 5));
+        QVERIFY(!balloon->isHidden());
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&form, &deactivate);
+        QVERIFY(balloon->isHidden());
     }
 };
 

@@ -8,12 +8,15 @@
 
 /// True when a sound server with an output answers (scripts/with-test-sound-server.sh starts
 /// a private one for the tests).
-inline bool soundServerReachable() { return PulseWaveDevice().countDevices().outputs > 0; }
+inline bool soundServerReachable() {
+    return PulseWaveDevice().countDevices().outputs > 0;
+}
 
 /// Points the sound library at a server that does not exist while it lives.
 class NoSoundServer {
   public:
-    NoSoundServer() : had_(qEnvironmentVariableIsSet("PULSE_SERVER")), old_(qgetenv("PULSE_SERVER")) {
+    NoSoundServer()
+        : had_(qEnvironmentVariableIsSet("PULSE_SERVER")), old_(qgetenv("PULSE_SERVER")) {
         qputenv("PULSE_SERVER", "unix:/nonexistent/tarnwick-test/native");
     }
     ~NoSoundServer() {
@@ -28,7 +31,7 @@ class NoSoundServer {
     QByteArray old_;
 };
 
-#define SKIP_WITHOUT_SOUND_SERVER()                                                              \
-    if (!soundServerReachable())                                                                 \
-    QSKIP("No sound server is reachable; run the tests through "                                 \
+#define SKIP_WITHOUT_SOUND_SERVER()                                                                \
+    if (!soundServerReachable())                                                                   \
+    QSKIP("No sound server is reachable; run the tests through "                                   \
           "scripts/with-test-sound-server.sh to play and record for real.")

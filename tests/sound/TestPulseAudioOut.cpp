@@ -11,8 +11,10 @@ namespace {
 QString effect(const QString& name) {
     return QDir(qEnvironmentVariable("TW_PROGRAM_FOLDER")).filePath(name + ".wav");
 }
-double lengthOf(const QString& name) { return readWaveFile(effect(name))->seconds(); }
-}  // namespace
+double lengthOf(const QString& name) {
+    return readWaveFile(effect(name))->seconds();
+}
+} // namespace
 
 /// Plays the shipped effects through a real sound server.
 class TestPulseAudioOut : public QObject {
@@ -27,7 +29,7 @@ class TestPulseAudioOut : public QObject {
         {
             NoSoundServer none;
             QVERIFY(!out.play(effect("3"), true));
-            QVERIFY(out.play(effect("3"), false));  // the file is fine; the worker gives up
+            QVERIFY(out.play(effect("3"), false)); // the file is fine; the worker gives up
             out.stop();
         }
         QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
@@ -51,7 +53,7 @@ class TestPulseAudioOut : public QObject {
         QElapsedTimer clock;
         clock.start();
         QVERIFY(out.play(effect("3"), false));
-        QVERIFY(clock.elapsed() < 300);  // returns at once
+        QVERIFY(clock.elapsed() < 300); // returns at once
         QTest::qWait(300);
         // "3" has nearly two seconds to go: starting the click must not wait for them.
         clock.restart();

@@ -12,9 +12,10 @@ class TestSoundEffects : public QObject {
   private slots:
     void eachEffectIsAShortLoudWave_data() {
         QTest::addColumn<QString>("name");
-        const QStringList names{"2", "3", "4a", "4b", "5", "6", "7", "8", "9", "b", "b1",
-                                "beat1", "beat2", "beat3", "beat4", "beat5", "beat6", "beat7",
-                                "beat8", "beat9", "r", "s", "v", "w"};
+        const QStringList names{"2",     "3",     "4a",    "4b",    "5",     "6",
+                                "7",     "8",     "9",     "b",     "b1",    "beat1",
+                                "beat2", "beat3", "beat4", "beat5", "beat6", "beat7",
+                                "beat8", "beat9", "r",     "s",     "v",     "w"};
         for (const QString& n : names)
             QTest::newRow(qPrintable(n)) << n;
     }
@@ -28,7 +29,7 @@ class TestSoundEffects : public QObject {
         QCOMPARE(sound->channels, 1);
         QCOMPARE(sound->bitsPerSample, 16);
         QVERIFY(sound->seconds() >= 0.02);
-        QVERIFY(sound->seconds() < 2.5);  // waited effects hold the screen
+        QVERIFY(sound->seconds() < 2.5); // waited effects hold the screen
         int peak = 0;
         double energy = 0;
         for (qint16 v : sound->samples) {
@@ -37,7 +38,8 @@ class TestSoundEffects : public QObject {
         }
         const double rms = std::sqrt(energy / sound->samples.size()) / 32768.0;
         // Peak-normalised to -1 dBFS, like every other effect.
-        QVERIFY2(std::abs(20 * std::log10(peak / 32768.0) + 1) < 0.1, qPrintable(QString::number(peak)));
+        QVERIFY2(std::abs(20 * std::log10(peak / 32768.0) + 1) < 0.1,
+                 qPrintable(QString::number(peak)));
         QVERIFY(rms > 0.05);
     }
 };

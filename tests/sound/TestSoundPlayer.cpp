@@ -12,16 +12,36 @@ enum Op { Click, Wrong, Right, RightAsync, Alarm, GameLost, Fanfare, Beat, WordE
 // Runs one effect operation; arg is the count of playBeat.
 void run(SoundPlayer& player, Op op, int arg = 0) {
     switch (op) {
-    case Click: player.playClick(); break;
-    case Wrong: player.playWrong(); break;
-    case Right: player.playRight(); break;
-    case RightAsync: player.playRightAsync(); break;
-    case Alarm: player.playAlarm(); break;
-    case GameLost: player.playGameLost(); break;
-    case Fanfare: player.playFanfare(); break;
-    case Beat: player.playBeat(arg); break;
-    case WordEnd: player.playWordEnd(); break;
-    case Bang: player.playBang(); break;
+    case Click:
+        player.playClick();
+        break;
+    case Wrong:
+        player.playWrong();
+        break;
+    case Right:
+        player.playRight();
+        break;
+    case RightAsync:
+        player.playRightAsync();
+        break;
+    case Alarm:
+        player.playAlarm();
+        break;
+    case GameLost:
+        player.playGameLost();
+        break;
+    case Fanfare:
+        player.playFanfare();
+        break;
+    case Beat:
+        player.playBeat(arg);
+        break;
+    case WordEnd:
+        player.playWordEnd();
+        break;
+    case Bang:
+        player.playBang();
+        break;
     }
 }
 
@@ -48,7 +68,7 @@ class RecordingBang : public BangDisplay {
     TestEnv& env_;
 };
 
-}  // namespace
+} // namespace
 
 class TestSoundPlayer : public QObject {
     Q_OBJECT
@@ -74,8 +94,8 @@ class TestSoundPlayer : public QObject {
                                  << QStringList{"v:wait", "7:wait"};
         QTest::newRow("beat 3") << int(Beat) << 3 << 1 << 0 << 0 << QStringList{"beat3:wait"};
         QTest::newRow("beat 9") << int(Beat) << 9 << 2 << 0 << 0 << QStringList{"beat9:wait"};
-        QTest::newRow("beat 12 is capped") << int(Beat) << 12 << 2 << 0 << 0
-                                           << QStringList{"beat9:wait"};
+        QTest::newRow("beat 12 is capped")
+            << int(Beat) << 12 << 2 << 0 << 0 << QStringList{"beat9:wait"};
         QTest::newRow("word end after three wrong answers")
             << int(WordEnd) << 0 << 3 << 0 << 3 << QStringList{"4a:wait", "4b:wait"};
         QTest::newRow("word end, time ran out")
@@ -143,11 +163,11 @@ class TestSoundPlayer : public QObject {
         SoundPlayer player(env.state, env.services);
         env.keyboard.capsLock = true;
         player.playWrong();
-        QVERIFY(env.keyboard.capsLock);  // not case-sensitive: left alone
+        QVERIFY(env.keyboard.capsLock); // not case-sensitive: left alone
 
         env.state.caseSensitive = 1;
         player.playEffectAsync("r");
-        QVERIFY(env.keyboard.capsLock);  // no Caps Lock step without waiting
+        QVERIFY(env.keyboard.capsLock); // no Caps Lock step without waiting
         player.playBeat(8);
         QVERIFY(!env.keyboard.capsLock);
 
@@ -163,15 +183,23 @@ class TestSoundPlayer : public QObject {
         QTest::addColumn<QString>("word");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("present") << "Anna/cat.wav" << "cat" << 3 << "cat";
-        QTest::newRow("other letter case") << "anna/CAT.WAV" << "Cat" << 3 << "Cat";
-        QTest::newRow("phrase with accents") << "Anna/le café.wav" << "le café" << 2 << "le café";
-        QTest::newRow("single-word slot") << "Anna/dog.wav" << "dog" << 401 << "dog";
-        QTest::newRow("missing") << "Anna/cat.wav" << "cow" << 3 << "";
-        QTest::newRow("pending sound only") << "Anna/cat.tmp" << "cat" << 3 << "";
-        QTest::newRow("word naming a path") << "Anna/cat.wav" << "../Anna/cat" << 3 << "";
+        QTest::newRow("present") << "Anna/cat.wav"
+                                 << "cat" << 3 << "cat";
+        QTest::newRow("other letter case") << "anna/CAT.WAV"
+                                           << "Cat" << 3 << "Cat";
+        QTest::newRow("phrase with accents") << "Anna/le café.wav"
+                                             << "le café" << 2 << "le café";
+        QTest::newRow("single-word slot") << "Anna/dog.wav"
+                                          << "dog" << 401 << "dog";
+        QTest::newRow("missing") << "Anna/cat.wav"
+                                 << "cow" << 3 << "";
+        QTest::newRow("pending sound only") << "Anna/cat.tmp"
+                                            << "cat" << 3 << "";
+        QTest::newRow("word naming a path") << "Anna/cat.wav"
+                                            << "../Anna/cat" << 3 << "";
         // Effects are never taken for a word, nor moved into the name's folder.
-        QTest::newRow("effect named like a word") << "beat3.wav" << "beat3" << 1 << "";
+        QTest::newRow("effect named like a word") << "beat3.wav"
+                                                  << "beat3" << 1 << "";
     }
     void findWordSoundLooksInTheNamesFolder() {
         QFETCH(QString, file);
@@ -197,7 +225,7 @@ class TestSoundPlayer : public QObject {
         env.state.currentName = "Anna";
         env.state.spellings[401] = "cat";
         env.state.wordIndex = 401;
-        env.state.soundOff = 1;  // does not silence word sounds
+        env.state.soundOff = 1; // does not silence word sounds
         SoundPlayer player(env.state, env.services);
         player.sayWord();
         QCOMPARE(heard(env.audio), QStringList{"cat:go"});
@@ -221,10 +249,12 @@ class TestSoundPlayer : public QObject {
         QTest::addColumn<int>("sayWords");
         QTest::addColumn<int>("leaving");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("lead-in and word") << "cat" << 1 << 1 << 0 << QStringList{"s:wait", "cat:wait"};
-        QTest::newRow("no recording: lead-in only") << "cow" << 1 << 1 << 0 << QStringList{"s:wait"};
-        QTest::newRow("single-word slot: no lead-in") << "cat" << 401 << 1 << 0
-                                                      << QStringList{"cat:wait"};
+        QTest::newRow("lead-in and word")
+            << "cat" << 1 << 1 << 0 << QStringList{"s:wait", "cat:wait"};
+        QTest::newRow("no recording: lead-in only")
+            << "cow" << 1 << 1 << 0 << QStringList{"s:wait"};
+        QTest::newRow("single-word slot: no lead-in")
+            << "cat" << 401 << 1 << 0 << QStringList{"cat:wait"};
         QTest::newRow("slot without recording") << "cow" << 401 << 1 << 0 << QStringList{};
         QTest::newRow("say words off") << "cat" << 1 << 0 << 0 << QStringList{};
         QTest::newRow("leaving the screen") << "cat" << 1 << 1 << 1 << QStringList{};
@@ -256,7 +286,7 @@ class TestSoundPlayer : public QObject {
         env.state.activity = 2;
         player.playBang(&screen);
         QCOMPARE(screen.shown, 1);
-        QCOMPARE(screen.playsBefore, 0);  // the burst shows before the bang is heard
+        QCOMPARE(screen.playsBefore, 0); // the burst shows before the bang is heard
         QVERIFY(env.desktop.eventRuns >= 1);
         QCOMPARE(heard(env.audio), QStringList{"b1:wait"});
 

@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -35,7 +37,7 @@ class CommandLog : public MediaCommands {
   public:
     explicit CommandLog(MediaCommands& inner) : inner_(inner) {}
     QStringList sent;
-    QString failOn;  ///< a verb whose command fails inside the program
+    QString failOn; ///< a verb whose command fails inside the program
     MediaReply send(const QString& command) override {
         sent << command;
         if (!failOn.isEmpty() && command.startsWith(failOn))
@@ -66,7 +68,7 @@ struct Rig {
             env.state.newWord = word;
         auto recorder = std::make_unique<SoundRecorder>(env.state, services, mode, &log);
         recorder->show();
-        QCoreApplication::processEvents();  // the activation
+        QCoreApplication::processEvents(); // the activation
         return recorder;
     }
     /// Presses Record and lets n ticks pass.
@@ -79,9 +81,11 @@ struct Rig {
     }
 };
 
-QWidget* child(SoundRecorder& r, const char* name) { return r.findChild<QWidget*>(name); }
+QWidget* child(SoundRecorder& r, const char* name) {
+    return r.findChild<QWidget*>(name);
+}
 
-}  // namespace
+} // namespace
 
 class TestSoundRecorder : public QObject {
     Q_OBJECT
@@ -147,9 +151,10 @@ class TestSoundRecorder : public QObject {
         rig.env.clock.advance(interval - 1);
         QVERIFY(rig.log.sent.isEmpty());
         rig.env.clock.advance(1);
-        QCOMPARE(rig.log.sent, (QStringList{"close mysound", "open new type waveaudio alias mysound",
-                                            set, "status mysound bitspersample",
-                                            QString("record mysound to %1").arg(limit)}));
+        QCOMPARE(rig.log.sent,
+                 (QStringList{"close mysound", "open new type waveaudio alias mysound", set,
+                              "status mysound bitspersample",
+                              QString("record mysound to %1").arg(limit)}));
         QCOMPARE(rig.env.state.recordTicks, 1);
 
         // Eight ticks fill the bar; then the timer stops.
@@ -205,16 +210,22 @@ class TestSoundRecorder : public QObject {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("file");
-        QTest::newRow("word") << "  dog  " << "" << "dog.wav";
+        QTest::newRow("word") << "  dog  "
+                              << ""
+                              << "dog.wav";
         QTest::newRow("one letter") << "a" << kLength << "";
         QTest::newRow("leading number") << "3 bears" << kLength << "";
-        QTest::newRow("leading zero") << "0 bears" << "" << "0 bears.wav";
+        QTest::newRow("leading zero") << "0 bears"
+                                      << ""
+                                      << "0 bears.wav";
         QTest::newRow("24 characters") << QString(24, 'x') << "" << QString(24, 'x') + ".wav";
         QTest::newRow("25 characters") << QString(25, 'x') << kLength << "";
         QTest::newRow("question mark") << "why?" << kInvalid << "";
         QTest::newRow("comma") << "yes, no" << kInvalid << "";
         QTest::newRow("path") << "../../evil" << kInvalid << "";
-        QTest::newRow("full stop and accent") << "Mr. Müller!" << "" << "Mr. Müller!.wav";
+        QTest::newRow("full stop and accent") << "Mr. Müller!"
+                                              << ""
+                                              << "Mr. Müller!.wav";
     }
     void standAloneChecksTheTypedWord() {
         QFETCH(QString, typed);
@@ -260,8 +271,9 @@ class TestSoundRecorder : public QObject {
         QVERIFY(recorder->isClosing());
         // One sound for the word, whatever the letter case.
         QCOMPARE(QDir(rig.env.path("Anna")).entryList(QDir::Files).size(), 1);
-        QVERIFY(readWaveFile(QDir(rig.env.path("Anna")).filePath(
-            QDir(rig.env.path("Anna")).entryList(QDir::Files).value(0))));
+        QVERIFY(readWaveFile(
+            QDir(rig.env.path("Anna"))
+                .filePath(QDir(rig.env.path("Anna")).entryList(QDir::Files).value(0))));
     }
 
     void weeklyListEntryGetsAPendingSound() {
@@ -286,6 +298,7 @@ class TestSoundRecorder : public QObject {
         QFETCH(bool, deviceFails);
         Rig rig;
         rig.env.write("Anna/cat.wav", "OLD");
+        rig.env.write("tmpsnd.wav", "left over from an earlier run");
         rig.device.recordingWorks = !deviceFails;
         if (!deviceFails) {
             rig.env.write("Bob", "a file where the folder should be");
@@ -298,7 +311,7 @@ class TestSoundRecorder : public QObject {
         QVERIFY(rig.env.dialogs.allShown());
         QCOMPARE(rig.env.dialogs.messages.value(0).icon, int(msg::Information));
         QVERIFY(recorder->isClosing());
-        QCOMPARE(rig.env.state.recordTicks, 0);  // callers: nothing was saved
+        QCOMPARE(rig.env.state.recordTicks, 0); // callers: nothing was saved
         QCOMPARE(rig.env.read("Anna/cat.wav"), QByteArray("OLD"));
         QVERIFY(!QFile::exists(rig.env.path("tmpsnd.wav")));
     }
@@ -321,7 +334,7 @@ class TestSoundRecorder : public QObject {
 
     void cancelStopsTheRecorder() {
         Rig rig;
-        rig.env.state.recordTicks = 5;  // from an earlier recording
+        rig.env.state.recordTicks = 5; // from an earlier recording
         auto recorder = rig.open(SoundRecorder::Mode::StandAlone);
         QCOMPARE(rig.env.state.recordTicks, 0);
         Rig::click(*recorder, "btnRecord");
@@ -400,7 +413,7 @@ class TestSoundRecorder : public QObject {
             QVERIFY2(child(*recorder, shown)->isVisible(), shown);
         QCOMPARE(recorder->height(), 3150 / 15 - 25);
         auto* letter = child(*recorder, "forsym(0)");
-        QVERIFY(letter->geometry().top() >= recorder->height());  // below the window
+        QVERIFY(letter->geometry().top() >= recorder->height()); // below the window
 
         Rig::click(*recorder, "Command6");
         QCOMPARE(recorder->height(), qRound(3150 / 15 * 1.35) - 25);
@@ -412,6 +425,27 @@ class TestSoundRecorder : public QObject {
         QTest::mouseClick(child(*recorder, "forsym(5)"), Qt::LeftButton);
         QCOMPARE(text->text(), QString("garàç"));
         QCOMPARE(recorder->focusWidget(), text);
+    }
+
+    void theModalOpeningsTellWhetherASoundWasSaved() {
+        Rig rig;
+        rig.device.counts = {0, 1};
+        rig.env.dialogs.expect(kNoInput);
+        QVERIFY(!recordWordSound(rig.env.state, rig.services, "cat"));
+        QCOMPARE(rig.env.state.newWord, QString("cat"));
+
+        // Recorded and saved, driving the device through the real command strings.
+        rig.device.counts = {1, 1};
+        QTimer::singleShot(0, [&rig] {
+            auto* recorder = qobject_cast<SoundRecorder*>(QApplication::activeModalWidget());
+            QVERIFY(recorder);
+            rig.record(*recorder, 8);
+            Rig::click(*recorder, "Command1");
+        });
+        QVERIFY(recordWordSound(rig.env.state, rig.services, "dog"));
+        QCOMPARE(rig.device.starts.size(), 1);
+        QVERIFY(readWaveFile(rig.env.path("Anna/dog.wav")));
+        QVERIFY(rig.env.dialogs.allShown());
     }
 
     void standAloneNeedsAChosenName() {

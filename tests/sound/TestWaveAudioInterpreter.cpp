@@ -18,13 +18,15 @@ class TestWaveAudioInterpreter : public QObject {
         QTest::addColumn<QString>("bits");
         QTest::addColumn<int>("limit");
         QTest::addColumn<int>("rate");
-        QTest::newRow("low") << "set mysound  bitspersample 8  samplespersec 11025 time format bytes"
-                             << "8" << 15000 << 11025;
-        QTest::newRow("high") << "set mysound bitspersample 16 samplespersec 22050 time format bytes"
-                              << "16" << 60000 << 22050;
+        QTest::newRow("low")
+            << "set mysound  bitspersample 8  samplespersec 11025 time format bytes"
+            << "8" << 15000 << 11025;
+        QTest::newRow("high")
+            << "set mysound bitspersample 16 samplespersec 22050 time format bytes"
+            << "16" << 60000 << 22050;
         QTest::newRow("high, long word")
-            << "set mysound bitspersample 16 samplespersec 22050 time format bytes" << "16"
-            << 96000 << 22050;
+            << "set mysound bitspersample 16 samplespersec 22050 time format bytes"
+            << "16" << 96000 << 22050;
     }
     void recordsPlaysAndSavesAtEachQuality() {
         QFETCH(QString, set);
@@ -43,7 +45,7 @@ class TestWaveAudioInterpreter : public QObject {
         QCOMPARE(mci.send(QString("record mysound to %1").arg(limit)).error, 0);
         QCOMPARE(device.starts.size(), 1);
         const WaveFormat format{bits.toInt(), rate, 1};
-        QCOMPARE(device.starts.at(0).format, format);  // mono, as the byte limits assume
+        QCOMPARE(device.starts.at(0).format, format); // mono, as the byte limits assume
         QCOMPARE(device.starts.at(0).limit, qint64(limit));
         QCOMPARE(mci.send("stop mysound").error, 0);
         QCOMPARE(mci.send("play mysound from 1 wait").error, 0);
@@ -73,20 +75,27 @@ class TestWaveAudioInterpreter : public QObject {
         QTest::addColumn<int>("error");
         QTest::newRow("empty") << "" << int(E::UnknownCommand);
         QTest::newRow("unknown verb") << "eject mysound" << int(E::UnknownCommand);
-        QTest::newRow("open another type") << "open new type cdaudio alias cd" << int(E::UnknownCommand);
-        QTest::newRow("open twice") << "open new type waveaudio alias mysound" << int(E::AliasInUse);
+        QTest::newRow("open another type")
+            << "open new type cdaudio alias cd" << int(E::UnknownCommand);
+        QTest::newRow("open twice")
+            << "open new type waveaudio alias mysound" << int(E::AliasInUse);
         QTest::newRow("other alias") << "status other bitspersample" << int(E::NotOpen);
         QTest::newRow("odd bits") << "set mysound bitspersample 12" << int(E::BadParameter);
-        QTest::newRow("rate too high") << "set mysound samplespersec 500000" << int(E::BadParameter);
-        QTest::newRow("time in ms") << "set mysound time format milliseconds" << int(E::BadParameter);
+        QTest::newRow("rate too high")
+            << "set mysound samplespersec 500000" << int(E::BadParameter);
+        QTest::newRow("time in ms")
+            << "set mysound time format milliseconds" << int(E::BadParameter);
         QTest::newRow("unknown status") << "status mysound volume" << int(E::BadParameter);
         QTest::newRow("negative limit") << "record mysound to -5" << int(E::BadParameter);
         QTest::newRow("limit not a number") << "record mysound to lots" << int(E::BadParameter);
         QTest::newRow("play without wait") << "play mysound from 1" << int(E::BadParameter);
-        QTest::newRow("play before recording") << "play mysound from 1 wait" << int(E::NothingRecorded);
-        QTest::newRow("save before recording") << "save mysound tmpsnd.wav" << int(E::NothingRecorded);
+        QTest::newRow("play before recording")
+            << "play mysound from 1 wait" << int(E::NothingRecorded);
+        QTest::newRow("save before recording")
+            << "save mysound tmpsnd.wav" << int(E::NothingRecorded);
         QTest::newRow("save to a path") << "save mysound ../x.wav" << int(E::BadParameter);
-        QTest::newRow("save to an absolute path") << "save mysound /tmp/x.wav" << int(E::BadParameter);
+        QTest::newRow("save to an absolute path")
+            << "save mysound /tmp/x.wav" << int(E::BadParameter);
         QTest::newRow("save without a name") << "save mysound" << int(E::BadParameter);
     }
     void refusesWhatItDoesNotKnow() {
