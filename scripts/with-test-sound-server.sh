@@ -16,12 +16,30 @@ fi
 
 dir=$(mktemp -d "${TMPDIR:-/tmp}/tw-sound.XXXXXX")
 mkdir -m 700 "$dir/runtime" "$dir/home"
+mkdir -p "$dir/home/.config/pulse"
 socket="$dir/native"
-# Clients: no autospawn and no system client.conf; anonymous access, so no cookie either.
+server=""
+keeper=""
+command=""
+cleanup() {
+    for p in $command $keeper $server; do
+        if kill -0 "$p" 2>/dev/null; then
+            kill "$p" 2>/dev/null
+            wait "$p" 2>/dev/null
+        fi
+    done
+    rm -rf "$dir"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+# The server reads this daemon.conf in place of the system's (a desktop's usual format);
+# clients: no autospawn and no system client.conf; anonymous access, so no cookie either.
+printf 'default-sample-format = s16le\ndefault-sample-rate = 44100\ndefault-sample-channels = 2\n' \
+    >"$dir/home/.config/pulse/daemon.conf"
 printf 'autospawn = no\n' >"$dir/client.conf"
 
 # -n: no default.pa; every module named here. As root the daemon warns but runs.
-HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" XDG_CONFIG_HOME="$dir/home" \
+HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" XDG_CONFIG_HOME="$dir/home/.config" \
     pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 \
     --realtime=no --high-priority=no --disable-shm=yes --log-target=file:"$dir/server.log" \
     -L "module-native-protocol-unix socket=$socket auth-anonymous=1" \
@@ -43,7 +61,6 @@ for _ in $(seq 1 50); do
     kill -0 "$server" 2>/dev/null || break
     sleep 0.1
 done
-keeper=""
 if [ $ready -eq 1 ]; then
     pactl set-default-sink speaker >/dev/null 2>&1
     pactl set-default-source microphone >/dev/null 2>&1
@@ -60,16 +77,10 @@ else
     cat "$dir/server.log" >&2 2>/dev/null
 fi
 
-"$@"
+# In the background, so an interrupt stops it and the server at once.
+"$@" &
+command=$!
+wait "$command"
 rc=$?
-
-if [ -n "$keeper" ] && kill -0 "$keeper" 2>/dev/null; then
-    kill "$keeper" 2>/dev/null
-    wait "$keeper" 2>/dev/null
-fi
-if kill -0 "$server" 2>/dev/null; then
-    kill "$server" 2>/dev/null
-    wait "$server" 2>/dev/null
-fi
-rm -rf "$dir"
+command=""
 exit $rc

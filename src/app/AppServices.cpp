@@ -6,24 +6,19 @@
 #include "InstanceLock.h"
 #include "NamesRegistry.h"
 #include "ProgramFolder.h"
+#include "PulseAudioOut.h"
+#include "PulseWaveDevice.h"
 #include "QtServices.h"
 #include "Services.h"
 #include "SettingsFile.h"
 #include "SoundPlayer.h"
 #include "SpellingList.h"
 #include "TitleScreen.h"
+#include "X11Keyboard.h"
 
 #include <QApplication>
 
 #include <memory>
-
-namespace {
-class NoKeyboard : public Keyboard {
-  public:
-    bool capsLockOn() const override { return false; }
-    void switchCapsLockOff() override {}
-};
-}  // namespace
 
 void startProgramState(AppState& state, Dialogs& dialogs) {
     enterProgramFolder(state);
@@ -61,10 +56,11 @@ int runProgram(QApplication& app) {
 
     QtClock clock;
     QtDesktop desktop;
-    NoKeyboard keyboard;
-    SilentAudioOut audio;
+    X11Keyboard keyboard;
+    PulseAudioOut audio;
+    PulseWaveDevice wave;
     Random random;
-    Services services{dialogs, clock, desktop, keyboard, audio, random};
+    Services services{dialogs, clock, desktop, keyboard, audio, random, wave};
     SoundPlayer sound(state, services);
 
     startProgramState(state, dialogs);

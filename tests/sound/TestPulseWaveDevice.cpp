@@ -1,11 +1,14 @@
 // Tarnwick's Spelling and Word Games
 #include "DeviceCheck.h"
 #include "ScriptedServices.h"
+#include "SoundRecorder.h"
 #include "SoundServerGuard.h"
 #include "WaveAudioInterpreter.h"
 #include "WaveFile.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTest>
 
 #include <cmath>
@@ -110,6 +113,47 @@ class TestPulseWaveDevice : public QObject {
         QVERIFY(std::sqrt(energy / double(s.size() - from)) > 1000);
     }
 
+    void theRecorderSavesARecordingOfEachQuality_data() {
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<int>("listEntryOpen");
+        QTest::newRow("low") << 0 << 0;
+        QTest::newRow("high, weekly list entry open") << 1 << 1;
+    }
+    void theRecorderSavesARecordingOfEachQuality() {
+        SKIP_WITHOUT_SOUND_SERVER();
+        QFETCH(int, quality);
+        QFETCH(int, listEntryOpen);
+        PulseWaveDevice device;
+        TestEnv env;
+        Services services{env.dialogs, env.clock,  env.desktop, env.keyboard,
+                          env.audio,   env.random, device};
+        env.state.currentName = "Anna";
+        QDir(env.folder.path()).mkpath("Anna");
+        env.state.soundQuality = quality;
+        env.state.listEntryOpen = listEntryOpen;
+        env.state.newWord = "le café";
+        SoundRecorder recorder(env.state, services, SoundRecorder::Mode::Word);
+        recorder.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(env.state.canRecord, 1);
+        QTest::mouseClick(recorder.findChild<QPushButton*>("btnRecord"), Qt::LeftButton);
+        env.clock.advance(8 * 160);
+        QTRY_VERIFY_WITH_TIMEOUT(!device.isRecording(), 8000);
+        QTest::mouseClick(recorder.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QVERIFY(recorder.isClosing());
+        QCOMPARE(env.state.recordTicks, 8);
+
+        const QString file = env.path(listEntryOpen ? "Anna/le café.tmp" : "Anna/le café.wav");
+        const std::optional<WaveSound> saved = readWaveFile(file);
+        QVERIFY(saved);
+        QCOMPARE(saved->bitsPerSample, quality ? 16 : 8);
+        QCOMPARE(saved->samplesPerSec, quality ? 22050 : 11025);
+        QCOMPARE(saved->channels, 1);
+        QCOMPARE(saved->frames(), qint64(quality ? 30000 : 15000));
+        QCOMPARE(QDir(env.path("Anna")).entryList(QDir::Files).size(), 1);
+        QVERIFY(!QFile::exists(env.path("tmpsnd.wav")));
+    }
+
     void stoppingEndsARecordingEarly() {
         SKIP_WITHOUT_SOUND_SERVER();
         PulseWaveDevice device;
@@ -126,5 +170,5 @@ class TestPulseWaveDevice : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestPulseWaveDevice)
+QTEST_MAIN(TestPulseWaveDevice)
 #include "TestPulseWaveDevice.moc"
