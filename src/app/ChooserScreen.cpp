@@ -48,8 +48,8 @@ ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& s
         QStringLiteral(" Exciting anagram game - with hints.  Educational and addictive! ")};
     for (int i = 0; i < 3; ++i) {
         const int centre = 1050 + i * 2025;
-        radios_[i] = place(new Image, radioNames[i], centre - 247, 480, 495, 495);
-        names_[i] = place(new Label(captions[i]), labelNames[i], centre - 950, 1000, 1900, 320);
+        radios_[i] = place(new Image, radioNames[i], centre - 247, 450, 495, 495);
+        names_[i] = place(new Label(captions[i]), labelNames[i], centre - 950, 960, 1900, 320);
         names_[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         names_[i]->setTag(tags[i]);
         setDesignFont(names_[i], QStringLiteral("Arial"), 12, true);
@@ -65,17 +65,17 @@ ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& s
     onPicture->hide();
 
     auto* checkCaption = place(new Label(QStringLiteral("For pop up help and hints, click here:")),
-                               QStringLiteral("Label9"), 240, 1395, 3900, 300);
+                               QStringLiteral("Label9"), 240, 1290, 3900, 300);
     checkCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setDesignFont(checkCaption, QStringLiteral("Arial"), 9.75, true);
     setColours(checkCaption, {}, QColor(255, 0, 0));
-    check1_ = place(new QCheckBox, QStringLiteral("Check1"), 4230, 1410, 300, 270);
+    check1_ = place(new QCheckBox, QStringLiteral("Check1"), 4230, 1305, 300, 270);
     connect(check1_, &QCheckBox::clicked, this, [this] {
         if (isVisible())
             sound_.playClick();
     });
 
-    hint_ = place(new Label, QStringLiteral("Label8"), 3120, 1380, 10, 300);
+    hint_ = place(new Label, QStringLiteral("Label8"), 3120, 1290, 10, 300);
     hint_->setAlignment(Qt::AlignCenter);
     hint_->setBorder(true);
     hint_->setAutoSize(true);
@@ -83,7 +83,7 @@ ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& s
     setColours(hint_, bgr(0x0080FFFF), bgr(0x00800000));
     hint_->hide();
 
-    ok_ = place(new PictureBox, QStringLiteral("Picture2(3)"), 2587, 1590, 1065, 345);
+    ok_ = place(new PictureBox, QStringLiteral("Picture2(3)"), 2587, 1650, 1065, 345);
     setDesignFont(ok_, QStringLiteral("Arial"), 9, true);
     ok_->setBackColour(bgr(0x0080FFFF));
     ok_->setForeColour(bgr(0x00FF0000));

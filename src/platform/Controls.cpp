@@ -53,7 +53,7 @@ void Label::fit() {
     int left = old.left();
     if (alignment() & Qt::AlignHCenter)
         left = old.center().x() - hint.width() / 2;
-    setGeometry(left, old.top(), hint.width(), hint.height());
+    setGeometry(left, old.top(), hint.width(), std::max(hint.height(), old.height()));
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

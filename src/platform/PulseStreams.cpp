@@ -36,11 +36,11 @@ void onSource(pa_context*, const pa_source_info* info, int eol, void* data) {
 }
 
 pa_sample_spec specOf(const WaveFormat& format) {
-    pa_sample_spec spec{};
-    spec.format = format.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-    spec.rate = uint32_t(format.samplesPerSec);
-    spec.channels = uint8_t(format.channels);
-    return spec;
+    pa_sample_spec sampleSpec{};
+    sampleSpec.format = format.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    sampleSpec.rate = uint32_t(format.samplesPerSec);
+    sampleSpec.channels = uint8_t(format.channels);
+    return sampleSpec;
 }
 
 } // namespace
@@ -98,7 +98,7 @@ pa_simple* openStream(bool record, const WaveFormat& format, const char* purpose
         format.channels > int(PA_CHANNELS_MAX) || format.samplesPerSec < 1000 ||
         format.samplesPerSec > 192000)
         return nullptr;
-    const pa_sample_spec spec = specOf(format);
+    const pa_sample_spec sampleSpec = specOf(format);
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = uint32_t(bytesFor(format, 100));
@@ -108,7 +108,7 @@ pa_simple* openStream(bool record, const WaveFormat& format, const char* purpose
     attr.fragsize = uint32_t(bytesFor(format, 20));
     int error = 0;
     return pa_simple_new(nullptr, kClientName, record ? PA_STREAM_RECORD : PA_STREAM_PLAYBACK,
-                         nullptr, purpose, &spec, nullptr, &attr, &error);
+                         nullptr, purpose, &sampleSpec, nullptr, &attr, &error);
 }
 
 bool write(pa_simple* stream, const WaveFormat& format, const char* data, std::size_t bytes,

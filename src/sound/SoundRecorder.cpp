@@ -8,7 +8,7 @@
 #include "DeviceCheck.h"
 #include "Scale.h"
 #include "Services.h"
-#include "SpecialCharsPanel.h"
+#include "ForeignCharsPanel.h"
 #include "WaveAudioInterpreter.h"
 #include "WordRules.h"
 
@@ -103,7 +103,7 @@ SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode,
         button(QStringLiteral("Special  Characters"), QStringLiteral("Command6"), 5175, 1830, 1680);
 
     // The special characters lie below the stand-alone window until it grows.
-    panel_ = new SpecialCharsPanel(*this, QPoint(120, 2850), 10, QSize(375, 420));
+    panel_ = new ForeignCharsPanel(*this, QPoint(120, 2850), 10, QSize(375, 420));
     panel_->setColours(kFormColour, bgr(0x00C0C0C0));
     panel_->setTextBox(text_);
     auto* caseButton =

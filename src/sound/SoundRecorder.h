@@ -15,7 +15,7 @@ class PictureBox;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class SpecialCharsPanel;
+class ForeignCharsPanel;
 class Timer;
 
 /// The recorder `Record`: records a word or phrase from the microphone, plays it back and
@@ -76,7 +76,7 @@ class SoundRecorder : public Form {
     QPushButton* readMeButton_ = nullptr;
     QPushButton* specialButton_ = nullptr;
     QLineEdit* text_ = nullptr;
-    SpecialCharsPanel* panel_ = nullptr;
+    ForeignCharsPanel* panel_ = nullptr;
 };
 
 /// Opens the recorder modally for word (newWord := word). True when a sound was saved.

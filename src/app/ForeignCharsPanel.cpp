@@ -1,5 +1,5 @@
 // Tarnwick's Spelling and Word Games
-#include "SpecialCharsPanel.h"
+#include "ForeignCharsPanel.h"
 
 #include "Controls.h"
 #include "Form.h"
@@ -12,17 +12,17 @@ namespace {
 const QChar kSharpS(0x00DF);
 }
 
-QString SpecialCharsPanel::characters() {
+QString ForeignCharsPanel::characters() {
     static const char16_t codes[kCount] = {224, 228, 225, 226, 223, 231, 233, 232, 234, 238,
                                            236, 241, 243, 246, 244, 242, 250, 249, 252, 237};
     return QString::fromUtf16(codes, kCount);
 }
 
-QList<int> SpecialCharsPanel::screenOrder() {
+QList<int> ForeignCharsPanel::screenOrder() {
     return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 19, 11, 12, 13, 14, 15, 16, 17, 18};
 }
 
-SpecialCharsPanel::SpecialCharsPanel(Form& form, QPoint topLeft, int columns, QSize step)
+ForeignCharsPanel::ForeignCharsPanel(Form& form, QPoint topLeft, int columns, QSize step)
     : QObject(&form) {
     const QString letters = characters();
     for (int i = 0; i < kCount; ++i)
@@ -42,15 +42,15 @@ SpecialCharsPanel::SpecialCharsPanel(Form& form, QPoint topLeft, int columns, QS
     }
 }
 
-Label* SpecialCharsPanel::label(int index) const {
+Label* ForeignCharsPanel::label(int index) const {
     return index >= 0 && index < kCount ? labels_.at(index) : nullptr;
 }
 
-void SpecialCharsPanel::setTextBox(QLineEdit* box) {
+void ForeignCharsPanel::setTextBox(QLineEdit* box) {
     setTextBoxes({box});
 }
 
-void SpecialCharsPanel::setTextBoxes(const QList<QLineEdit*>& boxes) {
+void ForeignCharsPanel::setTextBoxes(const QList<QLineEdit*>& boxes) {
     for (const QPointer<QLineEdit>& old : boxes_)
         if (old)
             old->removeEventFilter(this);
@@ -66,7 +66,7 @@ void SpecialCharsPanel::setTextBoxes(const QList<QLineEdit*>& boxes) {
     }
 }
 
-void SpecialCharsPanel::setColours(const QColor& normal, const QColor& highlight,
+void ForeignCharsPanel::setColours(const QColor& normal, const QColor& highlight,
                                    const QColor& text) {
     normal_ = normal;
     highlight_ = highlight;
@@ -75,12 +75,12 @@ void SpecialCharsPanel::setColours(const QColor& normal, const QColor& highlight
         paint(i, normal_);
 }
 
-void SpecialCharsPanel::setVisible(bool visible) {
+void ForeignCharsPanel::setVisible(bool visible) {
     for (Label* label : labels_)
         label->setVisible(visible);
 }
 
-void SpecialCharsPanel::setUpperCase(bool upper) {
+void ForeignCharsPanel::setUpperCase(bool upper) {
     upper_ = upper;
     const QString letters = characters();
     for (int i = 0; i < kCount; ++i) {
@@ -89,7 +89,7 @@ void SpecialCharsPanel::setUpperCase(bool upper) {
     }
 }
 
-QString SpecialCharsPanel::toggleCase(const QString& caption) {
+QString ForeignCharsPanel::toggleCase(const QString& caption) {
     QString next;
     if (caption == QLatin1String("Upper Case")) {
         setUpperCase(true);
@@ -105,14 +105,14 @@ QString SpecialCharsPanel::toggleCase(const QString& caption) {
     return next;
 }
 
-void SpecialCharsPanel::attachCaseButton(QAbstractButton* button) {
+void ForeignCharsPanel::attachCaseButton(QAbstractButton* button) {
     if (!button)
         return;
     connect(button, &QAbstractButton::clicked, this,
             [this, button] { button->setText(toggleCase(button->text())); });
 }
 
-void SpecialCharsPanel::press(int index) {
+void ForeignCharsPanel::press(int index) {
     if (!label(index))
         return;
     paint(index, highlight_);
@@ -129,12 +129,12 @@ void SpecialCharsPanel::press(int index) {
     current_->end(false);
 }
 
-void SpecialCharsPanel::release(int index) {
+void ForeignCharsPanel::release(int index) {
     if (label(index))
         paint(index, normal_);
 }
 
-bool SpecialCharsPanel::eventFilter(QObject* watched, QEvent* event) {
+bool ForeignCharsPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         for (const QPointer<QLineEdit>& box : boxes_)
             if (box == watched)
@@ -155,6 +155,6 @@ bool SpecialCharsPanel::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void SpecialCharsPanel::paint(int index, const QColor& face) {
+void ForeignCharsPanel::paint(int index, const QColor& face) {
     ::setColours(labels_.at(index), face, text_);
 }

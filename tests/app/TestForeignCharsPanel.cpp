@@ -2,7 +2,7 @@
 #include "Controls.h"
 #include "DataFile.h"
 #include "Form.h"
-#include "SpecialCharsPanel.h"
+#include "ForeignCharsPanel.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,23 +14,23 @@ QColor face(const QWidget* w) {
 }
 } // namespace
 
-class TestSpecialCharsPanel : public QObject {
+class TestForeignCharsPanel : public QObject {
     Q_OBJECT
   private slots:
     void lettersAndPlaces() {
-        QCOMPARE(SpecialCharsPanel::characters(), QString::fromUtf8("àäáâßçéèêîìñóöôòúùüí"));
+        QCOMPARE(ForeignCharsPanel::characters(), QString::fromUtf8("àäáâßçéèêîìñóöôòúùüí"));
         // Every letter is a single Windows-1252 byte.
-        QCOMPARE(datafile::encode1252(SpecialCharsPanel::characters()),
+        QCOMPARE(datafile::encode1252(ForeignCharsPanel::characters()),
                  QByteArray("\xE0\xE4\xE1\xE2\xDF\xE7\xE9\xE8\xEA\xEE"
                             "\xEC\xF1\xF3\xF6\xF4\xF2\xFA\xF9\xFC\xED"));
 
         Form form(QStringLiteral("listspell"), 9600, 7200, Form::Style{});
-        SpecialCharsPanel panel(form, QPoint(600, 4965));
-        for (int i = 0; i < SpecialCharsPanel::kCount; ++i) {
+        ForeignCharsPanel panel(form, QPoint(600, 4965));
+        for (int i = 0; i < ForeignCharsPanel::kCount; ++i) {
             auto* label = form.findChild<Label*>(QStringLiteral("forsym(%1)").arg(i));
             QVERIFY(label);
             QCOMPARE(label, panel.label(i));
-            QCOMPARE(label->text(), SpecialCharsPanel::characters().mid(i, 1));
+            QCOMPARE(label->text(), ForeignCharsPanel::characters().mid(i, 1));
             QCOMPARE(label->font().bold(), true);
             QCOMPARE(face(label), QColor(192, 192, 192));
         }
@@ -40,7 +40,7 @@ class TestSpecialCharsPanel : public QObject {
         QCOMPARE(form.designRect(panel.label(19)), QRect(600 + 375, 5430, 375, 315));
         QCOMPARE(form.designRect(panel.label(18)), QRect(600 + 9 * 375, 5430, 375, 315));
 
-        SpecialCharsPanel fives(form, QPoint(100, 100), 5, QSize(400, 350));
+        ForeignCharsPanel fives(form, QPoint(100, 100), 5, QSize(400, 350));
         QCOMPARE(form.designRect(fives.label(19)), QRect(100 + 400, 100 + 2 * 350, 375, 315));
     }
 
@@ -50,7 +50,7 @@ class TestSpecialCharsPanel : public QObject {
         auto* text2 = form.place(new QLineEdit, QStringLiteral("Text2"), 100, 600, 3000, 360);
         auto* other = form.place(new QPushButton(QStringLiteral("OK")), QStringLiteral("Command1"),
                                  100, 1100, 1000, 360);
-        SpecialCharsPanel panel(form, QPoint(100, 2000));
+        ForeignCharsPanel panel(form, QPoint(100, 2000));
         panel.setColours(QColor(192, 255, 192), QColor(192, 192, 192)); // the recorder's
         panel.setTextBoxes({text1, text2});
         form.show();
@@ -91,7 +91,7 @@ class TestSpecialCharsPanel : public QObject {
         auto* text1 = form.place(new QLineEdit, QStringLiteral("Text1"), 100, 100, 3000, 360);
         auto* toggle = form.place(new QPushButton(QStringLiteral("Upper Case")),
                                   QStringLiteral("Command7"), 100, 600, 1000, 360);
-        SpecialCharsPanel panel(form, QPoint(100, 2000));
+        ForeignCharsPanel panel(form, QPoint(100, 2000));
         panel.setTextBox(text1);
         panel.attachCaseButton(toggle);
 
@@ -106,8 +106,8 @@ class TestSpecialCharsPanel : public QObject {
 
         QTest::mouseClick(toggle, Qt::LeftButton);
         QCOMPARE(toggle->text(), QStringLiteral("Upper Case"));
-        for (int i = 0; i < SpecialCharsPanel::kCount; ++i)
-            QCOMPARE(panel.label(i)->text(), SpecialCharsPanel::characters().mid(i, 1));
+        for (int i = 0; i < ForeignCharsPanel::kCount; ++i)
+            QCOMPARE(panel.label(i)->text(), ForeignCharsPanel::characters().mid(i, 1));
 
         QCOMPARE(panel.toggleCase(QStringLiteral("Special Characters")),
                  QStringLiteral("Special Characters"));
@@ -115,5 +115,5 @@ class TestSpecialCharsPanel : public QObject {
     }
 };
 
-QTEST_MAIN(TestSpecialCharsPanel)
-#include "TestSpecialCharsPanel.moc"
+QTEST_MAIN(TestForeignCharsPanel)
+#include "TestForeignCharsPanel.moc"

@@ -21,7 +21,7 @@ class QAbstractButton;
 /// callback) and highlights the label until the button is released; the case toggle turns
 /// the letters to capitals and back. Whether the panel can be reached (foreignCharacters)
 /// is the screen's decision.
-class SpecialCharsPanel : public QObject {
+class ForeignCharsPanel : public QObject {
     Q_OBJECT
   public:
     static constexpr int kCount = 20;
@@ -37,7 +37,7 @@ class SpecialCharsPanel : public QObject {
     /// Places the labels on form from the design position topLeft (twips), columns to a
     /// row, each label step.width() right of the one before and each row step.height()
     /// below the one before.
-    SpecialCharsPanel(Form& form, QPoint topLeft, int columns = 10,
+    ForeignCharsPanel(Form& form, QPoint topLeft, int columns = 10,
                       QSize step = QSize(kLabelWidth, 465));
 
     Label* label(int index) const;
