@@ -7,6 +7,7 @@
 #include "OptionsScreen.h"
 #include "PictureButton.h"
 #include "ProgramFolder.h"
+#include "RadioPictures.h"
 #include "Scale.h"
 #include "Services.h"
 #include "SettingsFile.h"
@@ -20,8 +21,6 @@
 
 namespace {
 constexpr int kOkSlot = 3;
-const QString kRadioOff = QStringLiteral(":/pictures/radio-off.svg");
-const QString kRadioOn = QStringLiteral(":/pictures/radio-on.svg");
 }  // namespace
 
 ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& sound)
@@ -56,13 +55,7 @@ ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& s
         setColours(names_[i], {}, bgr(0x00800000));
         connect(radios_[i], &Image::clicked, this, [this, i] { chooseActivity(i + 1); });
     }
-    // The picture store of the radio buttons.
-    auto* offPicture = place(new Image, QStringLiteral("Image1"), 0, 0, 495, 495);
-    auto* onPicture = place(new Image, QStringLiteral("Image2"), 0, 0, 495, 495);
-    offPicture->setPicture(kRadioOff);
-    onPicture->setPicture(kRadioOn);
-    offPicture->hide();
-    onPicture->hide();
+    radio::placeStore(*this);
 
     auto* checkCaption = place(new Label(QStringLiteral("For pop up help and hints, click here:")),
                                QStringLiteral("Label9"), 240, 1290, 3900, 300);
@@ -124,9 +117,9 @@ ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& s
     scaleForm(*this, state_, services_.desktop);
     drawOk();
     setWindowTitle(programTitle());
-    radios_[0]->setPicture(kRadioOn);
-    radios_[1]->setPicture(kRadioOff);
-    radios_[2]->setPicture(kRadioOff);
+    radios_[0]->setPicture(radio::onPicture());
+    radios_[1]->setPicture(radio::offPicture());
+    radios_[2]->setPicture(radio::offPicture());
     state_.showFirstLetter = 0;
     state_.showHints = -1;
     state_.activity = 1;
@@ -172,12 +165,8 @@ bool ChooserScreen::event(QEvent* event) {
 }
 
 void ChooserScreen::chooseActivity(int activity) {
-    Image* clicked = radios_[activity - 1];
-    if (clicked->picture() == kRadioOff) {
-        for (Image* radio : radios_)
-            radio->setPicture(radio == clicked ? kRadioOn : kRadioOff);
+    if (radio::select(radios_[activity - 1], {radios_[0], radios_[1], radios_[2]}))
         sound_.playClick();
-    }
     state_.activity = activity;
 }
 

@@ -3,16 +3,12 @@
 
 #include "AppState.h"
 #include "Controls.h"
+#include "RadioPictures.h"
 #include "Scale.h"
 #include "Services.h"
 #include "SettingsFile.h"
 
 #include <QPushButton>
-
-namespace {
-const QString kRadioOff = QStringLiteral(":/pictures/radio-off.svg");
-const QString kRadioOn = QStringLiteral(":/pictures/radio-on.svg");
-}  // namespace
 
 OptionsScreen::OptionsScreen(AppState& state, Services& services)
     : Form(QStringLiteral("optionn"), 5745, 2610,
@@ -51,12 +47,7 @@ OptionsScreen::OptionsScreen(AppState& state, Services& services)
         connect(radios_[i], &Image::clicked, this, [this, i] { choose(i); });
         connect(caption, &Label::clicked, this, [this, i] { choose(i); });
     }
-    auto* offPicture = place(new Image, QStringLiteral("Image1"), 0, 0, 495, 495);
-    auto* onPicture = place(new Image, QStringLiteral("Image2"), 0, 0, 495, 495);
-    offPicture->setPicture(kRadioOff);
-    onPicture->setPicture(kRadioOn);
-    offPicture->hide();
-    onPicture->hide();
+    radio::placeStore(*this);
 
     auto* hint = place(new Label(QStringLiteral("Change these options in future?  Select "
                                                 "'Options' from the menu bar.")),
@@ -78,10 +69,8 @@ OptionsScreen::OptionsScreen(AppState& state, Services& services)
     // Load, in order.
     scaleForm(*this, state_, services_.desktop);
     hint->setVisible(SettingsFile(state_, services_.dialogs).firstRun());
-    radios_[0]->setPicture(kRadioOn);
-    radios_[1]->setPicture(kRadioOff);
-    radios_[2]->setPicture(kRadioOn);
-    radios_[3]->setPicture(kRadioOff);
+    for (int i = 0; i < 4; ++i)
+        radios_[i]->setPicture(i % 2 ? radio::offPicture() : radio::onPicture());
     if (state_.spellingPreference == 1)
         choose(1);
     if (state_.soundQuality == 1)
@@ -91,12 +80,7 @@ OptionsScreen::OptionsScreen(AppState& state, Services& services)
 }
 
 void OptionsScreen::choose(int choice) {
-    Image* clicked = radios_[choice];
-    Image* partner = radios_[choice ^ 1];
-    if (clicked->picture() == kRadioOff) {
-        clicked->setPicture(kRadioOn);
-        partner->setPicture(kRadioOff);
-    }
+    radio::select(radios_[choice], {radios_[choice], radios_[choice ^ 1]});
     if (choice < 2)
         state_.spellingPreference = choice;
     else
