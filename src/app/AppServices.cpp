@@ -66,10 +66,13 @@ int runProgram(QApplication& app) {
     startProgramState(state, dialogs);
 
     std::unique_ptr<ChooserScreen> chooser;
-    auto title = std::make_unique<TitleScreen>(state, services, sound, [&] {
+    std::unique_ptr<TitleScreen> title;
+    title = std::make_unique<TitleScreen>(state, services, sound, [&] {
         chooser = std::make_unique<ChooserScreen>(state, services, sound);
         chooser->setActivityLoader(activityLoader(state, services, sound));
         chooser->show();
+        // The title screen is done for good; free it once its own tick has returned.
+        title.release()->deleteLater();
     });
     title->show();
     const int code = app.exec();
