@@ -20,6 +20,14 @@
 
 #include <memory>
 
+bool refuseSecondCopy(InstanceLock& lock, Dialogs& dialogs) {
+    if (lock.acquire())
+        return false;
+    dialogs.message(QStringLiteral("Tarnwick's Spelling and Word Games is already running. "),
+                    msg::Exclamation);
+    return true;
+}
+
 void startProgramState(AppState& state, Dialogs& dialogs) {
     enterProgramFolder(state);
     state.soundOff = 0;
@@ -48,11 +56,8 @@ int runProgram(QApplication& app) {
     QtDialogs dialogs;
 
     InstanceLock lock(state.programFolder);
-    if (!lock.acquire()) {
-        static_cast<Dialogs&>(dialogs).message(QStringLiteral("Tarnwick's Spelling and Word Games is already running. "),
-                        msg::Exclamation);
+    if (refuseSecondCopy(lock, dialogs))
         return 0;
-    }
 
     QtClock clock;
     QtDesktop desktop;

@@ -12,7 +12,12 @@ int runProgram(QApplication& app);
 struct AppState;
 struct Services;
 class Dialogs;
+class InstanceLock;
 class WordSoundLookup;
+
+/// The single-copy check: takes the lock, or shows the "already running" message and
+/// returns true when another copy holds it (the program then ends at once).
+bool refuseSecondCopy(InstanceLock& lock, Dialogs& dialogs);
 
 /// The start-up steps after the single-copy check: enter the program folder, reset the
 /// options that every start begins without, and load the settings.

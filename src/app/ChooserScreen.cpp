@@ -141,6 +141,10 @@ void ChooserScreen::setActivityOpener(int activity, ActivityOpener opener) {
         openActivity_[activity - 1] = std::move(opener);
 }
 
+void ChooserScreen::setPopupHelpBox(bool on) { check1_->setChecked(on); }
+
+bool ChooserScreen::popupHelpBox() const { return check1_->isChecked(); }
+
 void ChooserScreen::drawOk() {
     setupButton(state_, kOkSlot, QStringLiteral("OK"), 2, QStringLiteral("center"),
                 QStringLiteral("center"));

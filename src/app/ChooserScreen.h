@@ -38,6 +38,11 @@ class ChooserScreen : public Form {
     /// Opens the help viewer on a topic (help menu entries); unset: those entries are off.
     void setHelpOpener(std::function<void(int topic)> opener);
 
+    /// The pop-up help box Check1, which the activity screens' "Pop up help on" menu entries
+    /// tick or clear so that both agree. Setting it plays nothing.
+    void setPopupHelpBox(bool on);
+    bool popupHelpBox() const;
+
     /// What the window does each time it is activated: redraw OK when asked to, and set the
     /// foreign-characters check mark from the setting.
     void activate();

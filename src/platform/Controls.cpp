@@ -26,6 +26,8 @@ void setColours(QWidget* widget, const QColor& back, const QColor& fore) {
 }
 
 Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+    // Captions often hold what a person typed; "<b>" in a word is text, not markup.
+    setTextFormat(Qt::PlainText);
     setWordWrap(true);
 }
 
@@ -62,7 +64,8 @@ void Label::mousePressEvent(QMouseEvent* event) {
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
-    if (pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    if (pressed_ && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint())) {
         pressed_ = false;
         emit clicked();
     }

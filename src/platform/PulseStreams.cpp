@@ -130,10 +130,18 @@ void waitPlayed(pa_simple* stream, const std::atomic_bool* cancel, long limitMs)
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
     int error = 0;
+    pa_usec_t last = pa_usec_t(-1);
+    int still = 0;
     while (!(cancel && cancel->load()) && Clock::now() < deadline) {
         const pa_usec_t latency = pa_simple_get_latency(stream, &error);
         if (latency == pa_usec_t(-1) || latency < 2000)
             return;
+        // Once everything has been heard only the output's own delay is left, and that no
+        // longer falls; the drain that follows finishes whatever may still be queued.
+        still = last != pa_usec_t(-1) && latency >= last ? still + 1 : 0;
+        if (still >= 2)
+            return;
+        last = latency;
         std::this_thread::sleep_for(std::chrono::microseconds(std::min<pa_usec_t>(latency, 20000)));
     }
 }

@@ -17,6 +17,8 @@ int QtDialogs::message(const QString& text, int flags, const QString& title) {
     QMessageBox box;
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(title.isEmpty() ? programTitle() : title);
+    // Messages quote what people typed (names, words, passwords): never read it as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (msg::icon(flags)) {
     case msg::Stop: box.setIcon(QMessageBox::Critical); break;

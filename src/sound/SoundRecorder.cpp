@@ -266,10 +266,12 @@ void SoundRecorder::saveCommand() {
                                       msg::Question + msg::YesNo) == msg::No)
             return;
     }
+    // No new recording may start while saving, nor behind the failure message below.
+    timer_->stop();
     if (!saveRecording()) {
+        state_.recordTicks = 0; // callers: nothing was saved
         if (isClosing())
             return;
-        state_.recordTicks = 0;
         services_.dialogs.message(QStringLiteral("Cannot save sound."), msg::Information);
     }
     if (!isClosing())
@@ -298,6 +300,13 @@ bool SoundRecorder::saveRecording() {
         datafile::isBareName(name)) {
         const QString folder = datafile::resolve(state_.programFolder, state_.currentName);
         saved = QDir().mkpath(folder) && datafile::writeFile(folder, name, *sound);
+        // A pending sound replaces the word's kept one, which the list's save would otherwise
+        // prefer to it; the kept one goes only once the new one is safely written.
+        if (saved && state_.listEntryOpen == 1 &&
+            !datafile::removeFile(folder, state_.newWord + QStringLiteral(".wav"))) {
+            datafile::removeFile(folder, name);
+            saved = false;
+        }
     }
     datafile::removeFile(state_.programFolder, kTempFile);
     return saved;

@@ -261,8 +261,7 @@ void SpellingList::deleteSpelling(int position) {
         return;
     const QString word = state_.spellings[position];
     const auto other = readWords(state_.programFolder, listFile(state_.usePrevious != 1));
-    if (other && !holds(*other, word))
-        removeSound(word);
+    const bool soundUnheld = other && !holds(*other, word);
 
     for (int i = position; i < count; ++i)
         state_.spellings[i] = state_.spellings[i + 1];
@@ -272,8 +271,11 @@ void SpellingList::deleteSpelling(int position) {
     // Delete mode sends the previous list back to .old.
     const int mode = state_.deleteMode;
     state_.deleteMode = 1;
-    saveList();
+    const bool saved = saveList();
     state_.deleteMode = mode;
+    // While the file still lists the word, its sound stays with it.
+    if (saved && soundUnheld)
+        removeSound(word);
 }
 
 void SpellingList::showList() {

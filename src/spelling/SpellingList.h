@@ -45,8 +45,10 @@ class SpellingList {
     /// Deletes the sounds of dropped words that neither list holds any longer; then
     /// usePrevious is 0. Pass droppedWords() after the rollover has written both files.
     void removeDroppedSounds(const QStringList& dropped);
-    /// Removes spellings[position] (1-based) and saves the list; its sound goes too unless
-    /// the person's other list holds the word.
+    /// The same for the words this object's last rollover dropped.
+    void removeDroppedSounds() { removeDroppedSounds(dropped_); }
+    /// Removes spellings[position] (1-based) and saves the list; once saved, its sound goes
+    /// too unless the person's other list holds the word.
     void deleteSpelling(int position);
     /// Shows spellings[1..spellingCount] in the word picker (in delete mode the chosen word
     /// is deleted); an empty list closes the picker instead.

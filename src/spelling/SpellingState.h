@@ -29,7 +29,7 @@ struct SpellingState {
     int previousOverflow = 0;                  ///< 1: the last rollover dropped old words
 
     // Spelling screen and exercise, read by the sound player
-    int sayWords = 1;
+    int sayWords = 0;  ///< 1: recorded word sounds are played ("Say words out loud")
     int leavingScreen = 0;
     int exerciseMode = 0;  ///< 0 learning, 1 practice, 2 test
     int redrawButtons = 0;

@@ -153,8 +153,9 @@ bool clearHighScores(AppState& state, Dialogs& dialogs, PasswordGuard* guard) {
         showNoHighScores(dialogs);
         return false;
     }
-    if (state.passwordProtected == 1 && !state.storedPassword.isEmpty() && guard &&
-        !guard->askPassword())
+    // With protection on, no way to ask for the password means no clearing.
+    if (state.passwordProtected == 1 && !state.storedPassword.isEmpty() &&
+        (!guard || !guard->askPassword()))
         return false;
     if (dialogs.message(
             QStringLiteral("Are you sure you want to completely erase previous high scores?"),

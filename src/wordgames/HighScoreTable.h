@@ -48,5 +48,6 @@ bool enterHighScore(AppState& state, Dialogs& dialogs, int score,
                     const std::function<void()>& showTable);
 
 /// Empties the current game's table after asking; with protection on, the password is asked
-/// first through guard, every time (no guard: no password step). Returns whether it cleared.
+/// first through guard, every time (without a guard a protected table is not cleared).
+/// Returns whether it cleared.
 bool clearHighScores(AppState& state, Dialogs& dialogs, PasswordGuard* guard);

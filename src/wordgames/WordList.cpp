@@ -74,14 +74,20 @@ QString wordListFile(const QString& listName) {
     return listName + QStringLiteral(".wor");
 }
 
-int readWordList(AppState& state, Dialogs& dialogs) {
+int readWordList(AppState& state, Dialogs& dialogs, bool* readFailed) {
     WordList& list = state.currentWordList;
     list.count = 0;
-    const auto bytes = readListBytes(state);
-    if (!bytes) {
+    if (readFailed)
+        *readFailed = false;
+    const auto failed = [&] {
+        if (readFailed)
+            *readFailed = true;
         showReadError(dialogs);
         return 0;
-    }
+    };
+    const auto bytes = readListBytes(state);
+    if (!bytes)
+        return failed();
     datafile::FieldReader in(*bytes);
     const int stated =
         std::min(datafile::leadingCount(in.field().value_or(QString())), WordList::kMaxEntries);
@@ -100,10 +106,8 @@ int readWordList(AppState& state, Dialogs& dialogs) {
                 showNoWords(state, dialogs);
             return list.count;
         }
-        if (!readEntry(in, loaded.words[i], loaded.hints[i])) {
-            showReadError(dialogs);
-            return 0;
-        }
+        if (!readEntry(in, loaded.words[i], loaded.hints[i]))
+            return failed();
     }
     loaded.count = stated;
     list = loaded;

@@ -32,8 +32,10 @@ QString wordListFile(const QString& listName);
 /// Loads the list file of currentName into currentWordList. A file shorter than its count is
 /// rewritten at once with the entries it holds; a count above 400 reads the first 400 and
 /// leaves the file alone. An empty list says so unless addWordMode is 1; a file that cannot
-/// be read says so and leaves the list empty. Returns the number of entries loaded.
-int readWordList(AppState& state, Dialogs& dialogs);
+/// be read says so and leaves the list empty. Returns the number of entries loaded; with
+/// readFailed, also whether the file could not be read (an empty list is no failure), so that a
+/// caller about to write the list does not replace a damaged file that still holds entries.
+int readWordList(AppState& state, Dialogs& dialogs, bool* readFailed = nullptr);
 
 /// Replaces the list file of currentName with currentWordList. On failure the old file stays
 /// whole and the disk-error message is shown; returns false.

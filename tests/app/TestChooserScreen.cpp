@@ -132,6 +132,21 @@ class TestChooserScreen : public QObject {
         QCOMPARE(c.env.state.buttonStates[3].up, true);
     }
 
+    void activityMenuKeepsTheHelpBoxInStep() {
+        Chooser c;
+        c.openers();
+        c.screen->setPopupHelpBox(true);  // "Pop up help on" ticked on an activity screen
+        QVERIFY(c.find<QCheckBox>("Check1")->isChecked());
+        QVERIFY(c.env.audio.plays.isEmpty());
+        c.clickOk();
+        QCOMPARE(c.env.state.popupHelpOn, 1);
+        c.screen->show();
+        c.screen->setPopupHelpBox(false);
+        QVERIFY(!c.screen->popupHelpBox());
+        c.clickOk();
+        QCOMPARE(c.env.state.popupHelpOn, 0);
+    }
+
     void spellingLoadsThePeopleAndRenamesOldLists() {
         Chooser c;
         c.env.write("names_.dat", " 2 \r\nAnn\r\nBob\r\n");

@@ -1,5 +1,6 @@
 // Tarnwick's Spelling and Word Games
 #include "AppServices.h"
+#include "InstanceLock.h"
 #include "ScriptedServices.h"
 #include "SoundPlayer.h"
 #include "TitleScreen.h"
@@ -54,6 +55,21 @@ class TestTitleScreen : public QObject {
         TitleScreen title(env.state, env.services, sound, {});
         env.clock.advance(5000);
         QVERIFY(env.audio.plays.isEmpty());
+    }
+
+    void secondCopyIsRefusedWithTheExactMessage() {
+        TestEnv env;
+        InstanceLock first(env.state.programFolder);
+        QVERIFY(!refuseSecondCopy(first, env.dialogs));
+        InstanceLock second(env.state.programFolder);
+        env.dialogs.expect("Tarnwick's Spelling and Word Games is already running. ");
+        QVERIFY(refuseSecondCopy(second, env.dialogs));
+        QCOMPARE(env.dialogs.messages.value(0).icon, int(msg::Exclamation));
+        QCOMPARE(env.dialogs.messages.value(0).buttons, int(msg::OkOnly));
+        QVERIFY(env.dialogs.messages.value(0).title.isEmpty());
+        // The first copy still holds its lock.
+        InstanceLock third(env.state.programFolder);
+        QVERIFY(!third.acquire());
     }
 
     void startResetsTheRunOptionsAndLoadsSettings() {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -13,6 +14,15 @@ QString effect(const QString& name) {
 }
 double lengthOf(const QString& name) {
     return readWaveFile(effect(name))->seconds();
+}
+// The effects playing on the server now, as its own tool lists them; -1 without the tool.
+int effectStreams() {
+    QProcess pactl;
+    pactl.start("pactl", {"list", "sink-inputs"});
+    if (!pactl.waitForFinished(3000) || pactl.exitCode() != 0)
+        return -1;
+    return int(
+        QString::fromUtf8(pactl.readAllStandardOutput()).count("media.name = \"sound effect\""));
 }
 } // namespace
 
@@ -28,9 +38,11 @@ class TestPulseAudioOut : public QObject {
         QVERIFY(!out.play(effect("missing"), false));
         {
             NoSoundServer none;
-            QVERIFY(!out.play(effect("3"), true));
-            QVERIFY(out.play(effect("3"), false)); // the file is fine; the worker gives up
-            out.stop();
+            // Its worker has ended before the server address comes back.
+            PulseAudioOut serverless;
+            QVERIFY(!serverless.play(effect("3"), true));
+            QVERIFY(serverless.play(effect("3"), false)); // the file is fine; the worker gives up
+            serverless.stop();
         }
         QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
     }
@@ -68,6 +80,29 @@ class TestPulseAudioOut : public QObject {
         QVERIFY(out.play(effect("6"), false));
         out.stop();
         QVERIFY(clock.elapsed() < 300);
+    }
+
+    void aSoundCutOffIsNoLongerHeard() {
+        SKIP_WITHOUT_SOUND_SERVER();
+        if (effectStreams() < 0)
+            QSKIP("pactl is not available to list what the server plays.");
+        PulseAudioOut out;
+        QVERIFY(out.play(effect("3"), false));
+        QTRY_COMPARE(effectStreams(), 1);
+        // "3" has well over a second to go; the short click cuts it off and ends too.
+        QVERIFY(out.play(effect("2"), false));
+        QTRY_COMPARE_WITH_TIMEOUT(effectStreams(), 0, 1000);
+
+        // Leaving the program while a sound plays neither hangs nor leaves it playing.
+        QElapsedTimer clock;
+        {
+            PulseAudioOut leaving;
+            QVERIFY(leaving.play(effect("3"), false));
+            QTRY_COMPARE(effectStreams(), 1);
+            clock.start();
+        }
+        QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(effectStreams(), 0);
     }
 };
 

@@ -221,6 +221,7 @@ class TestSoundPlayer : public QObject {
 
     void sayWordPlaysWithoutWaitingOrAlerts() {
         TestEnv env;
+        env.state.sayWords = 1;
         env.write("Anna/cat.wav", "RIFF");
         env.state.currentName = "Anna";
         env.state.spellings[401] = "cat";

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -49,12 +50,34 @@ class CommandLog : public MediaCommands {
     MediaCommands& inner_;
 };
 
+/// The scripted dialogs, with something that may happen while a message is up, as the
+/// timers of a real message box's event loop would.
+class ModalDialogs : public Dialogs {
+  public:
+    explicit ModalDialogs(ScriptedDialogs& inner) : inner_(inner) {}
+    std::function<void()> whileShown;
+    int message(const QString& text, int flags, const QString& title) override {
+        if (whileShown)
+            whileShown();
+        return inner_.message(text, flags, title);
+    }
+    QString input(const QString& prompt, const QString& title) override {
+        return inner_.input(prompt, title);
+    }
+    QString openFile(const QString& filter, const QString& title, const QString& folder) override {
+        return inner_.openFile(filter, title, folder);
+    }
+
+  private:
+    ScriptedDialogs& inner_;
+};
+
 /// A test program folder with the person "Anna", a scripted device and the command log.
 struct Rig {
     TestEnv env;
     ScriptedWaveDevice device;
-    Services services{env.dialogs, env.clock,  env.desktop, env.keyboard,
-                      env.audio,   env.random, device};
+    ModalDialogs dialogs{env.dialogs};
+    Services services{dialogs, env.clock, env.desktop, env.keyboard, env.audio, env.random, device};
     WaveAudioInterpreter interpreter{device, env.folder.path()};
     CommandLog log{interpreter};
 
@@ -279,24 +302,29 @@ class TestSoundRecorder : public QObject {
     void weeklyListEntryGetsAPendingSound() {
         Rig rig;
         rig.env.state.listEntryOpen = 1;
-        rig.env.write("Anna/cat.wav", "OLD");
+        rig.env.write("Anna/Cat.wav", "OLD");
         auto recorder = rig.open(SoundRecorder::Mode::Word);
         rig.record(*recorder, 8);
         Rig::click(*recorder, "Command1");
+        // The new sound waits as .tmp; the old .wav, which the list's save would keep in its
+        // place, is gone.
+        QCOMPARE(QDir(rig.env.path("Anna")).entryList(QDir::Files), QStringList{"cat.tmp"});
         QVERIFY(readWaveFile(rig.env.path("Anna/cat.tmp")));
-        // The kept sound stays until the new list is saved.
-        QCOMPARE(rig.env.read("Anna/cat.wav"), QByteArray("OLD"));
         QVERIFY(!QFile::exists(rig.env.path("tmpsnd.wav")));
     }
 
     void aFailedSaveKeepsTheOldSound_data() {
         QTest::addColumn<bool>("deviceFails");
-        QTest::newRow("nothing recorded") << true;
-        QTest::newRow("folder unusable") << false;
+        QTest::addColumn<int>("listEntryOpen");
+        QTest::newRow("nothing recorded") << true << 0;
+        QTest::newRow("nothing recorded, weekly list entry open") << true << 1;
+        QTest::newRow("folder unusable") << false << 0;
     }
     void aFailedSaveKeepsTheOldSound() {
         QFETCH(bool, deviceFails);
+        QFETCH(int, listEntryOpen);
         Rig rig;
+        rig.env.state.listEntryOpen = listEntryOpen;
         rig.env.write("Anna/cat.wav", "OLD");
         rig.env.write("tmpsnd.wav", "left over from an earlier run");
         rig.device.recordingWorks = !deviceFails;
@@ -305,14 +333,20 @@ class TestSoundRecorder : public QObject {
             rig.env.state.currentName = "Bob";
         }
         auto recorder = rig.open(SoundRecorder::Mode::Word);
-        rig.record(*recorder, 8);
+        // Saved while the bar still moves; its timer must not start a recording behind the
+        // message.
+        rig.record(*recorder, 3);
+        rig.dialogs.whileShown = [&rig] { rig.env.clock.advance(3000); };
         rig.env.dialogs.expect("Cannot save sound.");
         Rig::click(*recorder, "Command1");
         QVERIFY(rig.env.dialogs.allShown());
         QCOMPARE(rig.env.dialogs.messages.value(0).icon, int(msg::Information));
         QVERIFY(recorder->isClosing());
         QCOMPARE(rig.env.state.recordTicks, 0); // callers: nothing was saved
+        QCOMPARE(rig.log.sent.count("open new type waveaudio alias mysound"), 1);
+        QCOMPARE(rig.log.sent.last(), QString("close mysound"));
         QCOMPARE(rig.env.read("Anna/cat.wav"), QByteArray("OLD"));
+        QCOMPARE(QDir(rig.env.path("Anna")).entryList(QDir::Files), QStringList{"cat.wav"});
         QVERIFY(!QFile::exists(rig.env.path("tmpsnd.wav")));
     }
 

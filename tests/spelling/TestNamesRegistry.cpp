@@ -4,6 +4,7 @@
 #include "SpellingFixtures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -401,6 +402,21 @@ class TestNamesRegistry : public QObject {
         NamesRegistry(env.state, env.services).deleteName();
         QCOMPARE(entries(env), (QStringList{"Ann/", "names_.dat", "names_.old"}));
         QCOMPARE(QDir(env.path("Ann")).entryList(QDir::Files), QStringList{"left.tmp"});
+    }
+
+    void deleteWithListFileMissing() {
+        TestEnv env;
+        setRegistry(env, {"Ann"});
+        makePerson(env, "Ann", {"cat"}, {});
+        QFile::remove(env.path("Ann.old"));
+        env.state.currentName = "Ann";
+        env.state.deleteMode = 1;
+        env.state.deleteSounds = 1;
+        // The lists load silently; the missing file is skipped.
+        env.dialogs.expect(kSure, msg::Yes);
+        NamesRegistry(env.state, env.services).deleteName();
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(entries(env), (QStringList{"names_.dat", "names_.old"}));
     }
 
     void deleteAnsweredNo() {

@@ -354,7 +354,7 @@ class TestSpellingList : public QObject {
         env.state.weeklyListPending = 1;
         env.setSpellings({"fresh"});
         QVERIFY(env.list.saveList());
-        env.list.removeDroppedSounds(env.list.droppedWords());
+        env.list.removeDroppedSounds();  // the words this rollover dropped
         QCOMPARE(env.soundsLeft(), (QStringList{"p117.wav", "p118.wav"}));
     }
 
@@ -430,6 +430,18 @@ class TestSpellingList : public QObject {
         QCOMPARE(QFileInfo::exists(env.path("Ann/" + word + ".wav")), soundKept);
         QCOMPARE(env.soundsLeft().size(), soundKept ? 3 : 2);
         QCOMPARE(env.state.deleteMode, 1);
+    }
+
+    void deleteSpellingFailedSaveKeepsSound() {
+        ListEnv env;
+        env.write("Ann.old", kEmptyList);
+        QDir(env.state.programFolder).mkdir("Ann.spl");  // cannot be replaced by a file
+        env.sounds({"cat", "dog"});
+        env.setSpellings({"cat", "dog"});
+        env.dialogs.expect(kDiskError);
+        env.list.deleteSpelling(1);
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.soundsLeft(), (QStringList{"cat.wav", "dog.wav"}));
     }
 
     void deleteSpellingOutOfRange() {

@@ -217,19 +217,25 @@ class TestHighScoreTable : public QObject {
     void clearAsksFirst_data() {
         QTest::addColumn<int>("protectedFlag");
         QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("hasGuard");
         QTest::addColumn<bool>("guardAnswer");
         QTest::addColumn<int>("guardAsks");
         QTest::addColumn<int>("answer"); // to the question; 0: not asked
         QTest::addColumn<bool>("cleared");
-        QTest::newRow("unprotected, yes") << 0 << "BDF" << false << 0 << int(msg::Yes) << true;
-        QTest::newRow("unprotected, no") << 0 << "BDF" << false << 0 << int(msg::No) << false;
-        QTest::newRow("no password stored") << 1 << "" << false << 0 << int(msg::Yes) << true;
-        QTest::newRow("wrong password") << 1 << "BDF" << false << 1 << 0 << false;
-        QTest::newRow("right password") << 1 << "BDF" << true << 1 << int(msg::Yes) << true;
+        QTest::newRow("unprotected, yes")
+            << 0 << "BDF" << true << false << 0 << int(msg::Yes) << true;
+        QTest::newRow("unprotected, no")
+            << 0 << "BDF" << true << false << 0 << int(msg::No) << false;
+        QTest::newRow("no password stored")
+            << 1 << "" << true << false << 0 << int(msg::Yes) << true;
+        QTest::newRow("wrong password") << 1 << "BDF" << true << false << 1 << 0 << false;
+        QTest::newRow("right password") << 1 << "BDF" << true << true << 1 << int(msg::Yes) << true;
+        QTest::newRow("protected, no way to ask") << 1 << "BDF" << false << true << 0 << 0 << false;
     }
     void clearAsksFirst() {
         QFETCH(int, protectedFlag);
         QFETCH(QString, password);
+        QFETCH(bool, hasGuard);
         QFETCH(bool, guardAnswer);
         QFETCH(int, guardAsks);
         QFETCH(int, answer);
@@ -246,7 +252,7 @@ class TestHighScoreTable : public QObject {
         if (answer)
             env.dialogs.expect(kClearQuestion, answer);
 
-        QCOMPARE(clearHighScores(env.state, env.dialogs, &guard), cleared);
+        QCOMPARE(clearHighScores(env.state, env.dialogs, hasGuard ? &guard : nullptr), cleared);
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(guard.asked, guardAsks);
         if (answer)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -84,8 +85,10 @@ class TestWordList : public QObject {
         if (!message.isEmpty())
             env.dialogs.expect(message);
 
-        QCOMPARE(readWordList(env.state, env.dialogs), count);
+        bool failed = false;
+        QCOMPARE(readWordList(env.state, env.dialogs, &failed), count);
         QCOMPARE(env.state.currentWordList.count, count);
+        QCOMPARE(failed, message == kReadError);
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.read(QStringLiteral("animals.wor")), rewritten.isEmpty() ? file : rewritten);
         if (message == kReadError) {
@@ -119,7 +122,9 @@ class TestWordList : public QObject {
         TestEnv env;
         env.state.currentName = QStringLiteral("gone");
         env.dialogs.expect(kReadError);
-        QCOMPARE(readWordList(env.state, env.dialogs), 0);
+        bool failed = false;
+        QCOMPARE(readWordList(env.state, env.dialogs, &failed), 0);
+        QVERIFY(failed);
         QVERIFY(!QFile::exists(env.path(QStringLiteral("gone.wor"))));
     }
 
@@ -294,6 +299,11 @@ class TestWordList : public QObject {
             QVERIFY2(hint.size() >= 1 && hint.size() <= 40, qPrintable(hint));
             QVERIFY2(hint[0].isUpper(), qPrintable(hint));
             QVERIFY2(!hint.contains(word, Qt::CaseInsensitive), qPrintable(hint));
+            // Nor a part of it: "Land" would give ISLAND away, "ball" BASKETBALL.
+            static const QRegularExpression wordsOfHint(QStringLiteral("[A-Za-z]{3,}"));
+            for (const auto& part : wordsOfHint.globalMatch(hint))
+                QVERIFY2(!word.contains(part.captured(), Qt::CaseInsensitive),
+                         qPrintable(word + u' ' + hint));
         }
         // The file is exactly in the layout the program writes.
         QVERIFY(writeWordList(env.state, env.dialogs));
