@@ -3,6 +3,7 @@
 
 #include "AppState.h"
 #include "ChooserScreen.h"
+#include "HelpViewer.h"
 #include "InstanceLock.h"
 #include "NamesRegistry.h"
 #include "ProgramFolder.h"
@@ -75,6 +76,7 @@ int runProgram(QApplication& app) {
     title = std::make_unique<TitleScreen>(state, services, sound, [&] {
         chooser = std::make_unique<ChooserScreen>(state, services, sound);
         chooser->setActivityLoader(activityLoader(state, services, sound));
+        chooser->setHelpOpener([&](int topic) { openHelp(state, services, topic, chooser.get()); });
         chooser->show();
         // The title screen is done for good; free it once its own tick has returned.
         title.release()->deleteLater();

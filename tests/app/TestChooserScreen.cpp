@@ -224,6 +224,16 @@ class TestChooserScreen : public QObject {
         QCOMPARE(c.env.dialogs.messages[0].icon, int(msg::Information));
     }
 
+    void overviewOpensHelpTopicOne() {
+        Chooser c;
+        QVERIFY(!c.action("&Overview")->isEnabled());  // no help viewer handed in
+        QList<int> topics;
+        c.screen->setHelpOpener([&](int topic) { topics << topic; });
+        c.action("&Overview")->trigger();
+        QCOMPARE(topics, QList<int>{1});
+        QCOMPARE(c.env.state.helpTopic, 1);
+    }
+
     void closeBoxIsRefused() {
         Chooser c;
         QTest::keyClick(c.screen.get(), Qt::Key_Escape);
