@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 namespace {
 const QString kFile = QStringLiteral("spelopt.dat");
@@ -16,31 +17,30 @@ void SettingsFile::loadSettings() {
     const auto bytes = datafile::readFile(state_.programFolder, kFile, 64 * 1024);
     if (!bytes)
         return;
+    // Fields are read in order; a short file leaves the fields it lacks as they were.
     datafile::FieldReader in(*bytes);
-    if (auto f = in.field())
-        state_.spellingPreference = datafile::leadingCount(*f);
-    else
-        return;
-    if (auto f = in.field())
-        state_.soundQuality = datafile::leadingCount(*f);
-    else
-        return;
-    if (auto f = in.field())
-        state_.storedPassword = *f;
-    else
-        return;
-    if (auto f = in.field()) {
-        state_.passwordProtected = datafile::leadingCount(*f);
-        state_.passwordProtectedSet = !f->isEmpty();
-    } else {
-        return;
+    QStringList f;
+    while (f.size() < 6) {
+        const auto field = in.field();
+        if (!field)
+            break;
+        f << *field;
     }
-    if (auto f = in.field())
-        state_.foreignCharacters = datafile::leadingCount(*f);
-    else
-        return;
-    if (auto f = in.field())
-        state_.printCertificate = datafile::leadingCount(*f);
+    const auto n = f.size();
+    if (n > 0)
+        state_.spellingPreference = datafile::leadingCount(f[0]);
+    if (n > 1)
+        state_.soundQuality = datafile::leadingCount(f[1]);
+    if (n > 2)
+        state_.storedPassword = f[2];
+    if (n > 3) {
+        state_.passwordProtected = datafile::leadingCount(f[3]);
+        state_.passwordProtectedSet = !f[3].isEmpty();
+    }
+    if (n > 4)
+        state_.foreignCharacters = datafile::leadingCount(f[4]);
+    if (n > 5)
+        state_.printCertificate = datafile::leadingCount(f[5]);
 }
 
 bool SettingsFile::saveSettings() {
