@@ -12,6 +12,7 @@
 #include "QtServices.h"
 #include "Services.h"
 #include "SettingsFile.h"
+#include "Shell.h"
 #include "SoundPlayer.h"
 #include "SpellingList.h"
 #include "TitleScreen.h"
@@ -49,6 +50,33 @@ std::function<void(int activity)> activityLoader(AppState& state, Services& serv
     };
 }
 
+namespace {
+
+/// The shell as the activity screens see it: the chooser and the help viewer.
+class ProgramShell : public Shell {
+  public:
+    ProgramShell(AppState& state, Services& services) : state_(state), services_(services) {}
+    void setChooser(ChooserScreen* chooser) { chooser_ = chooser; }
+    void openHelp(int topic, QWidget* over) override {
+        ::openHelp(state_, services_, topic, over);
+    }
+    void showChooser() override {
+        if (chooser_)
+            chooser_->show();
+    }
+    void setPopupHelpBox(bool on) override {
+        if (chooser_)
+            chooser_->setPopupHelpBox(on);
+    }
+
+  private:
+    AppState& state_;
+    Services& services_;
+    ChooserScreen* chooser_ = nullptr;
+};
+
+}  // namespace
+
 int runProgram(QApplication& app) {
     // Screens hand over to each other by hiding and showing; only an explicit end quits.
     app.setQuitOnLastWindowClosed(false);
@@ -71,18 +99,21 @@ int runProgram(QApplication& app) {
 
     startProgramState(state, dialogs);
 
+    ProgramShell shell(state, services);
     std::unique_ptr<ChooserScreen> chooser;
     std::unique_ptr<TitleScreen> title;
     title = std::make_unique<TitleScreen>(state, services, sound, [&] {
         chooser = std::make_unique<ChooserScreen>(state, services, sound);
         chooser->setActivityLoader(activityLoader(state, services, sound));
-        chooser->setHelpOpener([&](int topic) { openHelp(state, services, topic, chooser.get()); });
+        shell.setChooser(chooser.get());
+        chooser->setHelpOpener([&](int topic) { shell.openHelp(topic, chooser.get()); });
         chooser->show();
         // The title screen is done for good; free it once its own tick has returned.
         title.release()->deleteLater();
     });
     title->show();
     const int code = app.exec();
+    shell.setChooser(nullptr);
     chooser.reset();
     title.reset();
     return code;

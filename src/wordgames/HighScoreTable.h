@@ -3,22 +3,13 @@
 
 #include <QString>
 
-#include <array>
+#include "WordGamesState.h"
+
 #include <functional>
 
 struct AppState;
 class Dialogs;
 class PasswordGuard;
-
-/// The six best scores of one word game with the players' first names, best first; a new
-/// score goes below equal ones. A place without an entry holds score 0 and, once written,
-/// the name "****". Each game has its own file: Find the Word (activity 2) "Hiscore2.lst",
-/// Word Jumble (activity 3) "Hiscore.lst"; the game is always the current activity.
-struct HighScoreTable {
-    static constexpr int kPlaces = 6;
-    std::array<int, kPlaces> scores{};
-    std::array<QString, kPlaces> names;
-};
 
 /// The table file of a game: "Hiscore.lst" for activity 3, otherwise "Hiscore2.lst".
 QString highScoreFile(int activity);

@@ -4,21 +4,10 @@
 #include <QList>
 #include <QString>
 
-#include <array>
+#include "WordGamesState.h"
 
 struct AppState;
 class Dialogs;
-
-/// A word list of the word games in memory: up to 400 entries, each a word (upper case, 2 to
-/// 12 letters, no spaces) and its hint (1 to 40 characters). Entries are numbered from 1, as
-/// the list file and the screens count them; slot 0 is never used, so blanking "entry 0"
-/// (the games do it before their first word) changes nothing.
-struct WordList {
-    static constexpr int kMaxEntries = 400;
-    int count = 0;
-    std::array<QString, kMaxEntries + 1> words;
-    std::array<QString, kMaxEntries + 1> hints;
-};
 
 /// One new entry handed to appendWords.
 struct WordEntry {

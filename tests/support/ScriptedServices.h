@@ -4,6 +4,7 @@
 #include "AppState.h"
 #include "ScriptedDialogs.h"
 #include "Services.h"
+#include "Shell.h"
 #include "VirtualClock.h"
 
 #include <QStringList>
@@ -75,4 +76,15 @@ struct TestEnv {
     void write(const QString& name, const QByteArray& bytes) const;
     /// A file of the program folder; empty when missing.
     QByteArray read(const QString& name) const;
+};
+
+/// The shell for tests: records what an activity screen asked of it.
+class ScriptedShell : public Shell {
+  public:
+    QList<int> helpTopics;  ///< topics opened, in order
+    int chooserShown = 0;
+    int popupHelpBox = -1;  ///< -1 never set, else 0 or 1
+    void openHelp(int topic, QWidget*) override { helpTopics << topic; }
+    void showChooser() override { ++chooserShown; }
+    void setPopupHelpBox(bool on) override { popupHelpBox = on ? 1 : 0; }
 };

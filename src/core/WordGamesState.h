@@ -1,0 +1,41 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+/// A word list of the word games in memory: up to 400 entries, each a word (upper case, 2 to
+/// 12 letters, no spaces) and its hint (1 to 40 characters). Entries are numbered from 1, as
+/// the list file and the screens count them; slot 0 is never used, so blanking "entry 0"
+/// (the games do it before their first word) changes nothing.
+struct WordList {
+    static constexpr int kMaxEntries = 400;
+    int count = 0;
+    std::array<QString, kMaxEntries + 1> words;
+    std::array<QString, kMaxEntries + 1> hints;
+};
+
+/// The six best scores of one word game with the players' first names, best first; a new
+/// score goes below equal ones. A place without an entry holds score 0 and, once written,
+/// the name "****". Each game has its own file: Find the Word (activity 2) "Hiscore2.lst",
+/// Word Jumble (activity 3) "Hiscore.lst"; the game is always the current activity.
+struct HighScoreTable {
+    static constexpr int kPlaces = 6;
+    std::array<int, kPlaces> scores{};
+    std::array<QString, kPlaces> names;
+};
+
+
+/// Program-state fields of the word games.
+struct WordGamesState {
+    int showFirstLetter = 0;  ///< 0 or -1
+    int showHints = -1;       ///< 0 or -1
+    int wordDone = 0;         ///< 1 when the current word has just been completed
+    int wrongLetters = 0;     ///< wrong letters of the word (Word Jumble: wrong answers, 0..3)
+
+    /// The selected word list as last read; the games blank the words they have played.
+    WordList currentWordList;
+    /// The current game's high-score table as last read, written or cleared.
+    HighScoreTable highScores;
+};
