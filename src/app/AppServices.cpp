@@ -9,6 +9,7 @@
 #include "ProgramFolder.h"
 #include "PulseAudioOut.h"
 #include "PulseWaveDevice.h"
+#include "QtPrinter.h"
 #include "QtServices.h"
 #include "Services.h"
 #include "SettingsFile.h"
@@ -94,7 +95,8 @@ int runProgram(QApplication& app) {
     PulseAudioOut audio;
     PulseWaveDevice wave;
     Random random;
-    Services services{dialogs, clock, desktop, keyboard, audio, random, wave};
+    QtPrinter printer;
+    Services services{dialogs, clock, desktop, keyboard, audio, random, wave, printer};
     SoundPlayer sound(state, services);
 
     startProgramState(state, dialogs);

@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "Desktop.h"
 #include "Dialogs.h"
+#include "Printer.h"
 #include "Random.h"
 #include "WaveDevice.h"
 
@@ -19,4 +20,6 @@ struct Services {
     Random& random;
     /// The recorder's device and the device counts; none unless main() hands the real one.
     WaveDevice& waveDevice = noWaveDevice();
+    /// The default printer; none unless main() or a test hands one.
+    Printer& printer = noPrinter();
 };

@@ -57,6 +57,40 @@ class ScriptedAudio : public AudioOut {
     QStringList names() const;
 };
 
+/// A printer for tests: an A4 portrait page (19 x 27.7 cm printable), text widths of
+/// 0.25 cm a character at 10 points (in proportion to the size), and every operation
+/// recorded as a line of text, e.g. "font Arial 14 bold", "x 1.9", "line 1. cat",
+/// "image 16x12 at 2,3", "page", "end".
+class ScriptedPrinter : public Printer {
+  public:
+    bool available = true;  ///< false: begin() fails, as without a printer
+    bool failAtEnd = false;
+    double width = 19.0;
+    double height = 27.7;
+    QStringList log;
+    QStringList lines;  ///< the texts printed, in order
+    bool begin() override;
+    void setFont(const QString& family, double points, bool bold) override;
+    void setFontSize(double points) override;
+    double fontSize() const override { return size_; }
+    double pageWidth() const override { return width; }
+    double pageHeight() const override { return height; }
+    double textWidth(const QString& text) const override { return text.size() * 0.025 * size_; }
+    double x() const override { return x_; }
+    double y() const override { return y_; }
+    void setX(double cm) override;
+    void setY(double cm) override;
+    void printLine(const QString& text) override;
+    void drawImage(const QImage& image, const QRectF& box) override;
+    void newPage() override;
+    bool end() override;
+
+  private:
+    double size_ = 10;
+    double x_ = 0;
+    double y_ = 0;
+};
+
 /// Everything a test needs to run the program's code without a desktop: a fresh program
 /// folder, the one AppState pointing at it, and scripted services.
 struct TestEnv {
@@ -68,7 +102,8 @@ struct TestEnv {
     ScriptedKeyboard keyboard;
     ScriptedAudio audio;
     Random random{12345};
-    Services services{dialogs, clock, desktop, keyboard, audio, random};
+    ScriptedPrinter printer;
+    Services services{dialogs, clock, desktop, keyboard, audio, random, noWaveDevice(), printer};
 
     TestEnv() { state.programFolder = folder.path(); }
     QString path(const QString& name) const { return folder.filePath(name); }
