@@ -72,7 +72,7 @@ ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& s
 
     // On the heading's row: on the pop-up help box's row it would cover the box, which then
     // could not be clicked while a hint shows.
-    hint_ = place(new Label, QStringLiteral("Label8"), 3120, 75, 10, 300);
+    hint_ = place(new Label, QStringLiteral("Label8"), 3120, 97, 10, 300);
     hint_->setAlignment(Qt::AlignCenter);
     hint_->setBorder(true);
     hint_->setAutoSize(true);
