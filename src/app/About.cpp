@@ -11,7 +11,8 @@
 
 void showAbout(Dialogs& dialogs) {
     const QStringList lines = {
-        programTitle() + QStringLiteral(" by Tarnwick Learning, 2024-2026"),
+        // Where the box wraps the first line, the maker and the years go down together.
+        programTitle() + QStringLiteral(" by\u00A0Tarnwick\u00A0Learning,\u00A02024-2026"),
         QStringLiteral("Pictures, sounds and word lists made for this program by its authors."),
         QString(),
         QStringLiteral("Further information and technical support from:"),

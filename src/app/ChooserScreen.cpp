@@ -54,6 +54,8 @@ ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& s
         setDesignFont(names_[i], QStringLiteral("Arial"), 12, true);
         setColours(names_[i], {}, bgr(0x00800000));
         connect(radios_[i], &Image::clicked, this, [this, i] { chooseActivity(i + 1); });
+        // Children click the name as often as the round picture above it.
+        connect(names_[i], &Label::clicked, this, [this, i] { chooseActivity(i + 1); });
     }
     radio::placeStore(*this);
 
@@ -68,7 +70,9 @@ ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& s
             sound_.playClick();
     });
 
-    hint_ = place(new Label, QStringLiteral("Label8"), 3120, 1290, 10, 300);
+    // On the heading's row: on the pop-up help box's row it would cover the box, which then
+    // could not be clicked while a hint shows.
+    hint_ = place(new Label, QStringLiteral("Label8"), 3120, 97, 10, 300);
     hint_->setAlignment(Qt::AlignCenter);
     hint_->setBorder(true);
     hint_->setAutoSize(true);

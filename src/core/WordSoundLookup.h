@@ -1,11 +1,13 @@
 // Tarnwick's Spelling and Word Games
 #pragma once
 
-/// Looks for the recorded sound of spellings[wordIndex] of the current name and sets
-/// soundName to the word when its sound file exists, or empties it. The sound player does
-/// this; list code asks through this interface so it can be tested without sound.
+class QString;
+
+/// Tells whether a word has a recorded sound for the current name: the sound player knows
+/// where those live; list code asks through this interface so it can be tested without sound.
 class WordSoundLookup {
   public:
     virtual ~WordSoundLookup() = default;
-    virtual void findWordSound() = 0;
+    /// True when <program folder>/<currentName>/<word>.wav exists.
+    virtual bool hasWordSound(const QString& word) const = 0;
 };

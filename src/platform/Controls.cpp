@@ -136,14 +136,27 @@ void Image::setPicture(const QString& resource) {
     update();
 }
 
+QRectF Image::pictureRect() const {
+    QSizeF natural;
+    if (svg_ && svg_->isValid())
+        natural = svg_->viewBoxF().size();
+    else if (!bitmap_.isNull())
+        natural = bitmap_.size();
+    if (natural.isEmpty())
+        return rect();
+    const QSizeF fitted = natural.scaled(size(), Qt::KeepAspectRatio);
+    return QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
+                  fitted);
+}
+
 void Image::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (svg_ && svg_->isValid())
-        svg_->render(&p, rect());
+        svg_->render(&p, pictureRect());
     else if (!bitmap_.isNull())
-        p.drawImage(rect(), bitmap_);
+        p.drawImage(pictureRect(), bitmap_);
 }
 
 void Image::mousePressEvent(QMouseEvent* event) {

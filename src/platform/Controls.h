@@ -83,6 +83,9 @@ class Image : public QWidget {
     /// Shows the picture of resource (":/pictures/x.svg"); empty shows nothing.
     void setPicture(const QString& resource);
     QString picture() const { return resource_; }
+    /// Where the picture is drawn: as large as fits the box with its own shape kept (a round
+    /// picture stays round on a wide display), centred.
+    QRectF pictureRect() const;
 
   signals:
     void clicked();

@@ -1,12 +1,14 @@
 // Tarnwick's Spelling and Word Games
 #include "Form.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -104,6 +106,13 @@ void Form::applyTo(Design& d) {
         font.setBold(d.bold);
         font.setItalic(d.italic);
         d.widget->setFont(font);
+    }
+    if (auto* box = qobject_cast<QCheckBox*>(d.widget.data())) {
+        // The style's tick box does not grow with the font: size it with the form.
+        const int side = std::clamp(int(std::lround(13 * fontFactor_)), 13,
+                                    std::max(13, box->height()));
+        box->setStyleSheet(
+            QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(side));
     }
 }
 

@@ -60,7 +60,8 @@ namespace {
 
 class QtTimer : public Timer {
   public:
-    QtTimer(int ms, std::function<void()> tick) : tick_(std::move(tick)) {
+    QtTimer(int ms, std::function<void()> tick)
+        : tick_(std::make_shared<std::function<void()>>(std::move(tick))) {
         timer_.setInterval(ms);
         QObject::connect(&timer_, &QTimer::timeout, [this] { fire(); });
     }
@@ -75,14 +76,17 @@ class QtTimer : public Timer {
     void fire() {
         if (busy_)
             return;  // the previous tick is still running (it let events run or paused)
+        // The tick may destroy this timer (it closed the screen that owns it): hold on to
+        // the callback and the liveness flag so neither dies while the tick still runs.
         const auto alive = alive_;
+        const auto tick = tick_;
         busy_ = true;
-        tick_();
-        if (*alive)  // the tick may have closed the screen that owns this timer
+        (*tick)();
+        if (*alive)
             busy_ = false;
     }
     QTimer timer_;
-    std::function<void()> tick_;
+    std::shared_ptr<std::function<void()>> tick_;
     bool busy_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

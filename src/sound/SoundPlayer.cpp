@@ -2,7 +2,6 @@
 #include "SoundPlayer.h"
 
 #include "AppState.h"
-#include "BangDisplay.h"
 #include "DataFile.h"
 #include "Services.h"
 
@@ -100,20 +99,19 @@ void SoundPlayer::playWordEnd() {
     }
 }
 
-void SoundPlayer::playBang(BangDisplay* screen) {
-    // The burst is part of the game, not of the sound: it shows with the sound off too.
-    if (state_.activity == 2 && screen) {
-        screen->showBang();
-        services_.desktop.processEvents();
-    }
+void SoundPlayer::playBang() {
     if (!state_.soundOff)
         playEffect(QStringLiteral("b1"));
 }
 
+bool SoundPlayer::hasWordSound(const QString& word) const {
+    const QString path = word.isEmpty() ? QString() : wordSoundPath(word);
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
 void SoundPlayer::findWordSound() {
     const QString word = state_.spellings.value(state_.wordIndex);
-    const QString path = word.isEmpty() ? QString() : wordSoundPath(word);
-    state_.soundName = !path.isEmpty() && QFileInfo(path).isFile() ? word : QString();
+    state_.soundName = hasWordSound(word) ? word : QString();
 }
 
 void SoundPlayer::sayWord() {

@@ -7,7 +7,6 @@
 
 struct AppState;
 struct Services;
-class BangDisplay;
 
 /// Plays the program's sound effects (short wave files in the program folder, named by one
 /// or a few characters) under the "sound off" switch, and the recorded word sounds of the
@@ -34,13 +33,13 @@ class SoundPlayer : public WordSoundLookup {
     /// A Word Jumble word that was not found: "4a" and "4b" after three wrong answers
     /// (wrongLetters), otherwise "8".
     void playWordEnd();
-    /// A life lost with a bang: in Find the Word the screen first shows the burst (also with
-    /// the sound off) and repaints; then "b1", waited.
-    void playBang(BangDisplay* screen = nullptr);
+    /// A life lost with a bang: "b1", waited. The game screen shows the burst itself.
+    void playBang();
 
     /// Sets soundName to spellings[wordIndex] when <program folder>/<currentName>/<word>.wav
     /// exists, else empties it. Effect files are never moved into a person's folder.
-    void findWordSound() override;
+    void findWordSound();
+    bool hasWordSound(const QString& word) const override;
     /// A word clicked in a list: starts its sound without waiting when sayWords is 1; a word
     /// without a sound gives the desktop's alert. Not silenced by soundOff.
     void sayWord();

@@ -132,7 +132,10 @@ SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode,
     if (mode_ == Mode::StandAlone) {
         for (QWidget* w : std::initializer_list<QWidget*>{cancelButton, prompt, text_})
             w->show();
-        setOuterHeight(kStandAloneHeight * double(state_.screenScale) / kTwipsPerPixel);
+        // The client area is scaled with the vertical factor, as the controls are: the
+        // window frame does not grow, so scaling the outer height would uncover the special
+        // characters lying just below the edge on a large display.
+        setFixedHeight(std::max(1, toPixelsY(kStandAloneHeight - framePixels_ * kTwipsPerPixel)));
     }
     centreForm(*this, services_.desktop);
 }

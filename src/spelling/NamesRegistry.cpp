@@ -19,11 +19,7 @@ const QString kWordListsFile = QStringLiteral("wornames.lst");
 /// Deleting a person only loads their lists to find the sound files; no sound is looked for.
 class NoSoundLookup : public WordSoundLookup {
   public:
-    explicit NoSoundLookup(AppState& state) : state_(state) {}
-    void findWordSound() override { state_.soundName.clear(); }
-
-  private:
-    AppState& state_;
+    bool hasWordSound(const QString&) const override { return false; }
 };
 
 void makeRoom(QStringList& names) {
@@ -245,7 +241,7 @@ void NamesRegistry::deleteNameAt(int position) {
 
     if (forPeople() && state_.deleteSounds == 1) {
         // Load both lists, silently, to find the sounds of their words.
-        NoSoundLookup noLookup(state_);
+        NoSoundLookup noLookup;
         SpellingList lists(state_, services_, noLookup);
         state_.currentName = name;
         const int checkSounds = state_.checkSounds;

@@ -89,8 +89,7 @@ bool SpellingList::hasSound(const QString& word) {
     // A word that cannot name a file has no sound; the player is not asked to look for one.
     if (!personFolder() || !datafile::isBareName(word))
         return false;
-    lookup_.findWordSound();
-    return !state_.soundName.isEmpty();
+    return lookup_.hasWordSound(word);
 }
 
 void SpellingList::removeSound(const QString& word) {

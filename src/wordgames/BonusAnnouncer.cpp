@@ -2,25 +2,24 @@
 #include "BonusAnnouncer.h"
 
 #include "AppState.h"
-#include "Services.h"
+#include "Clock.h"
 #include "SoundPlayer.h"
 
-#include <QLabel>
-
-BonusAnnouncer::BonusAnnouncer(AppState& state, Services& services, SoundPlayer& sound)
-    : state_(state), sound_(sound), timer4_(services.clock.timer(170, [this] { tick(); })) {}
+BonusAnnouncer::BonusAnnouncer(AppState& state, Clock& clock, SoundPlayer& sound, QObject* parent)
+    : QObject(parent), state_(state), sound_(sound),
+      timer4_(clock.timer(170, [this] { tick(); })) {}
 
 BonusAnnouncer::~BonusAnnouncer() = default;
 
 bool BonusAnnouncer::isRunning() const { return timer4_->isActive(); }
 
-void BonusAnnouncer::announceBonus(int game, QLabel* pointsLabel) {
-    if (state_.bonusGameEarned == 1 || !pointsLabel)
+void BonusAnnouncer::announceBonus(int game) {
+    if (state_.bonusGameEarned == 1)
         return;
     state_.bonusGameEarned = 1;
     ticks_ = 0;
     game_ = game;
-    label_ = pointsLabel;
+    visible_ = true;
     for (int i = 0; i < 6; ++i)
         sound_.playEffect(QStringLiteral("beat9"));  // silent when sound is off
     timer4_->start();
@@ -28,12 +27,14 @@ void BonusAnnouncer::announceBonus(int game, QLabel* pointsLabel) {
 
 void BonusAnnouncer::tick() {
     ++ticks_;
-    if (ticks_ == 1)
-        label_->setText(QStringLiteral("Bonus Game"));
-    label_->setVisible(!label_->isVisible());
-    if (ticks_ == 14) {
-        label_->setText(game_ == 3 ? QStringLiteral("Points") : QStringLiteral("Total points"));
-        label_->setVisible(true);
-        timer4_->stop();
+    if (ticks_ < 14) {
+        visible_ = !visible_;
+        emit pointsLabelChanged(QStringLiteral("Bonus Game"), visible_);
+        return;
     }
+    timer4_->stop();
+    visible_ = true;
+    emit pointsLabelChanged(game_ == 3 ? QStringLiteral("Points") : QStringLiteral("Total points"),
+                            true);
+    emit finished();
 }

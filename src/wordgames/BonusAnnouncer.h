@@ -1,33 +1,44 @@
 // Tarnwick's Spelling and Word Games
 #pragma once
 
+#include <QObject>
+#include <QString>
+
 #include <memory>
 
-class QLabel;
+class Clock;
 class SoundPlayer;
 class Timer;
 struct AppState;
-struct Services;
 
 /// The bonus-game announcement of the two word games: six waited "beat9" effects, then the
 /// game's points label flashes "Bonus Game" for fourteen ticks of 170 ms and settles back to
-/// its own caption. The game screen owns the announcer; destroying it stops the flashing.
-class BonusAnnouncer {
+/// its own caption. It owns no widget: each tick goes out as pointsLabelChanged, and the game
+/// screen binds its points label to that. Destroying the announcer stops the flashing.
+class BonusAnnouncer : public QObject {
+    Q_OBJECT
   public:
-    BonusAnnouncer(AppState& state, Services& services, SoundPlayer& sound);
-    ~BonusAnnouncer();
+    BonusAnnouncer(AppState& state, Clock& clock, SoundPlayer& sound, QObject* parent = nullptr);
+    ~BonusAnnouncer() override;
 
-    /// Announces the bonus on game 2 (Find the Word: label caption back to "Total points") or
-    /// game 3 (Word Jumble: "Points"), once per activity: nothing when bonusGameEarned is 1.
-    void announceBonus(int game, QLabel* pointsLabel);
+    /// Announces the bonus on game 2 (Find the Word: the caption goes back to "Total points")
+    /// or game 3 (Word Jumble: "Points"), once per activity: nothing when bonusGameEarned is 1.
+    void announceBonus(int game);
     bool isRunning() const;
+
+  signals:
+    /// What the points label shows after a tick: its caption and whether it is visible.
+    /// The label is taken to be visible when the announcement starts.
+    void pointsLabelChanged(const QString& caption, bool visible);
+    /// The last tick has been shown: the label has its caption back and is visible.
+    void finished();
 
   private:
     void tick();
     AppState& state_;
     SoundPlayer& sound_;
     std::unique_ptr<Timer> timer4_;
-    QLabel* label_ = nullptr;
     int game_ = 2;
     int ticks_ = 0;
+    bool visible_ = true;
 };

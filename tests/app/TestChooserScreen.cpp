@@ -2,6 +2,7 @@
 #include "AppServices.h"
 #include "ChooserScreen.h"
 #include "Controls.h"
+#include "ModalGuard.h"
 #include "OptionsScreen.h"
 #include "ScriptedServices.h"
 #include "SoundPlayer.h"
@@ -14,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 namespace {
@@ -25,7 +28,8 @@ struct Chooser {
     std::unique_ptr<ChooserScreen> screen;
     QStringList opened;
     QList<int> loaded;
-    explicit Chooser(bool firstRun = false) {
+    explicit Chooser(bool firstRun = false, QSize display = QSize(640, 480)) {
+        env.desktop.display = display;
         if (!firstRun)
             env.write("spelopt.dat", kSettings);
         screen = std::make_unique<ChooserScreen>(env.state, env.services, sound);
@@ -58,6 +62,7 @@ struct Chooser {
 // Answers the next modal options screen with a click on OK.
 void pressOptionsOkSoon() {
     QTimer::singleShot(0, [] {
+        const ModalGuard guard;
         auto* options = qobject_cast<OptionsScreen*>(QApplication::activeModalWidget());
         QVERIFY(options);
         QTest::mouseClick(options->findChild<QPushButton*>("Command1"), Qt::LeftButton);
@@ -95,6 +100,62 @@ class TestChooserScreen : public QObject {
         QVERIFY(!c.env.audio.plays[0].wait);
         QTest::mouseClick(c.find<Image>("Image5"), Qt::LeftButton);
         QCOMPARE(c.env.audio.plays.size(), 2);
+    }
+
+    void namesChooseTooAsThePicturesDo() {
+        Chooser c;
+        QTest::mouseClick(c.find<Label>("Label3"), Qt::LeftButton);
+        QCOMPARE(c.env.state.activity, 3);
+        QCOMPARE(c.find<Image>("Image5")->picture(), QString(":/pictures/radio-on.svg"));
+        QTest::mouseClick(c.find<Label>("Label2"), Qt::LeftButton);
+        QCOMPARE(c.env.state.activity, 2);
+        QTest::mouseClick(c.find<Label>("Label1"), Qt::LeftButton);
+        QCOMPARE(c.env.state.activity, 1);
+        QCOMPARE(c.find<Image>("image3")->picture(), QString(":/pictures/radio-on.svg"));
+        QCOMPARE(c.find<Image>("Image4")->picture(), QString(":/pictures/radio-off.svg"));
+        QCOMPARE(c.env.audio.names(), (QStringList{"2", "2", "2"}));
+    }
+
+    // On any display shape: the round pictures stay round, the hint never covers the pop-up
+    // help box, and the box's tick grows with the form.
+    void layoutHoldsOnEveryDisplay_data() {
+        QTest::addColumn<QSize>("display");
+        QTest::newRow("640x480") << QSize(640, 480);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void layoutHoldsOnEveryDisplay() {
+        QFETCH(QSize, display);
+        Chooser c(false, display);
+        for (const char* name : {"image3", "Image4", "Image5"}) {
+            auto* radio = c.find<Image>(name);
+            const QRectF drawn = radio->pictureRect();
+            QVERIFY2(qAbs(drawn.width() - drawn.height()) < 1, name);
+            QVERIFY2(qAbs(drawn.center().x() - radio->width() / 2.0) < 1 &&
+                         qAbs(drawn.center().y() - radio->height() / 2.0) < 1,
+                     name);
+        }
+
+        auto* box = c.find<QCheckBox>("Check1");
+        box->setChecked(true);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QPoint tickCentre =
+            box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+        for (const char* name : {"Label1", "Label2", "Label3"}) {
+            c.hover(c.find<Label>(name));
+            auto* hint = c.find<Label>("Label8");
+            QVERIFY(hint->isVisible());
+            QVERIFY2(!hint->geometry().intersects(box->geometry()), name);
+            QVERIFY2(!hint->geometry().intersects(c.find<Label>("Label9")->geometry()), name);
+            QCOMPARE(c.screen->client()->childAt(box->mapToParent(tickCentre)), box);
+        }
+        QTest::mouseClick(box, Qt::LeftButton, {}, tickCentre);
+        QVERIFY(!box->isChecked());
+
+        const int tick = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box);
+        QVERIFY2(tick >= qRound(13 * c.env.state.screenScaleY) - 1, qPrintable(QString::number(tick)));
+        QVERIFY(tick <= box->height());
     }
 
     void hintsFollowThePointerWhenTicked() {

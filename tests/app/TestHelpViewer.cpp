@@ -1,6 +1,7 @@
 // Tarnwick's Spelling and Word Games
 #include "Controls.h"
 #include "HelpViewer.h"
+#include "ModalGuard.h"
 #include "ScriptedServices.h"
 
 #include <QApplication>
@@ -120,6 +121,7 @@ class TestHelpViewer : public QObject {
         env.write("jumword.hyp", "Jumble\r\ntext\r\n\"\r\n");
         int rows = -1;
         QTimer::singleShot(0, [&] {
+            const ModalGuard guard;
             auto* viewer = qobject_cast<HelpViewer*>(QApplication::activeModalWidget());
             QVERIFY(viewer);
             rows = viewer->findChild<QListWidget*>("List1")->count();

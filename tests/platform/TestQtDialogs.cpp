@@ -1,5 +1,6 @@
 // Tarnwick's Spelling and Word Games
 #include "Controls.h"
+#include "ModalGuard.h"
 #include "QtServices.h"
 
 #include <QAbstractButton>
@@ -39,6 +40,7 @@ class TestQtDialogs : public QObject {
         const QString text = QStringLiteral("You have chosen '<b>X1' as your password. OK?");
         bool seen = false;
         QTimer::singleShot(0, [&] {
+            const ModalGuard guard;
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
             seen = true;

@@ -15,6 +15,9 @@ QString effect(const QString& name) {
 double lengthOf(const QString& name) {
     return readWaveFile(effect(name))->seconds();
 }
+// A call that returns sooner than this did not wait for the effect "3" (about two seconds).
+// Half its length leaves room for a busy machine that is slow to start or stop a stream.
+qint64 notWaitingFor3() { return qint64(lengthOf("3") * 1000 / 2); }
 // The effects playing on the server now, as its own tool lists them; -1 without the tool.
 int effectStreams() {
     QProcess pactl;
@@ -65,21 +68,21 @@ class TestPulseAudioOut : public QObject {
         QElapsedTimer clock;
         clock.start();
         QVERIFY(out.play(effect("3"), false));
-        QVERIFY(clock.elapsed() < 300); // returns at once
+        QVERIFY2(clock.elapsed() < notWaitingFor3(), qPrintable(QString::number(clock.elapsed())));
         QTest::qWait(300);
-        // "3" has nearly two seconds to go: starting the click must not wait for them.
+        // "3" has well over a second to go: starting the click must not wait for it.
         clock.restart();
         QVERIFY(out.play(effect("2"), false));
-        QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < notWaitingFor3(), qPrintable(QString::number(clock.elapsed())));
         clock.restart();
         QVERIFY(out.play(effect("r"), true));
         const double took = clock.elapsed() / 1000.0;
         QVERIFY2(took >= lengthOf("r") - 0.05 && took < lengthOf("r") + 1.0,
                  qPrintable(QString::number(took)));
         clock.restart();
-        QVERIFY(out.play(effect("6"), false));
+        QVERIFY(out.play(effect("3"), false));
         out.stop();
-        QVERIFY(clock.elapsed() < 300);
+        QVERIFY2(clock.elapsed() < notWaitingFor3(), qPrintable(QString::number(clock.elapsed())));
     }
 
     void aSoundCutOffIsNoLongerHeard() {
@@ -101,7 +104,7 @@ class TestPulseAudioOut : public QObject {
             QTRY_COMPARE(effectStreams(), 1);
             clock.start();
         }
-        QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < notWaitingFor3(), qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(effectStreams(), 0);
     }
 };

@@ -74,8 +74,9 @@ class TestPulseWaveDevice : public QObject {
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(mci.send(QString("record mysound to %1").arg(limit)).error, 0);
-        QVERIFY(clock.elapsed() < 500); // recording goes on by itself
         const double seconds = double(limit) / (bits / 8) / rate;
+        // Recording goes on by itself: the command does not wait for the recording to fill.
+        QVERIFY2(clock.elapsed() < seconds * 1000 / 2, qPrintable(QString::number(clock.elapsed())));
         // The device stops by itself at the byte limit.
         // (The test microphone hands its sound over in large blocks, so the time this takes
         // says little.)
@@ -157,12 +158,13 @@ class TestPulseWaveDevice : public QObject {
     void stoppingEndsARecordingEarly() {
         SKIP_WITHOUT_SOUND_SERVER();
         PulseWaveDevice device;
-        QVERIFY(device.startRecording(WaveFormat{16, 22050, 1}, 96000));
+        QVERIFY(device.startRecording(WaveFormat{16, 22050, 1}, 96000));  // over two seconds
         QTest::qWait(400);
         QElapsedTimer clock;
         clock.start();
         device.stopRecording();
-        QVERIFY(clock.elapsed() < 300);
+        // It did not wait for the rest of the recording (more than a second and a half).
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!device.isRecording());
         const qsizetype got = device.recording().size();
         QVERIFY2(got > 0 && got < 96000, qPrintable(QString::number(got)));

@@ -1,5 +1,4 @@
 // Tarnwick's Spelling and Word Games
-#include "BangDisplay.h"
 #include "ScriptedServices.h"
 #include "SoundPlayer.h"
 
@@ -53,20 +52,6 @@ QStringList heard(const ScriptedAudio& audio) {
         out << names.at(i) + (audio.plays.at(i).wait ? ":wait" : ":go");
     return out;
 }
-
-class RecordingBang : public BangDisplay {
-  public:
-    explicit RecordingBang(TestEnv& env) : env_(env) {}
-    void showBang() override {
-        ++shown;
-        playsBefore = int(env_.audio.plays.size());
-    }
-    int shown = 0;
-    int playsBefore = -1;
-
-  private:
-    TestEnv& env_;
-};
 
 } // namespace
 
@@ -125,37 +110,52 @@ class TestSoundPlayer : public QObject {
     }
 
     void soundOffSilencesEveryEffect() {
-        TestEnv env;
-        env.state.soundOff = 1;
-        env.state.activity = 3;
-        env.state.soundName = "kept";
-        SoundPlayer player(env.state, env.services);
-        for (int op = Click; op <= Bang; ++op)
-            run(player, Op(op), 4);
-        player.playEffect("6");
-        player.playEffectAsync("6");
-        QVERIFY(env.audio.plays.isEmpty());
-        QCOMPARE(env.state.soundName, QString("kept"));
+        for (int activity : {1, 2, 3}) {
+            TestEnv env;
+            env.state.soundOff = 1;
+            env.state.activity = activity;
+            env.state.soundName = "kept";
+            SoundPlayer player(env.state, env.services);
+            for (int op = Click; op <= Bang; ++op)
+                run(player, Op(op), 4);
+            player.playEffect("6");
+            player.playEffectAsync("6");
+            QVERIFY(env.audio.plays.isEmpty());
+            QCOMPARE(env.state.soundName, QString("kept"));
+            QCOMPARE(env.desktop.eventRuns, 0);  // nor does it repaint a game screen
+        }
     }
 
     void cheerIsDrawnAtRandom() {
-        TestEnv env;
-        env.state.wordDone = 1;
-        SoundPlayer player(env.state, env.services);
-        Random same(12345);
-        QStringList expected;
-        for (int i = 0; i < 60; ++i) {
-            player.playRight();
-            expected << (same.below(3) == 2 ? "9" : "5");
-        }
-        QCOMPARE(env.audio.names(), expected);
-        QVERIFY(expected.contains("9") && expected.contains("5"));
+        // Many cheers: only "5" and "9", "9" about one time in three, and a seeded run
+        // repeats itself.
+        const auto cheers = [](quint32 seed) {
+            TestEnv env;
+            env.random = Random(seed);
+            env.state.wordDone = 1;
+            SoundPlayer player(env.state, env.services);
+            for (int i = 0; i < 3000; ++i)
+                player.playRight();
+            for (const auto& play : env.audio.plays)
+                if (!play.wait)
+                    return QStringList{"not waited"};
+            return env.audio.names();
+        };
+        const QStringList heard = cheers(12345);
+        QCOMPARE(heard.count("5") + heard.count("9"), 3000);
+        const double nines = heard.count("9") / 3000.0;
+        QVERIFY2(nines > 0.29 && nines < 0.38, qPrintable(QString::number(nines)));
+        QCOMPARE(cheers(12345), heard);
+        QVERIFY(cheers(54321) != heard);
+
         // Word Jumble always cheers, word done or not.
-        env.audio.plays.clear();
-        env.state.wordDone = 0;
+        TestEnv env;
         env.state.activity = 3;
-        player.playRight();
-        QVERIFY(env.audio.names() == QStringList{"5"} || env.audio.names() == QStringList{"9"});
+        SoundPlayer player(env.state, env.services);
+        for (int i = 0; i < 30; ++i)
+            player.playRight();
+        QVERIFY(!env.audio.names().contains("r"));
+        QVERIFY(env.audio.names().contains("5") && env.audio.names().contains("9"));
     }
 
     void capsLockGoesOffAfterWaitedEffectsInCaseSensitiveWork() {
@@ -213,8 +213,7 @@ class TestSoundPlayer : public QObject {
         env.state.wordIndex = index;
         env.state.soundName = "stale";
         SoundPlayer player(env.state, env.services);
-        WordSoundLookup& lookup = player;
-        lookup.findWordSound();
+        player.findWordSound();
         QCOMPARE(env.state.soundName, expected);
         QVERIFY(QFileInfo::exists(env.path(file)));
     }
@@ -278,31 +277,6 @@ class TestSoundPlayer : public QObject {
         player.sayWordInExercise();
         QCOMPARE(heard(env.audio), expected);
         QCOMPARE(env.desktop.beeps, 0);
-    }
-
-    void bangShowsTheBurstInFindTheWord() {
-        TestEnv env;
-        RecordingBang screen(env);
-        SoundPlayer player(env.state, env.services);
-        env.state.activity = 2;
-        player.playBang(&screen);
-        QCOMPARE(screen.shown, 1);
-        QCOMPARE(screen.playsBefore, 0); // the burst shows before the bang is heard
-        QVERIFY(env.desktop.eventRuns >= 1);
-        QCOMPARE(heard(env.audio), QStringList{"b1:wait"});
-
-        // The burst is part of the game: it shows with the sound off too.
-        env.state.soundOff = 1;
-        player.playBang(&screen);
-        QCOMPARE(screen.shown, 2);
-        QCOMPARE(env.audio.plays.size(), 1);
-
-        // Word Jumble has no balloon.
-        env.state.soundOff = 0;
-        env.state.activity = 3;
-        player.playBang(&screen);
-        QCOMPARE(screen.shown, 2);
-        QCOMPARE(env.audio.plays.size(), 2);
     }
 };
 

@@ -1,5 +1,6 @@
 // Tarnwick's Spelling and Word Games
 #include "Controls.h"
+#include "ModalGuard.h"
 #include "ScriptedServices.h"
 #include "ScriptedWaveDevice.h"
 #include "SoundRecorder.h"
@@ -461,6 +462,24 @@ class TestSoundRecorder : public QObject {
         QCOMPARE(recorder->focusWidget(), text);
     }
 
+    // The stand-alone window is sized with the vertical factor, as its controls are placed:
+    // on a wide display the hidden special characters must stay below the window's edge.
+    void theHiddenPanelStaysBelowTheWindowOnAnyDisplay_data() {
+        QTest::addColumn<QSize>("display");
+        QTest::newRow("4:3") << QSize(1024, 768);
+        QTest::newRow("16:9") << QSize(1920, 1080);
+        QTest::newRow("16:10") << QSize(1280, 800);
+    }
+    void theHiddenPanelStaysBelowTheWindowOnAnyDisplay() {
+        QFETCH(QSize, display);
+        Rig rig;
+        rig.env.desktop.display = display;
+        auto recorder = rig.open(SoundRecorder::Mode::StandAlone);
+        for (const char* hidden : {"forsym(0)", "forsym(19)", "Command7"})
+            QVERIFY2(child(*recorder, hidden)->geometry().top() >= recorder->height(), hidden);
+        QVERIFY(child(*recorder, "Text1")->geometry().bottom() < recorder->height());
+    }
+
     void theModalOpeningsTellWhetherASoundWasSaved() {
         Rig rig;
         rig.device.counts = {0, 1};
@@ -471,6 +490,7 @@ class TestSoundRecorder : public QObject {
         // Recorded and saved, driving the device through the real command strings.
         rig.device.counts = {1, 1};
         QTimer::singleShot(0, [&rig] {
+            const ModalGuard guard;
             auto* recorder = qobject_cast<SoundRecorder*>(QApplication::activeModalWidget());
             QVERIFY(recorder);
             rig.record(*recorder, 8);

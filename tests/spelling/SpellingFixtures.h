@@ -76,13 +76,11 @@ class ScriptedWordPicker : public WordPicker {
 class ScriptedSoundLookup : public WordSoundLookup {
   public:
     explicit ScriptedSoundLookup(AppState& state) : state_(state) {}
-    QStringList asked;  ///< the words looked for, in order
-    void findWordSound() override {
-        const QString word = state_.spellings[state_.wordIndex];
+    mutable QStringList asked;  ///< the words looked for, in order
+    bool hasWordSound(const QString& word) const override {
         asked << word;
         const QString folder = datafile::resolve(state_.programFolder, state_.currentName);
-        state_.soundName =
-            datafile::fileExists(folder, word + QStringLiteral(".wav")) ? word : QString();
+        return datafile::fileExists(folder, word + QStringLiteral(".wav"));
     }
 
   private:

@@ -183,6 +183,24 @@ class TestNamesRegistry : public QObject {
             QCOMPARE(env.read(folder.first()), kEmptyList);
     }
 
+    // A fresh install has the shipped empty registry, so the first start asks nothing.
+    void theShippedRegistryIsEmptyAndReadable() {
+        TestEnv env;
+        for (const QString& folder : {qEnvironmentVariable("TW_SOURCE_DIR") + "/data",
+                                      qEnvironmentVariable("TW_PROGRAM_FOLDER")}) {
+            QFile shipped(folder + "/names_.dat");
+            QVERIFY2(shipped.open(QIODevice::ReadOnly), qPrintable(shipped.fileName()));
+            const QByteArray bytes = shipped.readAll();
+            QCOMPARE(bytes, kEmptyList);
+            env.write("names_.dat", bytes);
+            setRegistry(env, {"stale"});
+            NamesRegistry(env.state, env.services).loadNames();  // no message expected
+            QVERIFY(env.dialogs.messages.isEmpty());
+            QCOMPARE(env.state.nameCount, 0);
+            QCOMPARE(env.read("names_.dat"), kEmptyList);
+        }
+    }
+
     void saveNamesWritesBothFiles() {
         TestEnv env;
         setRegistry(env, {"Ann", QStringLiteral("Zoë"), "group B"});

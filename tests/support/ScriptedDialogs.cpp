@@ -3,6 +3,15 @@
 
 #include <QTest>
 
+ScriptedDialogs::~ScriptedDialogs() {
+    // A test that already failed has said why; one more line about its leftovers only confuses.
+    if (queue_.isEmpty() || !QTest::currentTestFunction() || QTest::currentTestFailed())
+        return;
+    QTest::qFail(qPrintable(QStringLiteral("Expected but never shown: \"%1\"")
+                                .arg(pending().join(QStringLiteral("\", \"")))),
+                 __FILE__, __LINE__);
+}
+
 void ScriptedDialogs::expect(const QString& text, int answer) {
     queue_.append({Kind::Message, text, answer, {}});
 }
@@ -18,7 +27,7 @@ void ScriptedDialogs::expectOpenFile(const QString& path) {
 QStringList ScriptedDialogs::pending() const {
     QStringList out;
     for (const Expected& e : queue_)
-        out << e.text;
+        out << (e.kind == Kind::OpenFile ? QStringLiteral("open file ") + e.textAnswer : e.text);
     return out;
 }
 

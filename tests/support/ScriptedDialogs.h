@@ -7,9 +7,11 @@
 #include <QStringList>
 
 /// Dialogs for tests: records every message and answers from a queue the test fills.
-/// A message or input box nobody expected fails the running test with its text.
+/// A message or input box nobody expected fails the running test with its text, and so does
+/// an expected one never shown by the time the dialogs are destroyed (the end of the test).
 class ScriptedDialogs : public Dialogs {
   public:
+    ~ScriptedDialogs() override;
     struct Message {
         QString text;
         QString title;  ///< as passed: empty means the program title
@@ -29,7 +31,7 @@ class ScriptedDialogs : public Dialogs {
     QStringList pending() const;
 
     /// false: a message nobody expected is answered with its default (OK, No or Cancel)
-    /// instead of failing the test.
+    /// instead of failing the test. Expected dialogs must still all be shown.
     bool strict = true;
     QList<Message> messages;   ///< every message shown, in order
     QStringList inputPrompts;  ///< every input box prompt, in order

@@ -3,8 +3,23 @@
 #include "ScriptedServices.h"
 #include "SoundPlayer.h"
 
-#include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
+
+namespace {
+
+// What the points label showed after each tick, as "caption/shown" or "caption/hidden".
+struct LabelLog {
+    explicit LabelLog(BonusAnnouncer& bonus) {
+        QObject::connect(&bonus, &BonusAnnouncer::pointsLabelChanged,
+                         [this](const QString& caption, bool visible) {
+                             shown << caption + (visible ? "/shown" : "/hidden");
+                         });
+    }
+    QStringList shown;
+};
+
+}  // namespace
 
 class TestBonusAnnouncer : public QObject {
     Q_OBJECT
@@ -20,47 +35,61 @@ class TestBonusAnnouncer : public QObject {
         QFETCH(QString, caption);
         TestEnv env;
         SoundPlayer sound(env.state, env.services);
-        BonusAnnouncer bonus(env.state, env.services, sound);
-        QWidget window;
-        auto* label = new QLabel(caption, &window);
-        window.show();
-        bonus.announceBonus(game, label);
+        BonusAnnouncer bonus(env.state, env.clock, sound);
+        LabelLog label(bonus);
+        QSignalSpy finished(&bonus, &BonusAnnouncer::finished);
+        bonus.announceBonus(game);
         QCOMPARE(env.state.bonusGameEarned, 1);
         QCOMPARE(env.audio.names(), QStringList(6, "beat9"));
         for (const auto& play : env.audio.plays)
             QVERIFY(play.wait);
-        QList<bool> shown;
-        for (int i = 1; i <= 13; ++i) {
-            env.clock.advance(170);
-            QCOMPARE(label->text(), QString("Bonus Game"));
-            shown << label->isVisible();
-        }
-        QCOMPARE(shown, (QList<bool>{false, true, false, true, false, true, false, true, false,
-                                     true, false, true, false}));
+        QVERIFY(label.shown.isEmpty());  // nothing flashes before the first tick
+
+        env.clock.advance(13 * 170);
+        QStringList flashing;
+        for (int i = 1; i <= 13; ++i)
+            flashing << (i % 2 ? "Bonus Game/hidden" : "Bonus Game/shown");
+        QCOMPARE(label.shown, flashing);
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(bonus.isRunning());
+
         env.clock.advance(170);
-        QCOMPARE(label->text(), caption);
-        QVERIFY(label->isVisible());
+        QCOMPARE(label.shown.size(), 14);
+        QCOMPARE(label.shown.last(), caption + "/shown");
+        QCOMPARE(finished.size(), 1);
         QVERIFY(!bonus.isRunning());
         env.clock.advance(2000);
-        QCOMPARE(label->text(), caption);
+        QCOMPARE(label.shown.size(), 14);
     }
 
     void onlyOncePerActivityAndSilentWithSoundOff() {
         TestEnv env;
         env.state.soundOff = 1;
         SoundPlayer sound(env.state, env.services);
-        BonusAnnouncer bonus(env.state, env.services, sound);
-        QLabel label("Points");
-        bonus.announceBonus(3, &label);
+        BonusAnnouncer bonus(env.state, env.clock, sound);
+        LabelLog label(bonus);
+        bonus.announceBonus(3);
         QVERIFY(env.audio.plays.isEmpty());
         env.clock.advance(170 * 14);
-        QCOMPARE(label.text(), QString("Points"));
-        label.setText("Points");
-        bonus.announceBonus(3, &label);  // already earned in this activity
-        env.clock.advance(170);
-        QCOMPARE(label.text(), QString("Points"));
+        QCOMPARE(label.shown.size(), 14);
+        bonus.announceBonus(3);  // already earned in this activity
+        env.clock.advance(170 * 14);
+        QCOMPARE(label.shown.size(), 14);
+        QVERIFY(!bonus.isRunning());
+    }
+
+    void destroyingItStopsTheFlashing() {
+        TestEnv env;
+        SoundPlayer sound(env.state, env.services);
+        auto bonus = std::make_unique<BonusAnnouncer>(env.state, env.clock, sound);
+        LabelLog label(*bonus);
+        bonus->announceBonus(2);
+        env.clock.advance(3 * 170);
+        bonus.reset();  // the game screen closed mid-announcement
+        env.clock.advance(14 * 170);
+        QCOMPARE(label.shown.size(), 3);
     }
 };
 
-QTEST_MAIN(TestBonusAnnouncer)
+QTEST_GUILESS_MAIN(TestBonusAnnouncer)
 #include "TestBonusAnnouncer.moc"
