@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+
 #include "Controls.h"
 
 class TestFindTheWordScreen : public QObject {
@@ -104,10 +106,16 @@ class TestFindTheWordScreen : public QObject {
         for (int i = 1; i <= 3; ++i)
             env.state.currentWordList.words[i] = QStringLiteral("DOG");
         env.state.livesWordCount = 3;
+        env.desktop.display = QSize(1280, 1024);  // taller than the design's proportions
         QPointer<FindTheWordScreen> screen = openFindTheWord(env.state, env.services, sound, shell,
                                                              nullptr);
         env.clock.advance(960);
         QVERIFY(screen->game().wordInPlay());
+        // Heights follow the vertical factor: the balloon in play starts 500 twips down.
+        const double sy = 1024 * 15 / 7200.0;
+        QCOMPARE(screen->findChild<QWidget*>("Image2(0)")->y(), int(std::lround(500 * sy / 15)));
+        QCOMPARE(screen->findChild<QWidget*>("Image2(0)")->x(),
+                 int(std::lround((2415 - 50) * 2.0 / 15)));
         screen->findChild<QAction*>("begingain")->trigger();
         QCOMPARE(shell.chooserShown, 1);
         QVERIFY(env.dialogs.messages.isEmpty());
