@@ -26,3 +26,11 @@ QString PictureStore::happyFace() {
 QString PictureStore::sadFace() {
     return QStringLiteral(":/pictures/face-sad.svg");
 }
+
+QString PictureStore::arrow() {
+    return QStringLiteral(":/pictures/arrow.svg");
+}
+
+QString PictureStore::burst() {
+    return QStringLiteral(":/pictures/burst.svg");
+}

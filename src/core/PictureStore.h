@@ -18,4 +18,8 @@ struct PictureStore {
     /// The faces the eyes sit on (810 x 960 twips; the eyes go at 160, 120 from the corner).
     static QString happyFace();
     static QString sadFace();
+    /// The arrow of Find the Word, point up (420 x 1455).
+    static QString arrow();
+    /// A balloon bursting (2205 x 1695): the burst of Find the Word, an explosion for others.
+    static QString burst();
 };

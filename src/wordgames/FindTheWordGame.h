@@ -1,0 +1,164 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+#include "BangDisplay.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class Clock;
+class Random;
+class SoundPlayer;
+class Timer;
+struct AppState;
+
+/// Find the Word, the rules only: a hidden word drawn from currentWordList, letters guessed
+/// one at a time, a balloon that drops with every wrong letter and drifts down by itself
+/// toward an arrow, lives, hints, points and the end of the game. No widgets: three Clock
+/// timers drive it (Timer1 the word timer, Timer2 the burst animation, Timer3 the drift) and
+/// everything it shows is readable state, announced by changed(). Places are design twips of
+/// the 9600 x 6690 game screen; the screen scales them. The game reads and writes the word-game
+/// fields of AppState (see WordGamesState.h).
+///
+/// A game runs Waiting (Timer1) -> Playing (Timer3, letters taken) -> Waiting after a found
+/// word, or -> Bursting (Timer2 and a four-second pause) -> Waiting after a burst, until the
+/// lives or the words run out; then gameEnded() hands over to the screen, which shows the
+/// result, offers the high score and returns to the chooser. The screen destroys the game
+/// when it closes; leave() stops it first.
+class FindTheWordGame : public QObject, public BangDisplay {
+    Q_OBJECT
+  public:
+    // The design layout the rules move things on.
+    static constexpr int kArrowLeft = 2415;
+    static constexpr int kArrowTop = 3120;
+    static constexpr int kBalloonWidth = 495;
+    static constexpr int kBalloonHeight = 615;
+    static constexpr int kBalloonStartTop = 500;
+    static constexpr QPointF kFaceHome{4650, 3840};
+    static constexpr int kDesignPace = 10000;  ///< Timer3 at design, milliseconds
+    static constexpr int kDriftStep = 120;     ///< twips the balloon sinks per Timer3 tick
+
+    FindTheWordGame(AppState& state, Clock& clock, Random& random, SoundPlayer& sound,
+                    QObject* parent = nullptr);
+    ~FindTheWordGame() override;
+
+    /// The load step: trusts currentWordList only as far as it can be played, resets the
+    /// counters, sets the drift pace from the options and starts Timer1; the first word comes
+    /// on its fourth tick, about a second later.
+    void begin();
+
+    /// Mouse down on a letter box: the same-clock-second rule. Returns false when the press
+    /// is ignored (a press in the same second as the last accepted one, unless that one found
+    /// a letter); otherwise the press counts and the box is drawn pressed.
+    bool pressBox();
+    /// Mouse up on letter box 0..25 after a counted press: the letter is taken unless no word
+    /// is in play, the word is done or the balloon is full of misses. A taken box is used (grey
+    /// and disabled) until the next word. Returns whether the letter was taken.
+    bool releaseBox(int box);
+    /// A click or a typed letter on box 0..25: both steps above; nothing on a used box.
+    void clickBox(int box);
+    /// A character from the special-character palette, under the same rules as the boxes.
+    void palettePress(QChar c);
+    /// Processes one guessed character (compared after upper-casing).
+    void guessLetter(QChar c);
+
+    /// "&View High Scores": holds the drift while the table is open, and lets it run on after.
+    void holdDrift();
+    void resumeDrift();
+    /// The screen is being left: every timer stops and nothing resumes.
+    void leave();
+
+    // What the screen shows.
+    int lives() const { return lives_; }
+    int playableWords() const { return playable_; }
+    /// Letter place 1..12: "__" while hidden, the letter once found, "" beyond the word.
+    QString place(int i) const;
+    /// The design left of letter place 1..12 for the word in play.
+    int placeLeft(int i) const;
+    bool coverShown() const { return cover_; }
+    bool boxUsed(int box) const;
+    QString goodText() const { return good_; }
+    bool hintShown() const { return hintShown_; }
+    /// The hint label: " " unless the hint is shown.
+    QString hintText() const { return hintText_; }
+    /// Balloon 0..2: whether it has the balloon picture and whether it is visible.
+    bool balloonHasPicture(int i) const;
+    bool balloonVisible(int i) const;
+    /// Top-left of the balloon in play, design twips (the others wait at their places).
+    QPointF balloonPos() const { return balloon_; }
+    bool bangShown() const { return bang_; }
+    bool happy() const { return happy_; }
+    /// Top-left of the face, design twips; the eyes sit 160, 120 from it.
+    QPointF facePos() const { return face_; }
+    bool fileMenuEnabled() const { return fileMenu_; }
+    bool highScoresMenuEnabled() const { return highScoresMenu_; }
+    bool specialMenuEnabled() const { return specialMenu_; }
+    /// A word is in play and letters are taken (Timer3 runs).
+    bool wordInPlay() const;
+    /// Timer3's interval in milliseconds.
+    int pace() const;
+    bool ended() const { return ended_; }
+
+    /// The burst as playBang shows it: the burst picture and "Bang!", the balloon in play
+    /// hidden.
+    void showBang() override;
+
+  signals:
+    /// Anything shown above has changed.
+    void changed();
+    /// The screen should let pending events run (repaint) before the game goes on.
+    void repaintWanted();
+    /// The special-character palette must close (completion, burst, end of game).
+    void paletteClosed();
+    /// The total went above 99 for the first time in this activity: announce the bonus game.
+    void bonusEarned();
+    /// The game is over; message is the text of the "Game Over" card. The game is spent: the
+    /// screen may destroy it from here on.
+    void gameEnded(const QString& message);
+
+  private:
+    int startPace() const;
+    void timer1Tick();
+    void timer2Tick();
+    void driftTick();
+    void setUpNextWord();
+    void layOutWord();
+    void rightLetter();
+    /// Returns true when the wrong letter burst the balloon.
+    bool wrongLetter();
+    bool burstDue() const;
+    void completionTest();
+    void burst();
+    void endGame(const QString& message);
+    QString progressMessage() const;
+
+    AppState& state_;
+    Clock& clock_;
+    Random& random_;
+    SoundPlayer& sound_;
+    std::unique_ptr<Timer> timer1_, timer2_, timer3_;
+    int ticks1_ = 0, ticks2_ = 0;
+    bool driftHeld_ = false;
+
+    int lives_ = 1;
+    int playable_ = 0;
+    std::array<QString, 13> places_;
+    std::array<bool, 26> used_{};
+    bool cover_ = true;
+    QString good_;
+    bool hintShown_ = false;
+    QString hintText_ = QStringLiteral(" ");
+    std::array<bool, 3> balloonPicture_{};
+    std::array<bool, 3> balloonVisible_{};
+    QPointF balloon_{kArrowLeft - 50, kBalloonStartTop};
+    bool bang_ = false;
+    bool happy_ = true;
+    QPointF face_ = kFaceHome;
+    bool fileMenu_ = true, highScoresMenu_ = true, specialMenu_ = false;
+    bool leaving_ = false;
+    bool ended_ = false;
+};

@@ -1,0 +1,452 @@
+// Tarnwick's Spelling and Word Games
+#include "FindTheWordScreen.h"
+
+#include "AppState.h"
+#include "BonusAnnouncer.h"
+#include "Controls.h"
+#include "Eyes.h"
+#include "FindTheWordGame.h"
+#include "HighScoreScreen.h"
+#include "HighScoreTable.h"
+#include "MessageCard.h"
+#include "PictureButton.h"
+#include "PictureStore.h"
+#include "PopupHelp.h"
+#include "Scale.h"
+#include "Services.h"
+#include "Shell.h"
+#include "SoundPlayer.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPointer>
+
+#include <cmath>
+
+namespace {
+
+const QColor kBackground(255, 255, 224);
+const QColor kVowel(192, 255, 255);
+const QColor kConsonant(192, 255, 192);
+const QColor kUsed(192, 192, 192);
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kNavy(0, 0, 128);
+
+constexpr int kBoxLefts[13] = {1080, 1665, 2265, 2850, 3450, 4050, 4650,
+                               5250, 5850, 6450, 7050, 7650, 8250};
+constexpr int kBalloonLefts[3] = {7260, 8040, 8790};
+constexpr int kPlaceTop = 2280;
+
+enum BoxLook { Unset = 0, Fresh, Used };
+
+bool isVowelBox(int box) {
+    return box == 0 || box == 4 || box == 8 || box == 14 || box == 20;
+}
+
+
+const QString kBoxHelp = QStringLiteral(
+    " Click on the letters that you think are in the word (or use the keyboard). ");
+const QString kTotalHelp = QStringLiteral(" The total number of points scored so far. ");
+const QString kWordHelp = QStringLiteral(
+    " Number of points available for the current word. Decreases with each wrong letter.");
+const QString kDoneHelp =
+    QStringLiteral(" The number of words completed during this game so far. ");
+
+}  // namespace
+
+FindTheWordScreen::FindTheWordScreen(AppState& state, Services& services, SoundPlayer& sound,
+                                     Shell& shell, QWidget* parent)
+    : Form(QStringLiteral("wprizspel"), 9600, 6690, Style{}, parent), state_(state),
+      services_(services), sound_(sound), shell_(shell) {
+    setColours(this, kBackground);
+
+    auto label = [this](const QString& name, const QString& caption, QRect twips, double points,
+                        bool bold, const QColor& colour, Qt::Alignment align = Qt::AlignCenter) {
+        auto* l = place(new Label(caption), name, twips.x(), twips.y(), twips.width(),
+                        twips.height());
+        setDesignFont(l, QStringLiteral("Arial"), points, bold);
+        setColours(l, {}, colour);
+        l->setAlignment(align);
+        return l;
+    };
+    auto image = [this](const QString& name, QRect twips) {
+        return place(new Image, name, twips.x(), twips.y(), twips.width(), twips.height());
+    };
+
+    // Back to front: the face may wander under the letters, never over the boxes.
+    auto* panel = place(new Label, QStringLiteral("Label11"), 300, 180, 1200, 4590);
+    setColours(panel, kVowel);
+    panel->setEnabled(false);
+    face_ = image(QStringLiteral("Image1(6)"), QRect(4650, 3840, 810, 960));
+    eyes_ = image(QStringLiteral("Image1(5)"), QRect(4810, 3960, 495, 495));
+    arrow_ = image(QStringLiteral("Image3"), QRect(2415, 3120, 420, 1455));
+    arrow_->setPicture(PictureStore::arrow());
+    arrow_->setProperty("tag", QStringLiteral("Each wrong letter causes the balloon to drop.  When "
+                                              "the balloon is burst by the arrow, you lose a life. "));
+    for (int i = 0; i < 3; ++i)
+        balloons_[i] = image(QStringLiteral("Image2(%1)").arg(i),
+                             QRect(kBalloonLefts[i], 150, 495, 615));
+    burst_ = image(QStringLiteral("Image1(3)"), QRect(1485, 2055, 2205, 1695));
+    burst_->setPicture(PictureStore::burst());
+    burst_->hide();
+
+    totalHeading_ = label(QStringLiteral("Label5"), QStringLiteral("Total Points"),
+                          QRect(480, 585, 855, 615), 12, true, kBlue);
+    total_ = label(QStringLiteral("Label2"), QStringLiteral("0"), QRect(555, 1215, 720, 375), 18,
+                   true, kRed);
+    wordHeading_ = label(QStringLiteral("Label10"), QStringLiteral("Points with this Word"),
+                         QRect(360, 2220, 1095, 540), 9, false, kNavy);
+    wordPoints_ = label(QStringLiteral("Label9"), QStringLiteral("0"), QRect(690, 2685, 375, 375),
+                        12, true, kRed);
+    doneHeading_ = label(QStringLiteral("Label6"), QStringLiteral("Words done"),
+                         QRect(480, 3450, 855, 525), 9, false, kNavy);
+    done_ = label(QStringLiteral("Label7"), QStringLiteral("0"), QRect(690, 3930, 375, 375), 12,
+                  true, kRed);
+    livesHeading_ = label(QStringLiteral("Label8(0)"), QStringLiteral("Lives left:"),
+                          QRect(5385, 225, 1815, 315), 13.5, true, kBlue);
+    livesHeading_->setTag(
+        QStringLiteral(" The number of words you can get wrong, before losing the game."));
+    bang_ = label(QStringLiteral("Label8(1)"), QStringLiteral("Bang!"), QRect(2205, 2760, 915, 315),
+                  11.25, true, kBlue);
+    bang_->hide();
+    hintHeading_ = label(QStringLiteral("Label3"), QStringLiteral("Here is your hint:"),
+                         QRect(3195, 900, 2940, 375), 14.25, false, QColor(0, 128, 0));
+    hintHeading_->hide();
+    hint_ = label(QStringLiteral("Label13"), QStringLiteral(" "), QRect(3525, 1425, 5475, 780),
+                  15.75, false, QColor(128, 0, 128));
+    good_ = label(QStringLiteral("Label4"), QString(), QRect(5505, 3195, 1800, 735), 24, false,
+                  QColor(0, 0, 192), Qt::AlignLeft | Qt::AlignTop);
+    const double placePoints = state_.upperCase == 1 ? 18 : 21;
+    for (int i = 1; i <= 12; ++i) {
+        places_[i] = label(QStringLiteral("Label1(%1)").arg(i), QString(),
+                           QRect(3300 + 480 * (i - 1), kPlaceTop, 375, 495), placePoints, false,
+                           kRed, Qt::AlignHCenter | Qt::AlignBottom);
+        places_[i]->setWordWrap(false);
+    }
+
+    cover_ = place(new PictureBox, QStringLiteral("Picture1"), 3300, 2280, 5880, 510);
+    cover_->setBackColour(kBackground);
+    cover_->clear();
+
+    for (int i = 0; i < 26; ++i) {
+        auto* box = place(new PictureBox, QStringLiteral("Picture5(%1)").arg(i), kBoxLefts[i % 13],
+                          i < 13 ? 5010 : 5610, 615, 615);
+        setDesignFont(box, QStringLiteral("Arial"), 11.25, true);
+        box->setForeColour(kRed);
+        box->setFocusPolicy(Qt::StrongFocus);
+        connect(box, &PictureBox::mousePressed, this, [this, i](Qt::MouseButton button, QPoint) {
+            if (button == Qt::LeftButton)
+                pressLetterBox(i);
+        });
+        connect(box, &PictureBox::mouseReleased, this, [this, i](Qt::MouseButton button, QPoint) {
+            if (button == Qt::LeftButton)
+                releaseLetterBox(i);
+        });
+        boxes_[i] = box;
+    }
+    balloon_ = placePopupBalloon(*this, 2640, 0);
+
+    // Menus.
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
+    fileMenu_->setObjectName(QStringLiteral("filemnu"));
+    QAction* back = fileMenu_->addAction(QStringLiteral("&Return to main menu"));
+    back->setObjectName(QStringLiteral("begingain"));
+    connect(back, &QAction::triggered, this, [this] { returnToMainMenu(); });
+    QAction* exit = fileMenu_->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("exit"));
+    connect(exit, &QAction::triggered, this, [this] { exitCommand(); });
+    // The character palette is not part of the program yet: its menu stays hidden.
+    specialChars_ = menuBar()->addAction(QStringLiteral("&Special Characters"));
+    specialChars_->setObjectName(QStringLiteral("specchar"));
+    specialChars_->setVisible(false);
+    specialChars_->setEnabled(false);
+    highScoresMenu_ = menuBar()->addMenu(QStringLiteral("&High Scores"));
+    highScoresMenu_->setObjectName(QStringLiteral("hs"));
+    QAction* view = highScoresMenu_->addAction(QStringLiteral("&View High Scores"));
+    view->setObjectName(QStringLiteral("vhs"));
+    connect(view, &QAction::triggered, this, [this] { viewHighScores(); });
+    QAction* clear = highScoresMenu_->addAction(QStringLiteral("&Clear High Scores"));
+    clear->setObjectName(QStringLiteral("chs"));
+    connect(clear, &QAction::triggered, this, [this] {
+        clearHighScores(state_, services_.dialogs, guard_);
+    });
+
+    help_ = new PopupHelp(*this, *balloon_, state_);
+    connect(this, &Form::pointerMoved, this, [this](QWidget* control, QPoint pos) {
+        if (control)
+            pointerOver(control, pos);
+    });
+    connect(help_, &PopupHelp::pointerOverScreen, this, [this](QPoint pos) {
+        state_.pointerX = pos.x();
+        state_.pointerY = pos.y();
+        updateEyes(state_, *eyes_);
+    });
+    for (Image* picture : {face_, eyes_, burst_})
+        connect(picture, &Image::clicked, this, [this, picture] {
+            faceTalks(picture->mapTo(client(), picture->mapFromGlobal(QCursor::pos())));
+        });
+
+    game_ = std::make_unique<FindTheWordGame>(state_, services_.clock, services_.random, sound_);
+    bonus_ = std::make_unique<BonusAnnouncer>(state_, services_, sound_);
+    connect(game_.get(), &FindTheWordGame::changed, this, [this] { render(); });
+    connect(game_.get(), &FindTheWordGame::repaintWanted, this,
+            [this] { services_.desktop.processEvents(); });
+    connect(game_.get(), &FindTheWordGame::bonusEarned, this, [this] { announceBonus(); });
+    connect(game_.get(), &FindTheWordGame::gameEnded, this,
+            [this](const QString& message) { gameOver(message); });
+
+    // Load, in order.
+    scaleForm(*this, state_, services_.desktop);
+    move(0, 0);  // the screen fills the display
+    for (int i = 0; i < 26; ++i) {
+        const QChar letter(state_.upperCase == 1 ? u'A' + i : u'a' + i);
+        setupButton(state_, i, QString(letter), 1, QStringLiteral("center"),
+                    QStringLiteral("center"));
+        state_.buttonStates[i].wrap = false;
+        drawBox(i);
+    }
+    face_->setPicture(PictureStore::happyFace());
+    eyes_->setPicture(PictureStore::eyes(5));
+    state_.eyesRegion = 5;
+    setWindowTitle(QStringLiteral("Find the Word :  ") + state_.currentName);
+    game_->begin();
+}
+
+FindTheWordScreen::~FindTheWordScreen() = default;
+
+// ---- Showing the game -----------------------------------------------------------------------
+
+void FindTheWordScreen::render() {
+    const FindTheWordGame& g = *game_;
+    total_->setText(QString::number(state_.totalPoints));
+    wordPoints_->setText(QString::number(state_.wordPoints));
+    done_->setText(QString::number(state_.wordsDone));
+    for (int i = 1; i <= 12; ++i) {
+        places_[i]->setText(g.place(i));
+        const QRect rect(g.placeLeft(i), kPlaceTop, 375, 495);
+        if (designRect(places_[i]) != rect && state_.wordLength > 0)
+            moveControl(places_[i], rect);
+    }
+    cover_->setVisible(g.coverShown());
+    for (int i = 0; i < 26; ++i)
+        if (boxLook_[i] != (g.boxUsed(i) ? Used : Fresh))
+            drawBox(i);
+    good_->setText(g.goodText());
+    hintHeading_->setVisible(g.hintShown());
+    hint_->setText(g.hintText());
+
+    for (int i = 0; i < 3; ++i) {
+        const QString picture = g.balloonHasPicture(i) ? PictureStore::image3() : QString();
+        if (balloons_[i]->picture() != picture)
+            balloons_[i]->setPicture(picture);
+        // The balloon in play leaves its place among the lives with the first word.
+        const bool inPlay = i == state_.activeBalloon && state_.currentWordIndex > 0;
+        const QPointF at = inPlay ? g.balloonPos() : QPointF(kBalloonLefts[i], 150);
+        const QRect rect(int(std::lround(at.x())), int(std::lround(at.y())), 495, 615);
+        if (designRect(balloons_[i]) != rect)
+            moveControl(balloons_[i], rect);
+        balloons_[i]->setVisible(g.balloonVisible(i));
+    }
+    burst_->setVisible(g.bangShown());
+    bang_->setVisible(g.bangShown());
+
+    if (happyShown_ != g.happy()) {
+        happyShown_ = g.happy();
+        face_->setPicture(happyShown_ ? PictureStore::happyFace() : PictureStore::sadFace());
+    }
+    const QPoint at = g.facePos().toPoint();
+    if (designRect(face_).topLeft() != at) {
+        moveControl(face_, QRect(at.x(), at.y(), 810, 960));
+        moveControl(eyes_, QRect(at.x() + 160, at.y() + 120, 495, 495));
+    }
+
+    fileMenu_->setEnabled(g.fileMenuEnabled());
+    fileMenu_->menuAction()->setEnabled(g.fileMenuEnabled());
+    highScoresMenu_->menuAction()->setEnabled(g.highScoresMenuEnabled());
+    // Shown only once the palette exists; enabled with the word as the game says.
+    specialChars_->setEnabled(g.specialMenuEnabled() && specialChars_->isVisible());
+    // The letters are seen before a waited sound holds the screen.
+    client()->repaint();
+}
+
+void FindTheWordScreen::drawBox(int box) {
+    const bool used = game_ && game_->boxUsed(box);
+    PictureBox* b = boxes_[box];
+    b->setBackColour(used ? kUsed : isVowelBox(box) ? kVowel : kConsonant);
+    b->setEnabled(!used);
+    drawButton(state_, box, *b);
+    b->update();
+    boxLook_[box] = used ? Used : Fresh;
+}
+
+// ---- Letters --------------------------------------------------------------------------------
+
+void FindTheWordScreen::pressLetterBox(int box) {
+    if (game_->boxUsed(box) || !game_->pressBox())
+        return;  // the same clock second as the last press: not even drawn pressed
+    state_.buttonStates[box].up = false;
+    drawBox(box);
+    boxes_[box]->repaint();
+}
+
+void FindTheWordScreen::releaseLetterBox(int box) {
+    if (state_.buttonStates[box].up)
+        return;  // the press did not count, or began elsewhere
+    state_.buttonStates[box].up = true;
+    drawBox(box);
+    boxes_[box]->repaint();
+    QPointer<FindTheWordScreen> self(this);
+    services_.desktop.processEvents();
+    if (!self || isClosing())
+        return;
+    game_->releaseBox(box);
+}
+
+void FindTheWordScreen::typeLetter(int box) {
+    if (game_->boxUsed(box))
+        return;
+    pressLetterBox(box);
+    QPointer<FindTheWordScreen> self(this);
+    services_.desktop.processEvents();
+    if (!self || isClosing())
+        return;
+    releaseLetterBox(box);
+}
+
+void FindTheWordScreen::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.size() == 1) {
+        const char16_t c = text.at(0).unicode();
+        if (c >= u'A' && c <= u'Z') {
+            typeLetter(c - u'A');
+            return;
+        }
+        if (c >= u'a' && c <= u'z') {
+            typeLetter(c - u'a');
+            return;
+        }
+    }
+    if (event->key() == Qt::Key_Escape)
+        return;  // the game has no cancel key; quitting goes through the menu or the close box
+    Form::keyPressEvent(event);
+}
+
+// ---- Pop-up help and the face ---------------------------------------------------------------
+
+void FindTheWordScreen::pointerOver(QWidget* control, QPoint pos) {
+    for (int i = 0; i < 26; ++i)
+        if (control == boxes_[i]) {
+            // Anchored on the box of the same column in the first row.
+            showHelp(boxes_[i % 13], boxes_[i], pos, kBoxHelp, 0);
+            return;
+        }
+    if (control == totalHeading_)
+        showHelp(control, control, pos, kTotalHelp, 150);
+    else if (control == wordHeading_)
+        showHelp(control, control, pos, kWordHelp, 150);
+    else if (control == doneHeading_)
+        showHelp(control, control, pos, kDoneHelp, 150);
+    else if (control == bang_)
+        showHelp(livesHeading_, livesHeading_, pos, livesHeading_->tag(), 0);
+}
+
+void FindTheWordScreen::showHelp(QWidget* anchor, QWidget* under, QPoint pos, const QString& text,
+                                 int minLeftTwips) {
+    if (state_.popupHelpOn == 0 || !balloon_->isHidden())
+        return;
+    help_->placeAtPointer(under, pos);
+    if (minLeftTwips > 0 && balloon_->x() < toPixelsX(minLeftTwips))
+        balloon_->move(toPixelsX(minLeftTwips), balloon_->y());
+    state_.popupText = text;
+    showPopupHelp(*this, anchor, *balloon_, state_);
+}
+
+void FindTheWordScreen::faceTalks(QPoint posInClient) {
+    // Whatever the pop-up help setting: the face always says how it feels.
+    const int x = posInClient.x() - face_->x();
+    balloon_->move(int(std::lround(face_->x() - balloon_->width() / 3.0 + x)), balloon_->y());
+    state_.popupText =
+        happyShown_ ? QStringLiteral(" I'm feeling happy. ") : QStringLiteral(" I'm feeling sad. ");
+    showPopupHelp(*this, eyes_, *balloon_, state_);
+}
+
+// ---- Commands -------------------------------------------------------------------------------
+
+void FindTheWordScreen::announceBonus() {
+    // The one place the bonus announcement is started from.
+    bonus_->announceBonus(2, totalHeading_);
+}
+
+void FindTheWordScreen::gameOver(const QString& message) {
+    QPointer<FindTheWordScreen> self(this);
+    const int points = state_.totalPoints;
+    showMessageCard(state_, services_, QStringLiteral("Game Over"), QStringLiteral("\r\n") + message,
+                    this);
+    if (!self || isClosing())
+        return;
+    enterHighScore(state_, services_, points, this);
+    if (!self || isClosing())
+        return;
+    if (points > 99 && bonusGame_)
+        bonusGame_();
+    if (!self || isClosing())
+        return;
+    returnToMainMenu();
+}
+
+void FindTheWordScreen::viewHighScores() {
+    QPointer<FindTheWordScreen> self(this);
+    game_->holdDrift();
+    showHighScores(state_, services_, this);
+    if (self && !isClosing())
+        game_->resumeDrift();
+}
+
+void FindTheWordScreen::returnToMainMenu() {
+    state_.redrawButtons = 1;
+    state_.leavingScreen = 1;
+    game_->leave();
+    done(QDialog::Accepted);
+    shell_.showChooser();
+}
+
+bool FindTheWordScreen::confirmQuit() {
+    return services_.dialogs.message(QStringLiteral("Are you sure you want to quit?"),
+                                     msg::Question + msg::YesNo) == msg::Yes;
+}
+
+void FindTheWordScreen::exitCommand() {
+    if (!confirmQuit())
+        return;
+    game_->leave();
+    done(QDialog::Rejected);
+    services_.desktop.endProgram();
+}
+
+bool FindTheWordScreen::closeRequested() {
+    if (state_.leavingScreen == 1)
+        return true;
+    if (!confirmQuit())
+        return false;
+    game_->leave();
+    services_.desktop.endProgram();
+    return true;
+}
+
+void FindTheWordScreen::onClosing() {
+    game_->leave();
+    bonus_.reset();
+    if (state_.leavingScreen == 1)
+        state_.leavingScreen = 0;
+    deleteLater();
+}
+
+FindTheWordScreen* openFindTheWord(AppState& state, Services& services, SoundPlayer& sound,
+                                   Shell& shell, QWidget* over) {
+    Q_UNUSED(over);
+    auto* screen = new FindTheWordScreen(state, services, sound, shell);
+    screen->show();
+    return screen;
+}

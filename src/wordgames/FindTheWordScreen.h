@@ -1,0 +1,117 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+#include "Form.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class BonusAnnouncer;
+class FindTheWordGame;
+class Image;
+class Label;
+class PasswordGuard;
+class PictureBox;
+class PopupHelp;
+class QAction;
+class QMenu;
+class Shell;
+class SoundPlayer;
+struct AppState;
+struct Services;
+
+/// The Find the Word screen `wprizspel`: the letter places of the hidden word, the 26 letter
+/// boxes (clicked or typed), the balloons and the arrow, the face whose eyes follow the
+/// pointer, the points, and the File and High Scores menus. It only shows the game
+/// (FindTheWordGame) and passes the child's presses to it; at the end of the game it shows the
+/// "Game Over" card, offers the score to the high-score table, runs the bonus game when one
+/// was earned and a runner is set, and returns to the activity chooser.
+class FindTheWordScreen : public Form {
+    Q_OBJECT
+  public:
+    /// Starts the game at once over state.currentWordList (see openFindTheWord).
+    FindTheWordScreen(AppState& state, Services& services, SoundPlayer& sound, Shell& shell,
+                      QWidget* parent = nullptr);
+    ~FindTheWordScreen() override;
+
+    /// Runs the bonus game, modally, after a game of 100 points or more. Unset: the bonus is
+    /// announced during the game but not offered at its end.
+    void setBonusGameRunner(std::function<void()> runner) { bonusGame_ = std::move(runner); }
+
+    /// Asks for the password before a protected table is cleared; unset, it is not cleared.
+    void setPasswordGuard(PasswordGuard* guard) { guard_ = guard; }
+
+    FindTheWordGame& game() { return *game_; }
+
+    /// "&Return to main menu": leaves without a score and shows the chooser.
+    void returnToMainMenu();
+    /// "E&xit": asks before ending the program.
+    void exitCommand();
+
+  protected:
+    bool closeRequested() override;
+    void onClosing() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void render();
+    void drawBox(int box);
+    void pressLetterBox(int box);
+    void releaseLetterBox(int box);
+    void typeLetter(int box);
+    void pointerOver(QWidget* control, QPoint pos);
+    void showHelp(QWidget* anchor, QWidget* under, QPoint pos, const QString& text,
+                  int minLeftTwips);
+    void faceTalks(QPoint pos);
+    void announceBonus();
+    void gameOver(const QString& message);
+    void viewHighScores();
+    bool confirmQuit();
+
+    AppState& state_;
+    Services& services_;
+    SoundPlayer& sound_;
+    Shell& shell_;
+    std::unique_ptr<FindTheWordGame> game_;
+    std::unique_ptr<BonusAnnouncer> bonus_;
+    std::function<void()> bonusGame_;
+    PasswordGuard* guard_ = nullptr;
+
+    Label* totalHeading_ = nullptr;   // Label5
+    Label* total_ = nullptr;          // Label2
+    Label* wordHeading_ = nullptr;    // Label10
+    Label* wordPoints_ = nullptr;     // Label9
+    Label* doneHeading_ = nullptr;    // Label6
+    Label* done_ = nullptr;           // Label7
+    Label* livesHeading_ = nullptr;   // Label8(0)
+    Label* bang_ = nullptr;           // Label8(1)
+    Label* hintHeading_ = nullptr;    // Label3
+    Label* hint_ = nullptr;           // Label13
+    Label* good_ = nullptr;           // Label4
+    std::array<Label*, 13> places_{};  // Label1(1..12)
+    std::array<Image*, 3> balloons_{};  // Image2
+    Image* arrow_ = nullptr;          // Image3
+    Image* burst_ = nullptr;          // Image1(3)
+    Image* face_ = nullptr;           // Image1(6)
+    Image* eyes_ = nullptr;           // Image1(5)
+    PictureBox* cover_ = nullptr;     // Picture1
+    std::array<PictureBox*, 26> boxes_{};  // Picture5
+    std::array<int, 26> boxLook_{};   // what each box was last drawn as
+    PictureBox* balloon_ = nullptr;   // Picture9, the pop-up help
+    PopupHelp* help_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* highScoresMenu_ = nullptr;
+    QAction* specialChars_ = nullptr;
+    bool happyShown_ = true;
+};
+
+/// Opens Find the Word once Begin on the word lists screen has loaded the chosen list into
+/// state.currentWordList and set state.livesWordCount, upperCase, showFirstLetter and
+/// showHints: creates the game screen, shows it and starts the game. over is the screen it
+/// opens from, which hides or closes itself as usual; the game screen is not its child and
+/// frees itself when it closes. At the end of a game, or on "&Return to main menu", the game
+/// screen shows the chooser through shell.showChooser(). Returns the screen, so that the
+/// caller may set the bonus game runner.
+FindTheWordScreen* openFindTheWord(AppState& state, Services& services, SoundPlayer& sound,
+                                   Shell& shell, QWidget* over);
