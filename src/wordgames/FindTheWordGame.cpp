@@ -334,7 +334,9 @@ void FindTheWordGame::burst() {
     highScoresMenu_ = specialMenu_ = false;
     timer3_->stop();
     emit changed();
-    sound_.playBang(this);
+    // The burst shows before the bang is heard, whether or not sound is on.
+    showBang();
+    sound_.playBang();
     if (!self || leaving_)
         return;
     ++state_.livesLost;

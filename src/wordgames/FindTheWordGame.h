@@ -1,7 +1,6 @@
 // Tarnwick's Spelling and Word Games
 #pragma once
 
-#include "BangDisplay.h"
 
 #include <QObject>
 #include <QPointF>
@@ -29,7 +28,7 @@ struct AppState;
 /// lives or the words run out; then gameEnded() hands over to the screen, which shows the
 /// result, offers the high score and returns to the chooser. The screen destroys the game
 /// when it closes; leave() stops it first.
-class FindTheWordGame : public QObject, public BangDisplay {
+class FindTheWordGame : public QObject {
     Q_OBJECT
   public:
     // The design layout the rules move things on.
@@ -105,7 +104,7 @@ class FindTheWordGame : public QObject, public BangDisplay {
 
     /// The burst as playBang shows it: the burst picture and "Bang!", the balloon in play
     /// hidden.
-    void showBang() override;
+    void showBang();
 
   signals:
     /// Anything shown above has changed.

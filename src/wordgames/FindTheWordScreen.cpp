@@ -189,7 +189,12 @@ FindTheWordScreen::FindTheWordScreen(AppState& state, Services& services, SoundP
         });
 
     game_ = std::make_unique<FindTheWordGame>(state_, services_.clock, services_.random, sound_);
-    bonus_ = std::make_unique<BonusAnnouncer>(state_, services_, sound_);
+    bonus_ = std::make_unique<BonusAnnouncer>(state_, services_.clock, sound_);
+    connect(bonus_.get(), &BonusAnnouncer::pointsLabelChanged, this,
+            [this](const QString& caption, bool visible) {
+                totalHeading_->setCaption(caption);
+                totalHeading_->setVisible(visible);
+            });
     connect(game_.get(), &FindTheWordGame::changed, this, [this] { render(); });
     connect(game_.get(), &FindTheWordGame::repaintWanted, this,
             [this] { services_.desktop.processEvents(); });
@@ -376,7 +381,7 @@ void FindTheWordScreen::faceTalks(QPoint posInClient) {
 
 void FindTheWordScreen::announceBonus() {
     // The one place the bonus announcement is started from.
-    bonus_->announceBonus(2, totalHeading_);
+    bonus_->announceBonus(2);
 }
 
 void FindTheWordScreen::gameOver(const QString& message) {
