@@ -33,6 +33,7 @@ struct WordGamesState {
     int showHints = -1;       ///< 0 or -1
     int wordDone = 0;         ///< 1 when the current word has just been completed
     int wrongLetters = 0;     ///< wrong letters of the word (Word Jumble: wrong answers, 0..3)
+    int hangmanStage = 0;     ///< Hangman Matching: mistakes so far = hangman parts drawn, 0..11
 
     /// The selected word list as last read; the games blank the words they have played.
     WordList currentWordList;
