@@ -14,34 +14,42 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kHeadFill(255, 255, 128);
 
-constexpr int kFirstBodyStage = 7;  // stages 7..11 fall; the head stays in the noose
-// The fall stops a part's end 70 twips above the panel's bottom, inside the panel.
-constexpr double kFloor = MatchingGame::kPanelHeight - 70;
+constexpr int kFirstBodyStage = 7; // stages 7..11 fall; the head stays in the noose
+// The falling parts come to rest on the ground line (y 3030): a drop is at most 100 twips.
+constexpr double kFloor = 3030 - 100;
 
-}  // namespace
+} // namespace
 
 MatchingGame::Part MatchingGame::designPart(int stage) {
-    auto line = [](double x1, double y1, double x2, double y2, const QColor& c, int w) {
-        return Part{QLineF(x1, y1, x2, y2), QRectF(), c, w};
+    struct Row {
+        double x1, y1, x2, y2;
+        bool blue;
+        int width;
     };
-    switch (stage) {
-    case 1: return line(1725, 3030, 120, 3030, kBlue, 6);    // ground
-    case 2: return line(705, 375, 705, 2955, kBlue, 6);      // upright
-    case 3: return line(2280, 315, 255, 315, kBlue, 6);      // beam
-    case 4: return line(1560, 315, 720, 1155, kBlue, 6);     // brace
-    case 5: return line(2295, 735, 2295, 345, kBlue, 6);     // rope
-    case 6: return Part{QLineF(), QRectF(1980, 810, 645, 630), kRed, 4};  // head
-    case 7: return line(2295, 1455, 2295, 1935, kRed, 5);    // body
-    case 8: return line(1770, 1425, 2295, 1680, kRed, 4);    // arm
-    case 9: return line(2310, 1680, 2805, 1425, kRed, 4);    // arm
-    case 10: return line(2325, 1965, 2880, 2520, kRed, 4);   // leg
-    case 11: return line(1710, 2520, 2265, 1965, kRed, 4);   // leg
-    default: return Part{};
-    }
+    // Stage 6 is the head: a circle in the box left 1980, top 810, 645 x 630.
+    static constexpr Row kRows[kStages] = {
+        {1725, 3030, 120, 3030, true, 6},   // ground
+        {705, 375, 705, 2955, true, 6},     // upright
+        {2280, 315, 255, 315, true, 6},     // beam
+        {1560, 315, 720, 1155, true, 6},    // brace
+        {2295, 735, 2295, 345, true, 6},    // rope
+        {1980, 810, 645, 630, false, 4},    // head
+        {2295, 1455, 2295, 1935, false, 5}, // body
+        {1770, 1425, 2295, 1680, false, 4}, // arm
+        {2310, 1680, 2805, 1425, false, 4}, // arm
+        {2325, 1965, 2880, 2520, false, 4}, // leg
+        {1710, 2520, 2265, 1965, false, 4}, // leg
+    };
+    if (stage < 1 || stage > kStages)
+        return {};
+    const Row& r = kRows[stage - 1];
+    const QColor colour = r.blue ? kBlue : kRed;
+    if (stage == 6)
+        return Part{QLineF(), QRectF(r.x1, r.y1, r.x2, r.y2), colour, r.width, kHeadFill};
+    return Part{QLineF(r.x1, r.y1, r.x2, r.y2), QRectF(), colour, r.width, QColor()};
 }
 
-MatchingGame::MatchingGame(AppState& state, Services& services, SoundPlayer& sound,
-                           QObject* parent)
+MatchingGame::MatchingGame(AppState& state, Services& services, SoundPlayer& sound, QObject* parent)
     : QObject(parent), state_(state), services_(services), sound_(sound),
       timer1_(services.clock.timer(500, [this] { blink(); })),
       timer2_(services.clock.timer(20, [this] { fall(); })),
@@ -54,11 +62,21 @@ MatchingGame::MatchingGame(AppState& state, Services& services, SoundPlayer& sou
 
 MatchingGame::~MatchingGame() = default;
 
-int MatchingGame::stage() const { return state_.hangmanStage; }
-bool MatchingGame::isLost() const { return state_.hangmanStage == kStages; }
-bool MatchingGame::isBlinking() const { return timer1_->isActive(); }
-bool MatchingGame::isFalling() const { return timer2_->isActive(); }
-bool MatchingGame::isTakingDown() const { return timer3_->isActive(); }
+int MatchingGame::stage() const {
+    return state_.hangmanStage;
+}
+bool MatchingGame::isLost() const {
+    return state_.hangmanStage == kStages;
+}
+bool MatchingGame::isBlinking() const {
+    return timer1_->isActive();
+}
+bool MatchingGame::isFalling() const {
+    return timer2_->isActive();
+}
+bool MatchingGame::isTakingDown() const {
+    return timer3_->isActive();
+}
 
 void MatchingGame::dealPairs() {
     state_.hangmanStage = 0;
@@ -129,7 +147,7 @@ void MatchingGame::pairMatched() {
 }
 
 void MatchingGame::pairMissed() {
-    services_.clock.pause(0);  // both pictures stay in sight for a moment
+    services_.clock.pause(0); // both pictures stay in sight for a moment
     if (stopped_)
         return;
     sound_.playWrong();
@@ -184,11 +202,11 @@ void MatchingGame::fall() {
     Random& random = services_.random;
     auto step = [&](QPointF p) {
         double r = random.real();
-        p.rx() += 300 * (r <= 0.55 ? r : -r / 2);  // shake sideways
+        p.rx() += 300 * (r <= 0.55 ? r : -r / 2); // shake sideways
         p.rx() = std::clamp(p.x(), 0.0, double(kPanelWidth));
         r = random.real();
         if (p.y() < kFloor)
-            p.ry() += 100 * r;  // drop
+            p.ry() += 100 * r; // drop
         return p;
     };
     for (int s = kFirstBodyStage; s <= kStages; ++s) {

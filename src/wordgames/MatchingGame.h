@@ -29,7 +29,7 @@ class MatchingGame : public QObject {
   public:
     static constexpr int kCovers = 16;
     static constexpr int kPairs = 8;
-    static constexpr int kStock = 24;  ///< stock pictures dealt from (one more is never dealt)
+    static constexpr int kStock = 24; ///< stock pictures dealt from (one more is never dealt)
     static constexpr int kStages = 11;
     static constexpr int kFallTicks = 60;
     /// The hangman panel, twips.
@@ -39,9 +39,10 @@ class MatchingGame : public QObject {
     /// One part of the hangman: a line, or for the head a circle in box.
     struct Part {
         QLineF line;
-        QRectF box;  ///< the head's box; empty for a line
+        QRectF box; ///< the head's box; empty for a line
         QColor colour;
-        int width = 1;  ///< pen width in design pixels
+        int width = 1; ///< pen width in design pixels
+        QColor fill;   ///< the head's filling
         bool isHead() const { return !box.isEmpty(); }
     };
     /// The part that stage 1..11 adds, as designed (before any fall).
@@ -106,9 +107,9 @@ class MatchingGame : public QObject {
     AppState& state_;
     Services& services_;
     SoundPlayer& sound_;
-    std::unique_ptr<Timer> timer1_;  // blinking, 500 ms
-    std::unique_ptr<Timer> timer2_;  // fall, 20 ms
-    std::unique_ptr<Timer> timer3_;  // take-down, 400 ms
+    std::unique_ptr<Timer> timer1_; // blinking, 500 ms
+    std::unique_ptr<Timer> timer2_; // fall, 20 ms
+    std::unique_ptr<Timer> timer3_; // take-down, 400 ms
     std::array<int, kCovers> slots_;
     std::array<bool, kCovers> covers_;
     std::array<bool, kStages> shown_{};

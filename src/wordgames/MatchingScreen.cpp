@@ -7,10 +7,12 @@
 #include "Scale.h"
 #include "Services.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -38,7 +40,7 @@ class HangmanPart : public QWidget {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(part.colour, pen, Qt::SolidLine, Qt::RoundCap));
         if (part.isHead()) {
-            p.setBrush(QColor(255, 255, 128));
+            p.setBrush(part.fill);
             const QRectF& b = part.box;
             p.drawEllipse(QRectF(b.left() * fx, b.top() * fy, b.width() * fx, b.height() * fy));
         } else {
@@ -56,7 +58,7 @@ QString partName(int stage) {
     return stage == 6 ? QStringLiteral("Shape1") : QStringLiteral("Line2(%1)").arg(stage - 1);
 }
 
-}  // namespace
+} // namespace
 
 template <class W>
 W* MatchingScreen::placeIn(QWidget* panel, W* control, const QString& name, const QRect& rect) {
@@ -74,6 +76,10 @@ MatchingScreen::MatchingScreen(AppState& state, Services& services, QWidget* par
     setWindowTitle(QStringLiteral("Match pairs of pictures"));
     setColours(this, QColor(128, 0, 0));
 
+    // The covers, Exit and the menu keep the desktop's usual grey, not the window's red.
+    QPalette plain = QApplication::style()->standardPalette();
+    plain.setColor(QPalette::Button, QColor(212, 208, 200));
+    menuBar()->setPalette(plain);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     QAction* howTo = help->addAction(QStringLiteral("&How to Play"));
     howTo->setObjectName(QStringLiteral("hlpply"));
@@ -107,33 +113,32 @@ MatchingScreen::MatchingScreen(AppState& state, Services& services, QWidget* par
     picture1_->hide();
     for (int k = 0; k < MatchingGame::kCovers; ++k) {
         const int left = 225 + 900 * (k % 4), top = 540 + 840 * (k / 4);
-        pictures_[k] = placeIn(picture1_, new Image,
-                               QStringLiteral("Image1(%1)").arg(k),
+        pictures_[k] = placeIn(picture1_, new Image, QStringLiteral("Image1(%1)").arg(k),
                                QRect(left - kPicture1.left() + (915 - 480) / 2,
                                      top - kPicture1.top() + (855 - 480) / 2, 480, 480));
     }
     for (int k = 0; k < MatchingGame::kCovers; ++k) {
         covers_[k] = place(new QPushButton, QStringLiteral("Command1(%1)").arg(k),
                            225 + 900 * (k % 4), 540 + 840 * (k / 4), 915, 855);
+        covers_[k]->setPalette(plain);
         connect(covers_[k], &QPushButton::clicked, this, [this, k] { game_.coverClicked(k); });
     }
     // Outside the window: it holds the focus so that Enter and Space press no cover.
     parked_ = place(new QPushButton, QStringLiteral("Command1(16)"), -2000, 540, 915, 855);
     parked_->setDefault(true);
 
-    auto* picture2 =
-        place(new QWidget, QStringLiteral("Picture2"), kPicture2.left(), kPicture2.top(),
-              kPicture2.width(), kPicture2.height());
+    auto* picture2 = place(new QWidget, QStringLiteral("Picture2"), kPicture2.left(),
+                           kPicture2.top(), kPicture2.width(), kPicture2.height());
     setColours(picture2, Qt::black);
     const QRect whole(0, 0, kPicture2.width(), kPicture2.height());
     for (int s = 1; s <= MatchingGame::kStages; ++s) {
         parts_[s - 1] = placeIn(picture2, new HangmanPart(game_, s), partName(s), whole);
         parts_[s - 1]->hide();
     }
-    win_ = placeIn(picture2, new Label(QStringLiteral("You Win !")),
-                   QStringLiteral("Label2"), QRect(0, 1365, kPicture2.width(), 600));
-    rip_ = placeIn(picture2, new Label(QStringLiteral("R  I  P")),
-                   QStringLiteral("Label1"), QRect(0, 1980, kPicture2.width(), 600));
+    win_ = placeIn(picture2, new Label(QStringLiteral("You Win !")), QStringLiteral("Label2"),
+                   QRect(0, 1365, kPicture2.width(), 600));
+    rip_ = placeIn(picture2, new Label(QStringLiteral("R  I  P")), QStringLiteral("Label1"),
+                   QRect(0, 1980, kPicture2.width(), 600));
     for (Label* label : {win_, rip_}) {
         label->setAlignment(Qt::AlignCenter);
         label->setAttribute(Qt::WA_TranslucentBackground);
@@ -146,6 +151,7 @@ MatchingScreen::MatchingScreen(AppState& state, Services& services, QWidget* par
     exit_ = place(new QPushButton(QStringLiteral("Exit")), QStringLiteral("Command2"), 6015, 90,
                   1080, 390);
     setDesignFont(exit_, QStringLiteral("Arial"), 9.75, true);
+    exit_->setPalette(plain);
     connect(exit_, &QPushButton::clicked, this, [this] {
         game_.stop();
         accept();
@@ -184,7 +190,9 @@ QString MatchingScreen::stockPicture(int k) {
     return QStringLiteral(":/pictures/match%1.svg").arg(k, 2, 10, QLatin1Char('0'));
 }
 
-void MatchingScreen::onClosing() { game_.stop(); }
+void MatchingScreen::onClosing() {
+    game_.stop();
+}
 
 void MatchingScreen::showEvent(QShowEvent* event) {
     Form::showEvent(event);

@@ -25,8 +25,12 @@ class TestMatchingScreen : public QObject {
         QCOMPARE(exit->text(), QStringLiteral("Exit"));
         screen.show();
 
-        auto cover = [&](int k) { return screen.findChild<QPushButton*>(QString("Command1(%1)").arg(k)); };
-        auto picture = [&](int k) { return screen.findChild<Image*>(QString("Image1(%1)").arg(k)); };
+        auto cover = [&](int k) {
+            return screen.findChild<QPushButton*>(QString("Command1(%1)").arg(k));
+        };
+        auto picture = [&](int k) {
+            return screen.findChild<Image*>(QString("Image1(%1)").arg(k));
+        };
         QVERIFY(screen.findChild<QWidget*>("Picture1")->isVisible());
         QVERIFY(screen.findChild<QPushButton*>("Command1(16)")->hasFocus() ||
                 !screen.isActiveWindow());
