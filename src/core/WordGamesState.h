@@ -48,6 +48,7 @@ struct WordGamesState {
     int activeBalloon = 0;     ///< the balloon in play: lives - 1
     int balloonBurst = 0;      ///< 1 from a burst until the next word is completed
     qint64 lastPressTime = 0;  ///< clock second of the last accepted letter press; 0 none
+    int hangmanStage = 0;     ///< Hangman Matching: mistakes so far = hangman parts drawn, 0..11
 
     /// The selected word list as last read; the games blank the words they have played.
     WordList currentWordList;
