@@ -5,6 +5,8 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+
 std::optional<WaveSound> readWaveFile(const QString& path, double maxSeconds) {
     SF_INFO info{};
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
@@ -27,9 +29,28 @@ std::optional<WaveSound> readWaveFile(const QString& path, double maxSeconds) {
         default:
             break;
         }
-        sound.samples.resize(qsizetype(info.frames) * info.channels);
-        const sf_count_t got = sf_readf_short(file, sound.samples.data(), info.frames);
-        if (got >= 0) {
+        // The header's frame count is only a claim: read in blocks, so memory follows what
+        // the file really holds.
+        constexpr sf_count_t kBlock = 16384;
+        sf_count_t got = 0;
+        bool failed = false;
+        while (got < info.frames) {
+            const sf_count_t want = std::min(kBlock, info.frames - got);
+            const qsizetype needed = qsizetype(got + want) * info.channels;
+            if (needed > sound.samples.capacity())
+                sound.samples.reserve(std::max(needed, 2 * sound.samples.capacity()));
+            sound.samples.resize(needed);
+            const sf_count_t n =
+                sf_readf_short(file, sound.samples.data() + qsizetype(got) * info.channels, want);
+            if (n < 0) {
+                failed = true;
+                break;
+            }
+            got += n;
+            if (n < want)
+                break;
+        }
+        if (!failed) {
             sound.samples.resize(qsizetype(got) * info.channels);
             out = std::move(sound);
         }
