@@ -2,6 +2,7 @@
 #include "WaveFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sndfile.h>
 
@@ -29,13 +30,14 @@ std::optional<WaveSound> readWaveFile(const QString& path, double maxSeconds) {
         default:
             break;
         }
-        // The header's frame count is only a claim: read in blocks, so memory follows what
-        // the file really holds.
+        // The header's frame count is only a claim. No format a wave file holds packs more
+        // than 8 frames in a byte, and reading in blocks makes memory follow what is read.
+        const sf_count_t frames = std::min<sf_count_t>(info.frames, QFileInfo(path).size() * 8);
         constexpr sf_count_t kBlock = 16384;
         sf_count_t got = 0;
         bool failed = false;
-        while (got < info.frames) {
-            const sf_count_t want = std::min(kBlock, info.frames - got);
+        while (got < frames) {
+            const sf_count_t want = std::min(kBlock, frames - got);
             const qsizetype needed = qsizetype(got + want) * info.channels;
             if (needed > sound.samples.capacity())
                 sound.samples.reserve(std::max(needed, 2 * sound.samples.capacity()));
