@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 /// A program folder with scripted services for one input. Dialogs answer every message with
 /// its default, as a user clicking OK (or No) would.
@@ -21,11 +20,11 @@ struct FuzzEnv : TestEnv {
     }
 };
 
-/// Qt wants its application object before anything else.
+/// Qt wants its application object before anything else. It lives to the end of the process:
+/// destroyed among the static objects at exit, it would outlive parts of Qt.
 inline void startQt(int* argc, char*** argv) {
-    static std::unique_ptr<QCoreApplication> app;
-    if (!app)
-        app = std::make_unique<QCoreApplication>(*argc, *argv);
+    static QCoreApplication* app = new QCoreApplication(*argc, *argv);
+    (void)app;
 }
 
 #define TW_FUZZ_QT_INIT                                                                       \
