@@ -1,6 +1,7 @@
 // Tarnwick's Spelling and Word Games
 // The data-file operations on the largest files their formats allow, each timed many times;
 // prints the median of each. The target is 2 ms per operation.
+#include "DataFile.h"
 #include "HighScoreTable.h"
 #include "NamesRegistry.h"
 #include "ScriptedServices.h"
