@@ -7,6 +7,7 @@ packages=(
     fonts-liberation2
     libpulse-dev libsndfile1-dev libx11-dev
     pulseaudio xvfb xauth
+    clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

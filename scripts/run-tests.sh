@@ -1,14 +1,38 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test, headless, with a private
-# sound server so the sound tests play and record for real.
+# sound server so the sound tests play and record for real. Then the same suite again, built
+# with clang under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan), and each
+# fuzz target of fuzz/ for a short while (TW_FUZZ_SECONDS, default 30). Any finding fails.
+# TW_SANITIZERS=0 runs the ordinary build and tests only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
-cd build
-if [ -x ../scripts/with-test-sound-server.sh ]; then
-    ../scripts/with-test-sound-server.sh ctest --output-on-failure
-else
-    ctest --output-on-failure
-fi
+jobs=$(nproc)
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+run_suite() {
+    if [ -x ../scripts/with-test-sound-server.sh ]; then
+        ../scripts/with-test-sound-server.sh ctest --output-on-failure "$@"
+    else
+        ctest --output-on-failure "$@"
+    fi
+}
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+cmake --build build -j"$jobs"
+(cd build && run_suite)
+
+[ "${TW_SANITIZERS:-1}" = 0 ] && exit 0
+
+echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DTW_FUZZ=ON "${launcher[@]}" >/dev/null
+cmake --build build-asan -j"$jobs"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitizer-suppressions.txt:print_suppressions=0"
+(cd build-asan && run_suite)
+
+echo "== fuzzing"
+TW_FUZZ_BUILD=build-asan scripts/run-fuzz.sh "${TW_FUZZ_SECONDS:-30}"

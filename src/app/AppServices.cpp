@@ -3,6 +3,7 @@
 
 #include "AppState.h"
 #include "ChooserScreen.h"
+#include "DataFile.h"
 #include "HelpViewer.h"
 #include "InstanceLock.h"
 #include "NamesRegistry.h"
@@ -33,6 +34,12 @@ bool refuseSecondCopy(InstanceLock& lock, Dialogs& dialogs) {
 
 void startProgramState(AppState& state, Dialogs& dialogs) {
     enterProgramFolder(state);
+    // A save cut short (a crash, a power cut) leaves its temporary file behind. Only this
+    // copy of the program can be saving now, so what is there is stale.
+    datafile::removeStaleTemporaries(
+        state.programFolder, {QStringLiteral(".spl"), QStringLiteral(".old"),
+                              QStringLiteral(".wor"), QStringLiteral(".dat"),
+                              QStringLiteral(".lst")});
     state.soundOff = 0;
     state.printCertificate = 0;
     state.soundQuality = 0;

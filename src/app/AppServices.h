@@ -19,8 +19,9 @@ class WordSoundLookup;
 /// returns true when another copy holds it (the program then ends at once).
 bool refuseSecondCopy(InstanceLock& lock, Dialogs& dialogs);
 
-/// The start-up steps after the single-copy check: enter the program folder, reset the
-/// options that every start begins without, and load the settings.
+/// The start-up steps after the single-copy check: enter the program folder, remove the
+/// temporary files of saves cut short, reset the options that every start begins without,
+/// and load the settings.
 void startProgramState(AppState& state, Dialogs& dialogs);
 
 /// What runs once an activity's screen has opened: the activity's names registry is loaded

@@ -4,6 +4,8 @@
 #include "DataFile.h"
 #include "Dialogs.h"
 
+#include <algorithm>
+
 bool validateWord(const QString& text, Dialogs* dialogs) {
     static const QString forbidden = QStringLiteral("\"\\,*:/|><?");
     bool ok = !datafile::hasControlCharacters(text) && datafile::representable1252(text);
@@ -27,4 +29,11 @@ bool checkWordLength(const QString& text, Dialogs* dialogs) {
                                         "characters and must not begin with a number."),
                          msg::Exclamation);
     return ok;
+}
+
+bool isPathName(const QString& name) {
+    static const QString forbidden = QStringLiteral("\\/:*<>?|\"");
+    return datafile::isBareName(name) && !datafile::hasControlCharacters(name) &&
+           datafile::representable1252(name) &&
+           std::none_of(name.begin(), name.end(), [](QChar c) { return forbidden.contains(c); });
 }

@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 
 namespace datafile {
@@ -163,6 +165,24 @@ std::optional<QString> FieldReader::line() {
     return value;
 }
 
+QString fieldText(const QString& text, bool quoted) {
+    // The reader takes a field as quoted when its first character after spaces is a quote.
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == u' ')
+        ++first;
+    const bool bareReadsBack =
+        !text.contains(u',') && !(first < text.size() && text[first] == u'"');
+    const bool hasQuote = text.contains(u'"');
+    if (!hasQuote && (quoted || !bareReadsBack))
+        return u'"' + text + u'"';
+    if (bareReadsBack)
+        return text;
+    // The reader has no escape for a quote inside quotes: keep the rest of the text whole.
+    QString kept = text;
+    kept.replace(u'"', u'\'');
+    return u'"' + kept + u'"';
+}
+
 LineWriter& LineWriter::number(long long n) { return text(numberText(n)); }
 
 LineWriter& LineWriter::text(const QString& line) {
@@ -172,11 +192,11 @@ LineWriter& LineWriter::text(const QString& line) {
 }
 
 LineWriter& LineWriter::quotedPair(const QString& a, const QString& b) {
-    return text(u'"' + a + QStringLiteral("\",\"") + b + u'"');
+    return text(fieldText(a, true) + u',' + fieldText(b, true));
 }
 
 bool isBareName(const QString& name) {
-    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
+    return !name.isEmpty() && !name.startsWith(u':') && name != u"." && name != u".." && !name.contains(u'/') &&
            !name.contains(u'\\') && !name.contains(QChar(0));
 }
 
@@ -201,16 +221,34 @@ bool fileExists(const QString& folder, const QString& name) {
     return info.exists() && info.isFile();
 }
 
-std::optional<QByteArray> readFile(const QString& folder, const QString& name, qint64 maxBytes) {
+namespace {
+
+std::optional<QByteArray> readStart(const QString& folder, const QString& name, qint64 maxBytes,
+                                    bool whole) {
     if (!isBareName(name))
         return std::nullopt;
     QFile file(resolve(folder, name));
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.read(maxBytes);
+    const qint64 size = file.size();
+    if (whole && size > maxBytes)
+        return std::nullopt;
+    // The buffer is sized from the file: the files are small, the limit is not.
+    QByteArray bytes = file.read(std::clamp<qint64>(size, 0, maxBytes));
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
+}
+
+}  // namespace
+
+std::optional<QByteArray> readFile(const QString& folder, const QString& name, qint64 maxBytes) {
+    return readStart(folder, name, maxBytes, false);
+}
+
+std::optional<QByteArray> readWholeFile(const QString& folder, const QString& name,
+                                        qint64 maxBytes) {
+    return readStart(folder, name, maxBytes, true);
 }
 
 bool writeFile(const QString& folder, const QString& name, const QByteArray& bytes) {
@@ -222,11 +260,32 @@ bool writeFile(const QString& folder, const QString& name, const QByteArray& byt
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // Small writes stay in Qt's buffer until commit(), which does not report a write that
+    // then fails (a full disk): flush first, so a failure keeps the old file.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
+}
+
+int removeStaleTemporaries(const QString& folder, const QStringList& suffixes) {
+    // writeFile's temporary file is its target's name and six random letters or digits.
+    static const QRegularExpression temporary(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+    int removed = 0;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo& info : entries) {
+        const auto match = temporary.match(info.fileName());
+        if (info.isSymLink() || !match.hasMatch())
+            continue;
+        const QString target = match.captured(1);
+        const bool ours = std::any_of(suffixes.begin(), suffixes.end(), [&](const QString& s) {
+            return target.size() > s.size() && target.endsWith(s, Qt::CaseInsensitive);
+        });
+        if (ours && QFile::remove(info.filePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 bool removeFile(const QString& folder, const QString& name) {

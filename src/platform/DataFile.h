@@ -53,12 +53,18 @@ class FieldReader {
     void skipLineEnd();
 };
 
+/// text as a field the reader gives back unchanged: bare, or quoted when bare would not read
+/// back (a comma, a leading quote) or when quoted is asked for and the text has no quote. A text
+/// no form keeps (a quote together with a comma) is quoted with its quotes made apostrophes.
+/// Surrounding spaces count as kept: every reader of a bare field trims it.
+QString fieldText(const QString& text, bool quoted = false);
+
 /// Builds a file's bytes line by line; every line ends CR LF.
 class LineWriter {
   public:
     LineWriter& number(long long n);  ///< " n "
     LineWriter& text(const QString& line);
-    /// Two quoted fields separated by a comma: "a","b".
+    /// Two fields separated by a comma, each quoted unless it holds a quote: "a","b".
     LineWriter& quotedPair(const QString& a, const QString& b);
     QByteArray bytes() const { return bytes_; }
 
@@ -70,21 +76,36 @@ class LineWriter {
 /// match wins), as a full path; otherwise folder/name. Name must be a bare file name.
 QString resolve(const QString& folder, const QString& name);
 
-/// True when name holds no path: not empty, not "." or "..", no "/" or "\", no NUL.
+/// True when name holds no path: not empty, not "." or "..", no "/" or "\", no NUL, and
+/// not starting with ":" (Qt reads such a name as a resource path, outside the folder).
 bool isBareName(const QString& name);
 
 /// True when folder holds an ordinary file called name (matched without regard to case).
 /// No wildcards; folders do not count; any error gives false.
 bool fileExists(const QString& folder, const QString& name);
 
+/// The most a list or registry file may hold; larger files are not ours.
+constexpr qint64 kMaxListBytes = 4 * 1024 * 1024;
+
 /// The whole file folder/name, or nothing when it is missing or cannot be read.
 /// Files larger than maxBytes are read only up to maxBytes.
 std::optional<QByteArray> readFile(const QString& folder, const QString& name,
-                                   qint64 maxBytes = 4 * 1024 * 1024);
+                                   qint64 maxBytes = kMaxListBytes);
+
+/// The whole file folder/name; nothing when it is missing, cannot be read or is larger than
+/// maxBytes (its start alone would look like a short file and be "repaired" shorter).
+std::optional<QByteArray> readWholeFile(const QString& folder, const QString& name,
+                                        qint64 maxBytes = kMaxListBytes);
 
 /// Replaces folder/name (an existing file of another letter case keeps its name) with bytes
-/// in one step: the old file stays whole unless the new one was written completely.
+/// in one step: the old file stays whole unless the new one was written completely. A write
+/// that fails (a full disk) returns false and leaves no temporary file.
 bool writeFile(const QString& folder, const QString& name, const QByteArray& bytes);
+
+/// Removes the temporary files an interrupted writeFile left in folder: "<file>.XXXXXX"
+/// (six letters or digits) where <file> ends in one of suffixes (".spl", ...), any case.
+/// Returns how many were removed. Call it only while no save can be running.
+int removeStaleTemporaries(const QString& folder, const QStringList& suffixes);
 
 /// Removes folder/name when it exists; true when it is gone afterwards.
 bool removeFile(const QString& folder, const QString& name);

@@ -2,8 +2,11 @@
 #include "WaveFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sndfile.h>
+
+#include <algorithm>
 
 std::optional<WaveSound> readWaveFile(const QString& path, double maxSeconds) {
     SF_INFO info{};
@@ -27,9 +30,29 @@ std::optional<WaveSound> readWaveFile(const QString& path, double maxSeconds) {
         default:
             break;
         }
-        sound.samples.resize(qsizetype(info.frames) * info.channels);
-        const sf_count_t got = sf_readf_short(file, sound.samples.data(), info.frames);
-        if (got >= 0) {
+        // The header's frame count is only a claim. No format a wave file holds packs more
+        // than 8 frames in a byte, and reading in blocks makes memory follow what is read.
+        const sf_count_t frames = std::min<sf_count_t>(info.frames, QFileInfo(path).size() * 8);
+        constexpr sf_count_t kBlock = 16384;
+        sf_count_t got = 0;
+        bool failed = false;
+        while (got < frames) {
+            const sf_count_t want = std::min(kBlock, frames - got);
+            const qsizetype needed = qsizetype(got + want) * info.channels;
+            if (needed > sound.samples.capacity())
+                sound.samples.reserve(std::max(needed, 2 * sound.samples.capacity()));
+            sound.samples.resize(needed);
+            const sf_count_t n =
+                sf_readf_short(file, sound.samples.data() + qsizetype(got) * info.channels, want);
+            if (n < 0) {
+                failed = true;
+                break;
+            }
+            got += n;
+            if (n < want)
+                break;
+        }
+        if (!failed) {
             sound.samples.resize(qsizetype(got) * info.channels);
             out = std::move(sound);
         }

@@ -19,7 +19,8 @@ struct WaveSound {
 };
 
 /// Reads any sound file the sound-file library knows (PCM, ADPCM and other wave files).
-/// Nothing when the file is missing, unreadable, or longer than maxSeconds.
+/// Nothing when the file is missing, unreadable, or longer than maxSeconds. At most 8 frames
+/// per byte of the file are read, whatever its header claims.
 std::optional<WaveSound> readWaveFile(const QString& path, double maxSeconds = 120);
 
 /// Writes raw PCM of format as a standard RIFF wave file. False (and no file left) on failure.

@@ -6,6 +6,7 @@
 #include "NamePicker.h"
 #include "Services.h"
 #include "SpellingList.h"
+#include "WordRules.h"
 #include "WordSoundLookup.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ void NamesRegistry::loadNames() {
     QString file = registryFile();
     if (forPeople() && !datafile::fileExists(folder, kPeopleFile))
         file = kPeopleBackup;
-    const auto bytes = datafile::readFile(folder, file);
+    const auto bytes = datafile::readWholeFile(folder, file);
     if (!bytes) {
         const int answer = services_.dialogs.message(
             QStringLiteral("Unable to open/read the file for storing names. Try restarting the "
@@ -76,8 +77,8 @@ void NamesRegistry::loadNames() {
         }
         const QString name = in.line().value_or(QString()).trimmed();
         state_.names[i] = name;
-        // A name from the file that cannot be a folder name gets no folder.
-        if (forPeople() && datafile::isBareName(name))
+        // A name from the file that a user could not have typed gets no folder.
+        if (forPeople() && isPathName(name))
             datafile::makeFolder(folder, name);
     }
     state_.nameCount = count;
@@ -101,11 +102,7 @@ bool NamesRegistry::saveNames() {
 }
 
 bool NamesRegistry::validateName(const QString& text) {
-    static const QString forbidden = QStringLiteral("\\/:*<>?|\"");
-    bool ok = text.size() >= 2 && text.size() <= 20 && datafile::isBareName(text) &&
-              !datafile::hasControlCharacters(text) && datafile::representable1252(text);
-    ok =
-        ok && std::none_of(text.begin(), text.end(), [](QChar c) { return forbidden.contains(c); });
+    bool ok = text.size() >= 2 && text.size() <= 20 && isPathName(text);
     // A person's files must not land on the program's own files.
     ok = ok && !(forPeople() && isReservedPersonName(text));
     if (!ok)
@@ -165,7 +162,7 @@ bool NamesRegistry::createListFiles(const QString& name) {
         forPeople() ? QStringList{name + QStringLiteral(".spl"), name + QStringLiteral(".old")}
                     : QStringList{name + QStringLiteral(".wor")};
     for (const QString& file : files) {
-        if (!datafile::isBareName(name) ||
+        if (!isPathName(name) ||
             !datafile::writeFile(state_.programFolder, file, empty)) {
             services_.dialogs.message(QStringLiteral("Disk error. Cannot create word file(s)."),
                                       msg::Exclamation);
@@ -253,7 +250,7 @@ void NamesRegistry::deleteNameAt(int position) {
             const int words = std::min(state_.spellingCount, SpellingList::kMaxWords);
             for (int i = 1; i <= words; ++i) {
                 const QString& word = state_.spellings[i];
-                if (datafile::isBareName(name) && datafile::isBareName(word))
+                if (isPathName(name) && datafile::isBareName(word))
                     datafile::removeFile(datafile::resolve(state_.programFolder, name),
                                          word + QStringLiteral(".wav"));
             }
@@ -281,8 +278,8 @@ void NamesRegistry::deleteNameAt(int position) {
     state_.nameCount = count - 1;
     state_.deleteMode = 0;
 
-    // Files are only ever built from a name that is a plain file name.
-    if (datafile::isBareName(name)) {
+    // Files are only ever built from a name that passes the typed-name path rule.
+    if (isPathName(name)) {
         const QString& folder = state_.programFolder;
         if (forPeople()) {
             datafile::removeFile(folder, name + QStringLiteral(".spl"));

@@ -7,6 +7,7 @@
 #include "NamesRegistry.h"
 #include "Services.h"
 #include "WordPicker.h"
+#include "WordRules.h"
 #include "WordSoundLookup.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ void showDiskError(Dialogs& dialogs) {
 std::optional<QStringList> readWords(const QString& folder, const QString& file) {
     if (file.isEmpty())
         return std::nullopt;
-    const auto bytes = datafile::readFile(folder, file);
+    const auto bytes = datafile::readWholeFile(folder, file);
     if (!bytes)
         return std::nullopt;
     datafile::FieldReader in(*bytes);
@@ -60,13 +61,13 @@ SpellingList::SpellingList(AppState& state, Services& services, WordSoundLookup&
     : state_(state), services_(services), lookup_(lookup) {}
 
 std::optional<QString> SpellingList::personFolder() const {
-    if (!datafile::isBareName(state_.currentName))
+    if (!isPathName(state_.currentName))
         return std::nullopt;
     return datafile::resolve(state_.programFolder, state_.currentName);
 }
 
 QString SpellingList::listFile(bool previous) const {
-    if (!datafile::isBareName(state_.currentName))
+    if (!isPathName(state_.currentName))
         return {};
     return state_.currentName + (previous ? kPreviousSuffix : kListSuffix);
 }
@@ -103,7 +104,7 @@ bool SpellingList::loadList() {
     const bool previous = state_.usePrevious == 1;
     const QString file = listFile(previous);
     const auto bytes =
-        file.isEmpty() ? std::nullopt : datafile::readFile(state_.programFolder, file);
+        file.isEmpty() ? std::nullopt : datafile::readWholeFile(state_.programFolder, file);
     state_.resultsState = ResultsState::None;
     if (!bytes) {
         state_.spellingCount = 0;
@@ -176,7 +177,7 @@ bool SpellingList::writeList(bool previous) {
     datafile::LineWriter out;
     out.number(count);
     for (int i = 1; i <= count; ++i)
-        out.text(state_.spellings[i]);
+        out.text(datafile::fieldText(state_.spellings[i]));
     const QString file = listFile(previous);
     if (file.isEmpty() || !datafile::writeFile(state_.programFolder, file, out.bytes())) {
         showDiskError(services_.dialogs);
@@ -225,7 +226,7 @@ bool SpellingList::rollOverWeeklyList() {
     datafile::LineWriter out;
     out.number(m + kept.size());
     for (const QString& word : moving + kept)
-        out.text(word);
+        out.text(datafile::fieldText(word));
     if (!datafile::writeFile(state_.programFolder, listFile(true), out.bytes())) {
         services_.dialogs.message(QStringLiteral("Error. Cannot save old spellings."),
                                   msg::Exclamation);
@@ -298,7 +299,7 @@ void SpellingList::renameOldListFiles() {
     const QString& folder = state_.programFolder;
     // The settings file and the registry end in .dat too: such names are never renamed.
     auto renamable = [](const QString& name) {
-        return datafile::isBareName(name) && !NamesRegistry::isReservedPersonName(name);
+        return isPathName(name) && !NamesRegistry::isReservedPersonName(name);
     };
     const QString first = state_.names[1];
     if (!renamable(first) || !datafile::fileExists(folder, first + kOldListSuffix))

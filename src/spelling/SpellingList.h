@@ -17,8 +17,9 @@ class WordSoundLookup;
 /// AppState::spellings, writes it back, rolls last week's list into the previous list and
 /// removes single words with their sounds. The person is AppState::currentName.
 ///
-/// A name or word that could not be a plain file name (see datafile::isBareName) is kept as
-/// text but never turned into a path: no list file, sound or folder is touched for it.
+/// A name that fails the typed-name path rule (isPathName), or a word that could not be a plain
+/// file name (datafile::isBareName), is kept as text but never turned into a path: no list
+/// file, sound or folder is touched for it.
 /// Showing the list is left to a WordPicker; checking sounds to a WordSoundLookup.
 class SpellingList {
   public:

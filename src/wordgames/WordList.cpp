@@ -4,22 +4,25 @@
 #include "AppState.h"
 #include "DataFile.h"
 #include "Dialogs.h"
+#include "WordRules.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace {
 
-// A list of 400 short entries is a few kilobytes; anything this large is not a list file,
-// and reading only its start must never make it look short and get it rewritten.
-constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
-
+// A list of 400 short entries is a few kilobytes; a larger file is not read at all, since its
+// start alone would look short and get rewritten. A name from wornames.lst that no one could
+// have typed names no file.
 std::optional<QByteArray> readListBytes(const AppState& state) {
-    auto bytes =
-        datafile::readFile(state.programFolder, wordListFile(state.currentName), kMaxFileBytes + 1);
-    if (bytes && bytes->size() > kMaxFileBytes)
+    if (!isPathName(state.currentName))
         return std::nullopt;
-    return bytes;
+    return datafile::readWholeFile(state.programFolder, wordListFile(state.currentName));
+}
+
+bool writeListBytes(const AppState& state, const QByteArray& bytes) {
+    return isPathName(state.currentName) &&
+           datafile::writeFile(state.programFolder, wordListFile(state.currentName), bytes);
 }
 
 // Reads one entry (a word field and a hint field); false when the file ends inside it.
@@ -115,8 +118,7 @@ int readWordList(AppState& state, Dialogs& dialogs, bool* readFailed) {
 }
 
 bool writeWordList(AppState& state, Dialogs& dialogs) {
-    if (datafile::writeFile(state.programFolder, wordListFile(state.currentName),
-                            listBytes(state.currentWordList)))
+    if (writeListBytes(state, listBytes(state.currentWordList)))
         return true;
     dialogs.message(QStringLiteral("Disk error. Cannot create word file."), msg::Exclamation);
     return false;
@@ -138,7 +140,9 @@ bool appendWords(AppState& state, Dialogs& dialogs, const QList<WordEntry>& batc
     if (!bytes)
         return readFailed();
     datafile::FieldReader in(*bytes);
-    int oldCount = datafile::leadingCount(in.field().value_or(QString()));
+    // A damaged file may claim any count up to the largest int: cap it before adding.
+    int oldCount = std::min(datafile::leadingCount(in.field().value_or(QString())),
+                            WordList::kMaxEntries);
     if (oldCount + n > WordList::kMaxEntries) {
         oldCount = WordList::kMaxEntries - n;
         dialogs.message(
@@ -150,8 +154,7 @@ bool appendWords(AppState& state, Dialogs& dialogs, const QList<WordEntry>& batc
             return readFailed();
     merged.count = n + oldCount;
 
-    if (datafile::writeFile(state.programFolder, wordListFile(state.currentName),
-                            listBytes(merged)))
+    if (writeListBytes(state, listBytes(merged)))
         return true;
     dialogs.message(QStringLiteral("Error. Cannot create/save new word file."), msg::OkOnly);
     return false;

@@ -5,6 +5,8 @@
 #include "SoundPlayer.h"
 #include "TitleScreen.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QSet>
 #include <QTest>
@@ -85,6 +87,23 @@ class TestTitleScreen : public QObject {
         QCOMPARE(env.state.spellingPreference, 1);
         QCOMPARE(env.state.printCertificate, 1);
         QCOMPARE(QDir::currentPath(), QDir(env.state.programFolder).canonicalPath());
+    }
+
+    void startRemovesTheTemporaryFilesOfCutSaves() {
+        TestEnv env;
+        const QStringList stale{"names_.dat.aB3xY9", "Tom.spl.Qw12eR", "Tom.OLD.zzzzzz",
+                                "easy.wor.A1b2C3", "Hiscore.lst.k9K9k9", "spelopt.dat.000000"};
+        const QStringList kept{"names_.dat", "Tom.spl", "notes.txt.aB3xY9", "Tom.spl.abc",
+                               "Tom.spl.abcdefg", ".spl.aB3xY9", "Tom.wav.aB3xY9"};
+        for (const QString& name : stale + kept)
+            env.write(name, "x");
+        QDir(env.state.programFolder).mkdir("Sam.spl.aB3xY9");
+        startProgramState(env.state, env.dialogs);
+        for (const QString& name : stale)
+            QVERIFY2(!QFile::exists(env.path(name)), qPrintable(name));
+        for (const QString& name : kept)
+            QVERIFY2(QFile::exists(env.path(name)), qPrintable(name));
+        QVERIFY(QFileInfo(env.path("Sam.spl.aB3xY9")).isDir());
     }
 };
 

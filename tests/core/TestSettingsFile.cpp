@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+#include "FullDisk.h"
 #include "ScriptedServices.h"
 #include "SettingsFile.h"
 
@@ -20,6 +21,21 @@ class TestSettingsFile : public QObject {
         QCOMPARE(env.read("spelopt.dat"), QByteArray(" 1 \r\n 0 \r\n\r\n\r\n 0 \r\n 0 \r\n"));
         QCOMPARE(env.state.passwordAccepted, 0);
         QVERIFY(!settings.firstRun());
+    }
+
+    void fullDiskKeepsTheSettings() {
+        TestEnv env;
+        const QByteArray stored(" 1 \r\n 0 \r\n\r\n\r\n 0 \r\n 0 \r\n");
+        env.write("spelopt.dat", stored);
+        env.dialogs.expect(QStringLiteral("Error writing data to disc."));
+        bool saved = true;
+        {
+            FullDisk full;
+            saved = SettingsFile(env.state, env.dialogs).saveSettings();
+        }
+        QVERIFY(!saved);
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.read("spelopt.dat"), stored);
     }
 
     void roundTrip() {

@@ -1,10 +1,13 @@
 // Tarnwick's Spelling and Word Games
 #include "DataFile.h"
+#include "FullDisk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/mount.h>
 
 using namespace datafile;
 
@@ -127,6 +130,9 @@ class TestDataFile : public QObject {
         QTest::newRow("slash") << "a/b" << false;
         QTest::newRow("backslash") << "a\\b" << false;
         QTest::newRow("empty") << "" << false;
+        // Qt reads a leading ":" as a resource path, which is not in the folder.
+        QTest::newRow("resource") << ":evil" << false;
+        QTest::newRow("inner colon") << "a:b" << true;
     }
     void bareNames() {
         QFETCH(QString, name);
@@ -151,6 +157,76 @@ class TestDataFile : public QObject {
         QVERIFY(writeFile(dir.path(), "big", QByteArray(1000, 'x')));
         QCOMPARE(readFile(dir.path(), "big", 10)->size(), 10);
         QCOMPARE(readFile(dir.path(), "missing"), std::nullopt);
+        // Read whole or not at all.
+        QCOMPARE(readWholeFile(dir.path(), "big", 999), std::nullopt);
+        QCOMPARE(readWholeFile(dir.path(), "big", 1000)->size(), 1000);
+        QVERIFY(writeFile(dir.path(), "list", QByteArray(kMaxListBytes + 1, ' ')));
+        QCOMPARE(readWholeFile(dir.path(), "list"), std::nullopt);
+    }
+
+    void fullDiskKeepsTheOldFile() {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.path(), "a.dat", " 2 \r\nAnn\r\nBob\r\n"));
+        bool wrote = true;
+        {
+            FullDisk full;
+            wrote = writeFile(dir.path(), "a.dat", " 3 \r\nAnn\r\nBob\r\nCy\r\n");
+        }
+        QVERIFY(!wrote);
+        QCOMPARE(readFile(dir.path(), "a.dat"),
+                 std::optional<QByteArray>(" 2 \r\nAnn\r\nBob\r\n"));
+        // No temporary file is left behind either.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.dat"});
+    }
+
+    void fullFileSystemKeepsTheOldFile() {
+        // A real small file system, filled up; only where this test may mount one.
+        QTemporaryDir dir;
+        const QByteArray where = QFile::encodeName(dir.path());
+        if (mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("cannot mount a small file system here");
+        struct Unmount {
+            QByteArray where;
+            ~Unmount() { umount(where.constData()); }
+        } unmount{where};
+        QVERIFY(writeFile(dir.path(), "Tom.spl", " 1 \r\ncat\r\n"));
+        QFile filler(dir.filePath("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+        QVERIFY(!writeFile(dir.path(), "Tom.spl", " 2 \r\ncat\r\ndog\r\n"));
+        QCOMPARE(readFile(dir.path(), "Tom.spl"), std::optional<QByteArray>(" 1 \r\ncat\r\n"));
+        QVERIFY(!QDir(dir.path()).entryList(QDir::Files).join(' ').contains("Tom.spl."));
+    }
+
+    void fieldsReadBackAsWritten_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("quoted");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("plain") << "cat" << false << QByteArray("cat");
+        QTest::newRow("plain quoted") << "cat" << true << QByteArray("\"cat\"");
+        QTest::newRow("comma") << "ice,cream" << false << QByteArray("\"ice,cream\"");
+        QTest::newRow("inner quote") << "ab\"cd" << false << QByteArray("ab\"cd");
+        QTest::newRow("inner quote, quoted") << "ab\"cd" << true << QByteArray("ab\"cd");
+        QTest::newRow("leading quote") << "\"ab" << false << QByteArray("\"'ab\"");
+        QTest::newRow("spaced quote") << " \"ab" << false << QByteArray("\" 'ab\"");
+        QTest::newRow("comma and quote") << "a,\"b" << false << QByteArray("\"a,'b\"");
+        QTest::newRow("empty") << "" << false << QByteArray("");
+    }
+    void fieldsReadBackAsWritten() {
+        QFETCH(QString, text);
+        QFETCH(bool, quoted);
+        QFETCH(QByteArray, written);
+        const QString field = fieldText(text, quoted);
+        QCOMPARE(encode1252(field), written);
+        FieldReader in(encode1252(field + ",next"));
+        const QString expected = written.contains('\'') && !text.contains('\'')
+                                     ? QString(text).replace('"', '\'')
+                                     : text;
+        QCOMPARE(in.field(), std::optional<QString>(expected));
+        QCOMPARE(in.field(), std::optional<QString>("next"));
     }
 };
 

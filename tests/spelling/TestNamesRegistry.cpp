@@ -1,7 +1,9 @@
 // Tarnwick's Spelling and Word Games
 #include "NamesRegistry.h"
+#include "FullDisk.h"
 #include "ScriptedServices.h"
 #include "SpellingFixtures.h"
+#include "SpellingList.h"
 
 #include <QDir>
 #include <QFile>
@@ -228,6 +230,80 @@ class TestNamesRegistry : public QObject {
         QCOMPARE(env.read("names_.old"), listBytes({"Ann"}));
         QCOMPARE(loaded(env), (QStringList{"Ann", "Bob"}));
         QCOMPARE(env.state.deleteMode, 0);
+    }
+
+    void fullDiskKeepsRegistryAndBackup() {
+        TestEnv env;
+        env.write("names_.dat", listBytes({"Ann"}));
+        env.write("names_.old", listBytes({"Ann"}));
+        setRegistry(env, {"Ann", "Bob"});
+        env.dialogs.expect(QStringLiteral("Disk error. Cannot create new names file."));
+        bool saved = true;
+        {
+            FullDisk full;
+            saved = NamesRegistry(env.state, env.services).saveNames();
+        }
+        QVERIFY(!saved);
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.read("names_.dat"), listBytes({"Ann"}));
+        QCOMPARE(env.read("names_.old"), listBytes({"Ann"}));
+    }
+
+    void oversizedRegistryIsUnreadableNotShortened() {
+        TestEnv env;
+        // Its first 4 MiB end inside the second name, so they would read as a short file.
+        const QByteArray big = " 3 \r\nAnn\r\nBob" + QByteArray(4 * 1024 * 1024, ' ') + "\r\nCy\r\n";
+        env.write("names_.dat", big);
+        env.dialogs.expect(kUnreadable, msg::No);
+        NamesRegistry(env.state, env.services).loadNames();
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.state.nameCount, 0);
+        QCOMPARE(env.read("names_.dat"), big);
+        QVERIFY(!QFile::exists(env.path("names_.old")));
+    }
+
+    void namesFromFilesFollowTheTypedPathRule_data() {
+        QTest::addColumn<int>("activity");
+        QTest::newRow("people") << 1;
+        QTest::newRow("word lists") << 3;
+    }
+    void namesFromFilesFollowTheTypedPathRule() {
+        QFETCH(int, activity);
+        TestEnv env;
+        QTemporaryDir elsewhere;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(elsewhere.path());
+        env.state.activity = activity;
+        env.write(activity == 1 ? "names_.dat" : "wornames.lst",
+                  listBytes({":evil", "a*b", "Ann"}));
+        NamesRegistry registry(env.state, env.services);
+        registry.loadNames();
+        // Every name is listed, but only the one a user could type gets files.
+        QCOMPARE(loaded(env), (QStringList{":evil", "a*b", "Ann"}));
+        env.dialogs.expect(kSure, msg::Yes);
+        env.dialogs.expect(kSure, msg::Yes);
+        for (const QString& name : {QStringLiteral(":evil"), QStringLiteral("a*b")}) {
+            env.state.currentName = name;
+            registry.deleteName();
+        }
+        if (activity == 1) {
+            // Nor does saving the list of such a name make a file.
+            ScriptedSoundLookup lookup(env.state);
+            SpellingList list(env.state, env.services, lookup);
+            env.state.currentName = ":evil";
+            env.state.spellings = QStringList(402);
+            env.state.spellings[1] = "cat";
+            env.state.spellingCount = 1;
+            env.dialogs.expect(QStringLiteral("Disk error. Cannot create spelling files."));
+            QVERIFY(!list.saveList());
+        }
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+        QDir::setCurrent(before);
+        QCOMPARE(entries(env), activity == 1
+                                   ? (QStringList{"Ann/", "names_.dat", "names_.old"})
+                                   : (QStringList{"wornames.lst"}));
     }
 
     void validateName_data() {

@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+#include "FullDisk.h"
 #include "ScriptedServices.h"
 #include "SpellingFixtures.h"
 #include "SpellingList.h"
@@ -265,6 +266,53 @@ class TestSpellingList : public QObject {
         env.dialogs.expect(kDiskError);
         QVERIFY(!env.list.saveList());
         QVERIFY(env.dialogs.allShown());
+    }
+
+    void fullDiskKeepsTheList() {
+        ListEnv env;
+        env.write("Ann.spl", listBytes({"cat"}));
+        env.setSpellings({"cat", "dog"});
+        env.dialogs.expect(kDiskError);
+        bool saved = true;
+        {
+            FullDisk full;
+            saved = env.list.saveList();
+        }
+        QVERIFY(!saved);
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.read("Ann.spl"), listBytes({"cat"}));
+    }
+
+    void oversizedListIsUnreadableNotShortened() {
+        ListEnv env;
+        const QByteArray big = " 3 \r\ncat\r\ndog" + QByteArray(4 * 1024 * 1024, ' ') + "\r\nemu\r\n";
+        env.write("Ann.spl", big);
+        env.dialogs.expect(QStringLiteral(
+            "Unable to open/read the spelling files for this person!  Restart the program and try "
+            "again. You may have to delete this name and enter it again."));
+        QVERIFY(env.list.loadList());
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.state.spellingCount, 0);
+        QCOMPARE(env.read("Ann.spl"), big);
+    }
+
+    void wordsWithCommasAndQuotesReadBack() {
+        ListEnv env;
+        env.write("Ann.spl", " 3 \r\n\"ice,cream\"\r\nab\"cd\r\ncat\r\n");
+        env.write("Ann.old", kEmptyList);
+        QVERIFY(env.list.loadList());
+        const QStringList words{"ice,cream", "ab\"cd", "cat"};
+        QCOMPARE(env.spellings(), words);
+        QVERIFY(env.list.saveList());
+        QVERIFY(env.list.loadList());
+        QCOMPARE(env.spellings(), words);
+        // The weekly rollover writes them the same way.
+        env.state.weeklyListPending = 1;
+        env.setSpellings({"new"});
+        QVERIFY(env.list.saveList());
+        env.state.usePrevious = 1;
+        QVERIFY(env.list.loadList());
+        QCOMPARE(env.spellings(), words);
     }
 
     void rollOver_data() {

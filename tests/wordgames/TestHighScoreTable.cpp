@@ -1,6 +1,7 @@
 // Tarnwick's Spelling and Word Games
 #include "HighScoreTable.h"
 #include "PasswordGuard.h"
+#include "FullDisk.h"
 #include "ScriptedServices.h"
 
 #include <QDir>
@@ -193,6 +194,25 @@ class TestHighScoreTable : public QObject {
         QVERIFY(!enterHighScore(env.state, env.dialogs, 20, [&] { ++shown; }));
         QCOMPARE(shown, 0);
         QCOMPARE(env.dialogs.messages.last().icon, int(msg::Exclamation));
+    }
+
+    void fullDiskKeepsTheTable() {
+        TestEnv env;
+        env.state.activity = 3;
+        QByteArray stored;
+        for (int i = 0; i < 10; ++i)
+            stored += place(i == 0 ? 50 : 0, i == 0 ? "Ann" : "****");
+        env.write(QStringLiteral("Hiscore.lst"), stored);
+        env.dialogs.expectInput(kAskName, QStringLiteral("Bob"));
+        env.dialogs.expect(QStringLiteral("Error writing High Score file."));
+        bool saved = true;
+        {
+            FullDisk full;
+            saved = enterHighScore(env.state, env.dialogs, 20, {});
+        }
+        QVERIFY(!saved);
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.read(QStringLiteral("Hiscore.lst")), stored);
     }
 
     void clearNeedsScores_data() {

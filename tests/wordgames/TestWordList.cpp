@@ -1,5 +1,6 @@
 // Tarnwick's Spelling and Word Games
 #include "DataFile.h"
+#include "FullDisk.h"
 #include "ScriptedServices.h"
 #include "WordList.h"
 
@@ -138,6 +139,67 @@ class TestWordList : public QObject {
         env.dialogs.expect(QStringLiteral("Disk error. Cannot create word file."));
         QVERIFY(!writeWordList(env.state, env.dialogs));
         QCOMPARE(env.dialogs.messages.last().icon, int(msg::Exclamation));
+    }
+
+    void fullDiskKeepsTheList() {
+        TestEnv env;
+        env.state.currentName = QStringLiteral("pets");
+        const QByteArray stored = listFile(2, entries(1, 2));
+        env.write(QStringLiteral("pets.wor"), stored);
+        env.dialogs.expect(QStringLiteral("Error. Cannot create/save new word file."));
+        bool saved = true;
+        {
+            FullDisk full;
+            saved = appendWords(env.state, env.dialogs, {{"CAT", "A pet"}});
+        }
+        QVERIFY(!saved);
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.read(QStringLiteral("pets.wor")), stored);
+    }
+
+    void resourceNamesGetNoFile() {
+        TestEnv env;
+        QTemporaryDir elsewhere;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(elsewhere.path());
+        env.state.currentName = QStringLiteral(":evil");
+        env.state.currentWordList.count = 1;
+        env.state.currentWordList.words[1] = QStringLiteral("CAT");
+        env.dialogs.expect(QStringLiteral("Disk error. Cannot create word file."));
+        const bool wrote = writeWordList(env.state, env.dialogs);
+        QDir::setCurrent(before);
+        QVERIFY(!wrote);
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    void hugeStoredCountIsCappedBeforeAdding() {
+        TestEnv env;
+        env.state.currentName = QStringLiteral("pets");
+        const QByteArray stored = listFile(2147483647, entries(1, 3));
+        env.write(QStringLiteral("pets.wor"), stored);
+        env.dialogs.expect(
+            QStringLiteral("There are 400 words in this file. Some older words will be lost."));
+        env.dialogs.expect(QStringLiteral("Error writing data to disc"));
+        // The file cannot give the 399 entries it would keep: nothing is written.
+        QVERIFY(!appendWords(env.state, env.dialogs, {{"CAT", "A pet"}}));
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.read(QStringLiteral("pets.wor")), stored);
+    }
+
+    void wordsWithCommasAndQuotesReadBack() {
+        TestEnv env;
+        env.state.currentName = QStringLiteral("odd");
+        env.write(QStringLiteral("odd.wor"),
+                  " 3 \r\nAB\"CD,\"a hint\"\r\n\"ICE,CREAM\",\"cold\"\r\n\"DOG\",\"woof\"\r\n");
+        QCOMPARE(readWordList(env.state, env.dialogs), 3);
+        QVERIFY(deleteWord(env.state, env.dialogs, 3));
+        QCOMPARE(env.read(QStringLiteral("odd.wor")),
+                 QByteArray(" 2 \r\nAB\"CD,\"a hint\"\r\n\"ICE,CREAM\",\"cold\"\r\n"));
+        QCOMPARE(readWordList(env.state, env.dialogs), 2);
+        QCOMPARE(env.state.currentWordList.words[1], QStringLiteral("AB\"CD"));
+        QCOMPARE(env.state.currentWordList.words[2], QStringLiteral("ICE,CREAM"));
     }
 
     void appendsInFront_data() {

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Data-file benchmark: the median time of each data-file operation on the largest files the
+# formats allow (the 400-entry word list, 50 current and 120 previous spellings, 40 names,
+# both high-score tables), in a temporary program folder. The target is under 2 ms each.
+#   bench/datafile-benchmark.sh [repetitions]    (default 200)
+# Needs: cmake, g++, Qt 6 development packages (all Debian packages).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+reps=${1:-200}
+build=build-bench
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j"$(nproc)" --target tw_datafile_bench >/dev/null
+QT_QPA_PLATFORM=offscreen "$build/bench/tw_datafile_bench" "$reps"

@@ -1,0 +1,15 @@
+// Tarnwick's Spelling and Word Games
+// The high-score tables (Hiscore.lst, Hiscore2.lst).
+#include "FuzzSupport.h"
+#include "HighScoreTable.h"
+
+TW_FUZZ_QT_INIT
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzEnv env;
+    env.state.activity = size > 0 && (data[0] & 1) ? 4 : 3;
+    env.store(highScoreFile(env.state.activity), data, size);
+    if (hasHighScores(env.state))
+        readHighScores(env.state, env.dialogs);
+    return 0;
+}

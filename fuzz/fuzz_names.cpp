@@ -1,0 +1,32 @@
+// Tarnwick's Spelling and Word Games
+// The names registry: names_.dat for people, wornames.lst for word lists.
+#include "FuzzSupport.h"
+#include "NamesRegistry.h"
+#include "SpellingList.h"
+#include "WordSoundLookup.h"
+
+TW_FUZZ_QT_INIT
+
+namespace {
+class NoLookup : public WordSoundLookup {
+  public:
+    void findWordSound() override {}
+};
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0)
+        return 0;
+    FuzzEnv env;
+    const bool people = data[0] & 1;
+    env.state.activity = people ? 1 : 3;
+    env.store(people ? "names_.dat" : "wornames.lst", data + 1, size - 1);
+    NamesRegistry registry(env.state, env.services);
+    registry.loadNames();
+    if (people) {
+        NoLookup lookup;
+        SpellingList(env.state, env.services, lookup).renameOldListFiles();
+    }
+    registry.saveNames();
+    return 0;
+}

@@ -1,0 +1,16 @@
+// Tarnwick's Spelling and Word Games
+// The settings file (spelopt.dat): loaded, then saved back.
+#include "FuzzSupport.h"
+#include "SettingsFile.h"
+
+TW_FUZZ_QT_INIT
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzEnv env;
+    env.store("spelopt.dat", data, size);
+    SettingsFile settings(env.state, env.dialogs);
+    (void)settings.firstRun();
+    settings.loadSettings();
+    settings.saveSettings();
+    return 0;
+}

@@ -1,0 +1,39 @@
+// Tarnwick's Spelling and Word Games
+// A person's spelling lists: <name>.spl and <name>.old, loaded, saved and rolled over.
+#include "FuzzSupport.h"
+#include "SpellingList.h"
+#include "WordSoundLookup.h"
+
+TW_FUZZ_QT_INIT
+
+namespace {
+class NoLookup : public WordSoundLookup {
+  public:
+    void findWordSound() override {}
+};
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0)
+        return 0;
+    FuzzEnv env;
+    env.state.activity = 1;
+    env.state.currentName = QStringLiteral("Ann");
+    const bool previous = data[0] & 1;
+    env.store(previous ? "Ann.old" : "Ann.spl", data + 1, size - 1);
+    env.store(previous ? "Ann.spl" : "Ann.old", data + 1, size - 1);
+    NoLookup lookup;
+    SpellingList list(env.state, env.services, lookup);
+    env.state.usePrevious = previous ? 1 : 0;
+    env.state.checkSounds = (data[0] >> 1) & 1;
+    env.state.canRecord = 1;
+    list.loadList();
+    if (data[0] & 4) {
+        env.state.weeklyListPending = 1;
+        list.saveList();
+        list.removeDroppedSounds();
+    } else if (env.state.spellingCount > 0) {
+        list.deleteSpelling(1);
+    }
+    return 0;
+}

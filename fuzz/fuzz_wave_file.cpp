@@ -1,0 +1,13 @@
+// Tarnwick's Spelling and Word Games
+// A sound file as the player reads it.
+#include "FuzzSupport.h"
+#include "WaveFile.h"
+
+TW_FUZZ_QT_INIT
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzEnv env;
+    env.store("a.wav", data, size);
+    (void)readWaveFile(env.path("a.wav"));
+    return 0;
+}
