@@ -183,7 +183,7 @@ void AddWordDialog::buildPalette(const PaletteOptions& options) {
                      kWidth - 300 - kCaseWidth, kPaletteButtonTop, kCaseWidth,
                      kPaletteButtonHeight);
     special_->setAutoDefault(false);
-    setDesignFont(special_, QStringLiteral("Arial"), 9, true);
+    setDesignFont(special_, QStringLiteral("Arial"), 8.25);
     if (options.capitals)
         special_->setText(QStringLiteral("Lower Case"));
     panel_->attachCaseButton(special_);

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -33,6 +34,7 @@ constexpr double kLettersGrowth = 1.22;
 constexpr int kImportHelpTopic = 6;
 
 const QColor kGrey = bgr(0x00C0C0C0);
+const QColor kFace(212, 208, 200); ///< the window; the letters' grey stands out on it
 const QColor kLightYellow = bgr(0x00C0FFFF);
 
 /// Enter in the word box adds the word and goes no further.
@@ -70,7 +72,7 @@ WeeklyListScreen::WeeklyListScreen(AppState& state, Services& services, Spelling
           return recordWordSound(state_, services_, word, this);
       }) {
     setWindowTitle(programTitle());
-    setColours(this, kGrey);
+    setColours(this, kFace);
     const QString arial = QStringLiteral("Arial");
 
     auto* label6 = place(new Label(QStringLiteral("Current Spelling List")),
@@ -141,8 +143,8 @@ WeeklyListScreen::WeeklyListScreen(AppState& state, Services& services, Spelling
     setTag(save, QStringLiteral("Click here when you have completed your child's spelling list "
                                 "(displayed on the left)."));
     auto* cancel = button(QStringLiteral("Cancel"), QStringLiteral("Command1"), 5220, 4560, 1245);
-    // Enter while Cancel has the focus cancels.
-    cancel->setAutoDefault(true);
+    // Enter while Cancel has the focus cancels; Enter anywhere else never does.
+    cancel->installEventFilter(new EnterFilter(this, [this] { cancelCommand(); }));
 
     auto* label7 = place(new Label(QStringLiteral("Imported Spellings")), QStringLiteral("Label7"),
                          7020, 90, 2100, 240);
@@ -153,6 +155,8 @@ WeeklyListScreen::WeeklyListScreen(AppState& state, Services& services, Spelling
     setTag(list2_, QStringLiteral("Click on the words you want and then click the button below."));
     auto* addImported = button(QStringLiteral("Add Selected Words to Current List"),
                                QStringLiteral("Command10"), 6600, 4560, 2595);
+    // The longest caption of the screen, in the same width as the others' row.
+    setDesignFont(addImported, arial, 7.5);
     setTag(addImported, QStringLiteral("Click here to transfer selected words to your child's "
                                        "current spelling list."));
 
@@ -168,6 +172,11 @@ WeeklyListScreen::WeeklyListScreen(AppState& state, Services& services, Spelling
 
     balloon_ = placePopupBalloon(*this, 0, 0, 1230, 645, 8.25);
     popup_ = new PopupHelp(*this, *balloon_, state_);
+    // A list's pointer moves happen on its viewport, which carries no help of its own.
+    for (QListWidget* l : {list1_, list2_}) {
+        l->viewport()->setMouseTracking(true);
+        l->viewport()->installEventFilter(this);
+    }
     connect(this, &Form::pointerMoved, this, [this, add, label4, label5](QWidget* control, QPoint) {
         if (control == add || control == label4 || control == label5)
             popup_->hide();
@@ -216,9 +225,19 @@ WeeklyListScreen::~WeeklyListScreen() { finish(); }
 QPushButton* WeeklyListScreen::button(const QString& caption, const QString& name, int left,
                                       int top, int width) {
     auto* b = place(new QPushButton(caption), name, left, top, width, 345);
-    setDesignFont(b, QStringLiteral("Arial"), 8.25, true);
+    setDesignFont(b, QStringLiteral("Arial"), 8.25);
     b->setAutoDefault(false);
     return b;
+}
+
+bool WeeklyListScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove)
+        for (QListWidget* l : {list1_, list2_})
+            if (l && watched == l->viewport()) {
+                const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+                popup_->pointerOver(l, l->viewport()->mapTo(l, at));
+            }
+    return Form::eventFilter(watched, event);
 }
 
 void WeeklyListScreen::setRecorder(WeeklyListEntry::Recorder record) {

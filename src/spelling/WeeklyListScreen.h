@@ -52,6 +52,7 @@ class WeeklyListScreen : public Form {
     bool closeRequested() override { return false; }
     void onClosing() override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QPushButton* button(const QString& caption, const QString& name, int left, int top, int width);
