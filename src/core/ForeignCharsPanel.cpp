@@ -72,7 +72,7 @@ void ForeignCharsPanel::setColours(const QColor& normal, const QColor& highlight
     highlight_ = highlight;
     text_ = text;
     for (int i = 0; i < kCount; ++i)
-        paint(i, normal_);
+        paint(i, lit_.at(i) ? highlight_ : normal_);
 }
 
 void ForeignCharsPanel::setVisible(bool visible) {
@@ -113,8 +113,9 @@ void ForeignCharsPanel::attachCaseButton(QAbstractButton* button) {
 }
 
 void ForeignCharsPanel::press(int index) {
-    if (!label(index))
+    if (!label(index) || lit_.at(index))
         return;
+    lit_[index] = true;
     paint(index, highlight_);
     const QChar c = labels_.at(index)->text().at(0);
     emit characterPressed(c);
@@ -130,8 +131,21 @@ void ForeignCharsPanel::press(int index) {
 }
 
 void ForeignCharsPanel::release(int index) {
-    if (label(index))
-        paint(index, normal_);
+    if (!label(index) || hold_)
+        return;
+    lit_[index] = false;
+    paint(index, normal_);
+}
+
+bool ForeignCharsPanel::isHighlighted(int index) const {
+    return label(index) && lit_.at(index);
+}
+
+void ForeignCharsPanel::clearHighlights() {
+    for (int i = 0; i < kCount; ++i) {
+        lit_[i] = false;
+        paint(i, normal_);
+    }
 }
 
 bool ForeignCharsPanel::eventFilter(QObject* watched, QEvent* event) {

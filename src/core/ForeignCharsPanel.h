@@ -64,9 +64,14 @@ class ForeignCharsPanel : public QObject {
     /// Makes button the case toggle.
     void attachCaseButton(QAbstractButton* button);
 
-    /// Pressing and releasing a letter, as the mouse does.
+    /// Pressing and releasing a letter, as the mouse does. A letter whose face is still
+    /// highlighted ignores presses.
     void press(int index);
     void release(int index);
+    bool isHighlighted(int index) const;
+    /// true: a released letter keeps its highlight (spent until clearHighlights()).
+    void setHoldHighlight(bool hold) { hold_ = hold; }
+    void clearHighlights();
 
   signals:
     void characterPressed(QChar character);
@@ -84,4 +89,6 @@ class ForeignCharsPanel : public QObject {
     QColor highlight_{255, 255, 192};
     QColor text_{Qt::black};
     bool upper_ = false;
+    bool hold_ = false;
+    QList<bool> lit_ = QList<bool>(kCount, false);
 };

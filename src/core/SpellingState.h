@@ -33,9 +33,10 @@ struct SpellingState {
     int leavingScreen = 0;
     int exerciseMode = 0;  ///< 0 learning, 1 practice, 2 test
     int redrawButtons = 0;
-    int listEntryOpen = 0;
+    int listEntryOpen = 0;  ///< 1 while a weekly list is entered: new sounds are kept as .tmp
 
-    // Word-entry dialog
+    // Weekly list entry and the word-entry dialog
+    int noRecording = 0;  ///< 1: this weekly list is entered without recording sounds
     int addWordMode = 0;  ///< 1 while a word is being entered: empty lists load silently
     QString newWord;      ///< the word whose sound the recorder saves
 

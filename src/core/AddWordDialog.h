@@ -1,0 +1,91 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+#include "Form.h"
+
+#include <QChar>
+
+struct AppState;
+struct Services;
+class ForeignCharsPanel;
+class Label;
+class QLineEdit;
+class QPushButton;
+
+/// How the character palette behaves; the defaults are the spelling exercise's.
+struct CharacterPaletteOptions {
+    bool capitals = false;    ///< the letters start in capitals
+    bool caseButton = true;   ///< false: no case button, "Exit" centred
+    bool holdPressed = false; ///< a pressed letter stays light yellow (spent) until reset
+    bool hideOnExit = false;  ///< "Exit" hides the palette for the next use
+};
+
+/// The small window `addword` in its two uses.
+///
+/// Entry (addWordMode 1): asks for one word or phrase. OK accepts a trimmed word that passes
+/// the length and character rules (newWord holds it); Cancel sets addWordMode to 0. With
+/// foreignCharacters on, a "Special Characters" button opens the 20 accented letters, which
+/// are appended to the text box.
+///
+/// Palette (addWordMode 0): the 20 accented letters alone, kept on top of the other windows,
+/// for the spelling exercise and Find the Word. A pressed letter goes out as
+/// characterChosen(); what it means is the caller's business. "Exit" closes the palette (or
+/// hides it, for a caller that keeps it between uses).
+class AddWordDialog : public Form {
+    Q_OBJECT
+  public:
+    enum class Mode { Entry, Palette };
+    using PaletteOptions = CharacterPaletteOptions;
+
+    AddWordDialog(AppState& state, Services& services, Mode mode, QWidget* parent = nullptr,
+                  PaletteOptions options = {});
+    ~AddWordDialog() override;
+
+    Mode mode() const { return mode_; }
+    ForeignCharsPanel& panel() const { return *panel_; }
+
+    /// Entry mode: OK (or Enter in the text box).
+    void okCommand();
+    /// Entry mode "Cancel", palette "Exit".
+    void cancelCommand();
+    /// Entry mode: the first press shows the letters, later presses switch their case.
+    void specialCharactersCommand();
+
+    /// Palette: every letter ready to be pressed again, light grey.
+    void resetLetters();
+    /// Palette: capitals (Find the Word's upper-case option) or small letters.
+    void setCapitals(bool on);
+
+  signals:
+    /// A letter was pressed (both modes; in entry mode it has also gone into the text box).
+    void characterChosen(QChar character);
+
+  protected:
+    bool closeRequested() override { return false; }
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void buildEntry();
+    void buildPalette(const PaletteOptions& options);
+    void setClientHeight(int twips);
+    void focusText();
+
+    AppState& state_;
+    Services& services_;
+    Mode mode_;
+    bool hideOnExit_ = false;
+    bool lettersShown_ = false;
+    Label* heading_ = nullptr;
+    Label* hint_ = nullptr;
+    QLineEdit* text_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* special_ = nullptr;
+    ForeignCharsPanel* panel_ = nullptr;
+};
+
+/// The word-entry dialog of "Add a spelling": addWordMode := 1 and addword shown modally
+/// over parent. True when a word was accepted: it is in newWord, trimmed and tested (length
+/// 2 to 24, no leading number above 0, no forbidden character). False when cancelled
+/// (addWordMode is then 0).
+bool enterWord(AppState& state, Services& services, QWidget* parent = nullptr);

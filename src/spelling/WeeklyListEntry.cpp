@@ -1,0 +1,351 @@
+// Tarnwick's Spelling and Word Games
+#include "WeeklyListEntry.h"
+
+#include "AppState.h"
+#include "DataFile.h"
+#include "ImportFile.h"
+#include "ProgramFolder.h"
+#include "Services.h"
+#include "SpellingList.h"
+#include "WaveFile.h"
+#include "WordRules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+// A word's sound is at most 96000 bytes of recording; anything far larger is not one.
+constexpr qint64 kMaxSoundBytes = 4 * 1024 * 1024;
+
+const QString kWave = QStringLiteral(".wav");
+const QString kPending = QStringLiteral(".tmp");
+
+void showUnableToRead(Dialogs& dialogs) {
+    dialogs.message(QStringLiteral("Unable to read data"), msg::Exclamation);
+}
+
+void showTooLarge(Dialogs& dialogs) {
+    dialogs.message(QStringLiteral("This file is too large to open."), msg::Exclamation);
+}
+
+/// True when path is an ordinary file of usable size that reads as wave audio.
+bool isWaveSound(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && info.size() > 0 && info.size() <= kMaxSoundBytes &&
+           readWaveFile(path).has_value();
+}
+
+} // namespace
+
+WeeklyListEntry::WeeklyListEntry(AppState& state, Services& services, SpellingList& list,
+                                 Recorder record)
+    : state_(state), services_(services), list_(list), record_(std::move(record)) {
+    state_.newWord.clear();
+    state_.listEntryOpen = 1;
+}
+
+void WeeklyListEntry::setBusy(bool on) {
+    busy_ = on;
+    emit busyChanged(on);
+}
+
+bool WeeklyListEntry::holds(const QString& word) const {
+    const QString w = word.trimmed();
+    return std::any_of(words_.begin(), words_.end(), [&](const QString& x) {
+        return x.compare(w, Qt::CaseInsensitive) == 0;
+    });
+}
+
+bool WeeklyListEntry::addWord(const QString& typed) {
+    if (busy_)
+        return false;
+    Dialogs& dialogs = services_.dialogs;
+    if (words_.size() >= kMaxWords) {
+        dialogs.message(QStringLiteral("The list already contains the maximum 50 spellings to be "
+                                       "added at one time."),
+                        msg::Exclamation);
+        return false;
+    }
+    const QString w = typed.trimmed();
+    if (!validateWord(w, &dialogs))
+        return false;
+    if (w.isEmpty()) {
+        dialogs.message(importShown_
+                            ? QStringLiteral("Please enter a word (click the bottom right button "
+                                             "to transfer imported words to the current list).")
+                            : QStringLiteral("Please enter a word."),
+                        msg::Exclamation);
+        return false;
+    }
+    if (holds(w)) {
+        dialogs.message(QStringLiteral("This spelling already exists in this list - choose "
+                                       "another!"),
+                        msg::Information, QStringLiteral("Spelling Already Present"));
+        return false;
+    }
+    if (!checkWordLength(w, &dialogs))
+        return false;
+
+    state_.newWord = w;
+    if (state_.noRecording != 1 && state_.canRecord == 1) {
+        const QString sound = list_.soundFile(w);
+        if (!sound.isEmpty() && QFileInfo(sound).isFile()) {
+            if (dialogs.message(QStringLiteral("A sound file for '") + w +
+                                    QStringLiteral("' already exists. Do you want to use this "
+                                                   "sound? (If not, you will have to enter "
+                                                   "another word)."),
+                                msg::Exclamation + msg::YesNo) != msg::Yes)
+                return false;
+        } else {
+            if (!record_ || !record_(w))
+                return false;
+            recorded_.insert(w.toLower());
+            written_.insert(w.toLower());
+        }
+    }
+    words_ << w;
+    emit wordsChanged();
+    return true;
+}
+
+void WeeklyListEntry::deleteWord(int row) {
+    if (busy_ || words_.isEmpty())
+        return;
+    if (row < 0 || row >= words_.size()) {
+        services_.dialogs.message(QStringLiteral("Please click on the word you wish to delete "
+                                                 "first."),
+                                  msg::Exclamation);
+        return;
+    }
+    words_.removeAt(row);
+    emit wordsChanged();
+}
+
+void WeeklyListEntry::playWord(const QString& word) {
+    if (state_.canRecord != 1 || state_.sayWords != 1)
+        return;
+    const QString path = list_.pendingSoundFile(word);
+    if (!path.isEmpty())
+        services_.audio.play(path, false);
+}
+
+void WeeklyListEntry::addImported(QList<int> rows) {
+    if (busy_)
+        return;
+    std::sort(rows.begin(), rows.end());
+    bool changed = false;
+    for (int row : rows) {
+        if (row < 0 || row >= imported_.size() || holds(imported_.at(row)))
+            continue;
+        if (words_.size() >= kMaxWords) {
+            services_.dialogs.message(QStringLiteral("The current spelling list is now full "
+                                                     "(maximum 50 spellings)."),
+                                      msg::Information);
+            break;
+        }
+        words_ << imported_.at(row);
+        changed = true;
+    }
+    if (changed)
+        emit wordsChanged();
+}
+
+bool WeeklyListEntry::isOwnList(const QString& path) const {
+    if (!datafile::isBareName(state_.currentName))
+        return false;
+    const QString own = QFileInfo(datafile::resolve(state_.programFolder,
+                                                    state_.currentName + QStringLiteral(".spl")))
+                            .canonicalFilePath();
+    return !own.isEmpty() && QFileInfo(path).canonicalFilePath() == own;
+}
+
+void WeeklyListEntry::importSpellingFile() {
+    if (busy_)
+        return;
+    for (;;) {
+        const QString path = services_.dialogs.openFile(
+            QStringLiteral("Spelling Files (*.spl)"), QStringLiteral("Open"),
+            importStartFolder(QDir::homePath(), state_.programFolder));
+        enterProgramFolder(state_);
+        if (path.isEmpty())
+            return;
+        if (isOwnList(path)) {
+            services_.dialogs.message(QStringLiteral("This spelling file is already in use; "
+                                                     "please choose another."),
+                                      msg::Information);
+            continue;
+        }
+        const QFileInfo info(path);
+        if (!info.exists())
+            return;
+        if (!info.isFile()) {
+            showUnableToRead(services_.dialogs);
+            return;
+        }
+        if (info.size() > ImportedWords::kMaxBytes) {
+            showTooLarge(services_.dialogs);
+            return;
+        }
+        readImportFile(path);
+        return;
+    }
+}
+
+void WeeklyListEntry::readImportFile(const QString& path) {
+    if (busy_)
+        return;
+    importShown_ = true;
+    emit importOpened();
+
+    // The path is used as chosen: its letter case finds the sounds beside it.
+    const QFileInfo info(path);
+    const QString fileFolder = info.absolutePath();
+    const std::optional<QByteArray> bytes =
+        info.isFile() ? datafile::readFile(fileFolder, info.fileName(), ImportedWords::kMaxBytes + 1)
+                      : std::nullopt;
+    if (!bytes) {
+        showUnableToRead(services_.dialogs);
+        return;
+    }
+    if (bytes->size() > ImportedWords::kMaxBytes) { // it grew since it was chosen
+        showTooLarge(services_.dialogs);
+        return;
+    }
+    const ImportedWords read = parseImportFile(*bytes);
+    if (read.count == 0) {
+        services_.dialogs.message(QStringLiteral("There are no spellings in this file!"),
+                                  msg::Exclamation);
+        return;
+    }
+
+    // Another person's list brings that person's sounds: <program folder>/<base>/<word>.wav.
+    const QString base = info.fileName().chopped(std::min<qsizetype>(4, info.fileName().size()));
+    setBusy(true);
+    imported_.clear();
+    emit importedChanged();
+    for (const QString& word : read.words) {
+        imported_ << word;
+        copyImportedSound(word, fileFolder, base);
+        emit importedChanged();
+        services_.desktop.processEvents();
+    }
+    setBusy(false);
+    if (!read.complete && state_.deleteMode != 1)
+        services_.dialogs.message(QStringLiteral("Error importing spellings.The spelling file may "
+                                                 "be corrupted. Restart the program and try "
+                                                 "again."),
+                                  msg::Exclamation);
+}
+
+void WeeklyListEntry::copyImportedSound(const QString& word, const QString& fileFolder,
+                                        const QString& base) {
+    // A sound the adult has just recorded for this word is worth more than an imported one.
+    if (recorded_.contains(word.toLower()) || !datafile::isBareName(word))
+        return;
+    const QString name = word + kWave;
+    QStringList sources;
+    if (datafile::fileExists(fileFolder, name))
+        sources << datafile::resolve(fileFolder, name);
+    if (datafile::isBareName(base) && datafile::entryExists(state_.programFolder, base)) {
+        const QString theirs = datafile::resolve(state_.programFolder, base);
+        if (datafile::fileExists(theirs, name))
+            sources << datafile::resolve(theirs, name);
+    }
+    for (const QString& source : sources)
+        if (isWaveSound(source) && writePending(word, source))
+            return;
+}
+
+bool WeeklyListEntry::writePending(const QString& word, const QString& source) {
+    const QFileInfo from(source);
+    const auto bytes = datafile::readFile(from.absolutePath(), from.fileName(), kMaxSoundBytes);
+    if (!bytes || !datafile::makeFolder(state_.programFolder, state_.currentName))
+        return false;
+    const QString target = list_.pendingSoundFile(word);
+    if (target.isEmpty())
+        return false;
+    const QFileInfo to(target);
+    if (!datafile::writeFile(to.absolutePath(), to.fileName(), *bytes))
+        return false;
+    written_.insert(word.toLower());
+    return true;
+}
+
+void WeeklyListEntry::removePending(const QString& word) {
+    const QString path = list_.pendingSoundFile(word);
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    datafile::removeFile(info.absolutePath(), info.fileName());
+}
+
+bool WeeklyListEntry::save(const QString& typed) {
+    if (busy_)
+        return false;
+    if (words_.isEmpty()) {
+        services_.dialogs.message(
+            typed.isEmpty() ? QStringLiteral("There is nothing to save.")
+                            : QStringLiteral("You must transfer your word to the spelling list "
+                                             "before saving."),
+            msg::Exclamation);
+        return false;
+    }
+    setBusy(true);
+    QStringList& spellings = state_.spellings;
+    if (spellings.size() < 402)
+        spellings.resize(402);
+    for (int i = 1; i <= 400; ++i)
+        spellings[i] = i <= words_.size() ? words_.at(i - 1) : QString();
+    state_.spellingCount = int(words_.size());
+    state_.usePrevious = 0;
+    // The sounds are kept only once both lists are written: a failed save leaves the disk as
+    // it was and the entry open.
+    if (!list_.saveList()) {
+        setBusy(false);
+        return false;
+    }
+    for (const QString& word : std::as_const(words_)) {
+        const QString pending = list_.pendingSoundFile(word);
+        if (pending.isEmpty())
+            continue;
+        // Refused when the word has a sound already: that one stays.
+        const QFileInfo info(pending);
+        datafile::renameFile(info.absolutePath(), word + kPending, word + kWave);
+    }
+    services_.desktop.processEvents();
+    for (const QString& word : std::as_const(imported_))
+        removePending(word);
+    if (state_.previousOverflow == 1) {
+        services_.dialogs.message(QStringLiteral("There are 120 spellings in the previous "
+                                                 "spellings file. Some old spellings will be "
+                                                 "lost."),
+                                  msg::Exclamation, QStringLiteral("Previous Spellings full!"));
+        emit droppingSounds();
+        list_.removeDroppedSounds();
+    }
+    state_.previousOverflow = 0;
+    setBusy(false);
+    return true;
+}
+
+void WeeklyListEntry::cancel() {
+    if (busy_)
+        return;
+    for (const QString& word : std::as_const(words_))
+        removePending(word);
+    for (const QString& word : std::as_const(imported_))
+        removePending(word);
+}
+
+void WeeklyListEntry::close() {
+    // A pending sound left behind could later pass for the sound of a word added without
+    // recording; none written here outlives the entry.
+    for (const QString& word : std::as_const(written_))
+        removePending(word);
+    written_.clear();
+    state_.listEntryOpen = 0;
+}

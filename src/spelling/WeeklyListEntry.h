@@ -1,0 +1,91 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+struct AppState;
+struct Services;
+class SpellingList;
+
+/// The rules of entering a new weekly list, without widgets: the new list (at most 50
+/// words), the list imported from a spelling file, and the sounds that go with them. A word's
+/// sound recorded or imported here is kept as a pending `<word>.tmp` in the person's folder;
+/// saving turns the new list's pending sounds into `.wav` files after rolling last week's
+/// list into the previous spellings, cancelling removes them. Every refusal shows its message
+/// through the services' dialogs. The screen `listspell` shows the two lists and binds its
+/// buttons here.
+///
+/// While listEntryOpen is 1 (from construction until close()) the recorder keeps new sounds
+/// as pending ones. Save and import let pending events run; busyChanged() tells the screen
+/// to refuse input meanwhile, and every command refuses to start while busy().
+class WeeklyListEntry : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr int kMaxWords = 50;
+    /// Records word's sound; true when one was saved (the recorder `Record` by default).
+    using Recorder = std::function<bool(const QString& word)>;
+
+    WeeklyListEntry(AppState& state, Services& services, SpellingList& list, Recorder record);
+
+    void setRecorder(Recorder record) { record_ = std::move(record); }
+
+    const QStringList& words() const { return words_; }
+    const QStringList& imported() const { return imported_; }
+    /// True once an import has opened the imported list.
+    bool importShown() const { return importShown_; }
+    bool busy() const { return busy_; }
+
+    /// "Add to Current List" with the typed text; true when the word was added.
+    bool addWord(const QString& typed);
+    /// "Delete Selected Items" for the row of the new list (-1: none selected).
+    void deleteWord(int row);
+    /// A word clicked in either list: its pending sound, not waited for.
+    void playWord(const QString& word);
+    /// "Add Selected Words to Current List" with the chosen rows of the imported list.
+    void addImported(QList<int> rows);
+    /// "Import Spelling List": asks for a file and reads it.
+    void importSpellingFile();
+    /// Reads the spelling file at path into the imported list, with its sounds.
+    void readImportFile(const QString& path);
+    /// "Save Current List and Exit"; true when saved (the screen closes), false when refused
+    /// or when the lists could not be written (they stay as they were on disk).
+    bool save(const QString& typed);
+    /// "Cancel": removes the pending sounds; the lists on disk stay as they were.
+    void cancel();
+    /// The screen is closing: pending sounds written here and not kept go, and
+    /// listEntryOpen is 0.
+    void close();
+
+  signals:
+    void wordsChanged();
+    void importedChanged();
+    /// The imported list has come into view.
+    void importOpened();
+    void busyChanged(bool busy);
+    /// Saving dropped old previous spellings; their sounds are being removed.
+    void droppingSounds();
+
+  private:
+    void setBusy(bool on);
+    bool holds(const QString& word) const;
+    void copyImportedSound(const QString& word, const QString& fileFolder, const QString& base);
+    bool writePending(const QString& word, const QString& source);
+    void removePending(const QString& word);
+    bool isOwnList(const QString& path) const;
+
+    AppState& state_;
+    Services& services_;
+    SpellingList& list_;
+    Recorder record_;
+    QStringList words_;
+    QStringList imported_;
+    bool importShown_ = false;
+    bool busy_ = false;
+    QSet<QString> recorded_; ///< words (lower case) recorded here: an import keeps them
+    QSet<QString> written_;  ///< words (lower case) whose pending sound was written here
+};

@@ -1,0 +1,350 @@
+// Tarnwick's Spelling and Word Games
+#include "ImportFile.h"
+#include "ScriptedServices.h"
+#include "SpellingFixtures.h"
+#include "SpellingList.h"
+#include "WaveFile.h"
+#include "WeeklyListEntry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString kTooLarge = QStringLiteral("This file is too large to open.");
+const QString kNoSpellings = QStringLiteral("There are no spellings in this file!");
+const QString kCorrupted = QStringLiteral("Error importing spellings.The spelling file may be "
+                                          "corrupted. Restart the program and try again.");
+const QString kInUse = QStringLiteral("This spelling file is already in use; please choose "
+                                      "another.");
+const QString kNowFull =
+    QStringLiteral("The current spelling list is now full (maximum 50 spellings).");
+
+QByteArray waveBytes(int seed) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.wav"));
+    writeWaveFile(path, QByteArray(400, char(100 + seed)), WaveFormat{});
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+/// Anna, with last week's list, a previous list and a recorder that leaves a pending sound
+/// as the real one does.
+struct EntryEnv : TestEnv {
+    ScriptedSoundLookup lookup{state};
+    SpellingList list{state, services, lookup};
+    QStringList recorded;
+    bool recorderSaves = true;
+    WeeklyListEntry entry{state, services, list, [this](const QString& word) {
+                              recorded << word;
+                              if (!recorderSaves)
+                                  return false;
+                              write("Anna/" + word + ".tmp", "recorded " + word.toUtf8());
+                              return true;
+                          }};
+
+    EntryEnv() {
+        state.currentName = "Anna";
+        state.nameSelected = 1;
+        state.canRecord = 1;
+        state.weeklyListPending = 1;
+        QDir(folder.path()).mkpath("Anna");
+        QDir(folder.path()).mkpath("other");
+        write("Anna.spl", listBytes({"old1", "old2"}));
+        write("Anna.old", listBytes({"prev1"}));
+    }
+    QStringList annaFiles() const { return folderEntries(path("Anna")); }
+    /// Writes a spelling file and imports it through the file dialog.
+    void import(const QString& name, const QByteArray& bytes, const QString& message = {}) {
+        write(name, bytes);
+        dialogs.expectOpenFile(path(name));
+        if (!message.isEmpty())
+            dialogs.expect(message);
+        entry.importSpellingFile();
+    }
+    void typeWithoutSound(const QStringList& words) {
+        const int was = state.noRecording;
+        state.noRecording = 1;
+        for (const QString& w : words)
+            QVERIFY(entry.addWord(w));
+        state.noRecording = was;
+    }
+};
+
+} // namespace
+
+class TestWeeklyListEntry : public QObject {
+    Q_OBJECT
+  private slots:
+    void saveTenWordsThreeRecorded() {
+        EntryEnv env;
+        // Nine imported words; the two with sounds beside the file are not taken.
+        env.write("other/imp1.wav", waveBytes(1));
+        env.write("other/IMP2.WAV", waveBytes(2));
+        env.import("other/week.spl", listBytes(numbered("imp", 1, 9)));
+        QCOMPARE(env.annaFiles(), (QStringList{"imp1.tmp", "imp2.tmp"}));
+        env.entry.addImported({2, 3, 4, 5, 6, 7, 8});
+        for (const QString w : {"cat", " dog ", "sun"})
+            QVERIFY(env.entry.addWord(w));
+        QCOMPARE(env.recorded, (QStringList{"cat", "dog", "sun"}));
+        QCOMPARE(env.entry.words().size(), 10);
+        QCOMPARE(env.state.listEntryOpen, 1);
+
+        QVERIFY(env.entry.save(QString()));
+        env.entry.close();
+        QCOMPARE(env.annaFiles(), (QStringList{"cat.wav", "dog.wav", "sun.wav"}));
+        QCOMPARE(env.read("Anna/dog.wav"), QByteArray("recorded dog"));
+        QCOMPARE(env.read("Anna.old"), listBytes({"old1", "old2", "prev1"}));
+        QCOMPARE(env.read("Anna.spl"), listBytes(numbered("imp", 3, 9) + QStringList{"cat", "dog", "sun"}));
+        QCOMPARE(env.state.listEntryOpen, 0);
+        QCOMPARE(env.state.weeklyListPending, 0);
+    }
+
+    void cancelLeavesTheDiskAsItWas() {
+        EntryEnv env;
+        env.write("Anna/kept.wav", "kept");
+        const QStringList before = env.annaFiles();
+        for (const QString w : {"cat", "dog", "sun"})
+            QVERIFY(env.entry.addWord(w));
+        // A removed word's pending sound goes too.
+        env.entry.deleteWord(1);
+        QCOMPARE(env.entry.words(), (QStringList{"cat", "sun"}));
+        env.entry.cancel();
+        env.entry.close();
+        QCOMPARE(env.annaFiles(), before);
+        QCOMPARE(env.read("Anna.spl"), listBytes({"old1", "old2"}));
+        QCOMPARE(env.read("Anna.old"), listBytes({"prev1"}));
+        QCOMPARE(env.state.listEntryOpen, 0);
+    }
+
+    void importCopiesAnotherPersonsSounds() {
+        EntryEnv env;
+        env.write("Bob.spl", listBytes({"Tree", "house", "Lamp", "..", "a/b", "..."}));
+        env.write("Bob/tree.wav", waveBytes(3));
+        env.write("Bob/house.wav", "not a wave file at all");
+        env.write("Bob/lamp.wav", waveBytes(4));
+        // Just recorded: the import must not replace it.
+        QVERIFY(env.entry.addWord("Lamp"));
+        env.dialogs.expectOpenFile(env.path("Bob.spl"));
+        env.entry.importSpellingFile();
+        QVERIFY(env.dialogs.allShown());
+        QVERIFY(env.entry.importShown());
+        QCOMPARE(env.entry.imported(), (QStringList{"Tree", "house", "Lamp", "..."}));
+        QCOMPARE(env.annaFiles(), (QStringList{"Lamp.tmp", "Tree.tmp"}));
+        QCOMPARE(env.read("Anna/Tree.tmp"), waveBytes(3));
+        QCOMPARE(env.read("Anna/Lamp.tmp"), QByteArray("recorded Lamp"));
+        // Events ran after every entry.
+        QCOMPARE(env.desktop.eventRuns, 4);
+        // Nothing was written outside Anna's folder.
+        QCOMPARE(folderEntries(env.folder.path()),
+                 (QStringList{"Anna.old", "Anna.spl", "Anna/", "Bob.spl", "Bob/", "other/"}));
+    }
+
+    void importedFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("message");
+        QByteArray big = listBytes(QStringList(1, QString(30193, 'x')));
+        QCOMPARE(big.size(), 30200);
+        QTest::newRow("250 words") << listBytes(numbered("w", 1, 250)) << numbered("w", 1, 200)
+                                   << QString();
+        QTest::newRow("30200 bytes") << big << QStringList() << QString();
+        QTest::newRow("30201 bytes") << big + "x" << QStringList() << kTooLarge;
+        QTest::newRow("count as text") << QByteArray("lots\r\ncat\r\n") << QStringList()
+                                       << kNoSpellings;
+        QTest::newRow("negative count") << QByteArray(" -3 \r\ncat\r\n") << QStringList()
+                                        << kNoSpellings;
+        QTest::newRow("ends before its count")
+            << QByteArray(" 5 \r\ncat\r\n3 dogs\r\n") << QStringList{"cat", "3 dogs"} << kCorrupted;
+        QTest::newRow("forbidden and control characters")
+            << QByteArray(" 8 \r\nwh?at\r\nta\tb\r\na\"b\r\nx*y\r\nC:\\a\r\n|pipe\r\n \r\nok "
+                          "word \r\n")
+            << QStringList{"ok word"} << QString();
+        QTest::newRow("any bytes") << QByteArray(" 3 \r\n\x00\x01\xff\r\n\xe9t\xe9\r\n", 15)
+                                   << QStringList{QString::fromUtf8("\u00e9t\u00e9")} << kCorrupted;
+    }
+    void importedFiles() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, words);
+        QFETCH(QString, message);
+        EntryEnv env;
+        if (bytes.size() == 30200)
+            words = QStringList(1, QString(30193, 'x'));
+        env.import("other/in.spl", bytes, message);
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.entry.imported(), words);
+        // Only an oversized file is refused before the imported list opens.
+        QCOMPARE(env.entry.importShown(), message != kTooLarge);
+        QCOMPARE(env.annaFiles(), QStringList());
+    }
+
+    void ownListIsRefused() {
+        EntryEnv env;
+        env.dialogs.expectOpenFile(env.path("Anna.spl"));
+        env.dialogs.expect(kInUse);
+        env.dialogs.expectOpenFile(QString()); // the dialog opens again; cancelled
+        env.entry.importSpellingFile();
+        QVERIFY(env.dialogs.allShown());
+        QVERIFY(!env.entry.importShown());
+        QCOMPARE(env.dialogs.messages.first().icon, int(msg::Information));
+    }
+
+    void addSelectedStopsWhenFull() {
+        EntryEnv env;
+        env.import("other/big.spl", listBytes(numbered("w", 1, 53)));
+        QList<int> first;
+        for (int i = 0; i < 48; ++i)
+            first << i;
+        env.entry.addImported(first);
+        QCOMPARE(env.entry.words().size(), 48);
+        env.dialogs.expect(kNowFull);
+        // Three already listed, then five new ones: two fit.
+        env.entry.addImported({52, 51, 50, 49, 48, 47, 46, 45});
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.entry.words().mid(46), (QStringList{"w47", "w48", "w49", "w50"}));
+    }
+
+    void typedWordRules() {
+        EntryEnv env;
+        const QString length = "Words or phrases should contain between 2 and 24 characters and "
+                               "must not begin with a number.";
+        auto refused = [&](const QString& typed, const QString& message) {
+            env.dialogs.expect(message, msg::No);
+            QVERIFY2(!env.entry.addWord(typed), qPrintable(typed));
+            QVERIFY(env.dialogs.allShown());
+        };
+        refused("  ", "Please enter a word.");
+        refused("x", length);
+        refused("3 blind mice", length);
+        refused(QString(25, 'a'), length);
+        refused("what?", "Invalid character in word or phrase! You can use letters (and spaces "
+                         "between words), but do not include any punctuation, except for full "
+                         "stops and exclamation marks.");
+        env.typeWithoutSound({"0 to go", "Twenty four characters!!"});
+        refused("0 TO GO", "This spelling already exists in this list - choose another!");
+        QCOMPARE(env.dialogs.messages.last().title, QStringLiteral("Spelling Already Present"));
+
+        // A word with a sound: Yes uses it, No adds nothing; no recording either way.
+        env.write("Anna/Owl.wav", "hoot");
+        const QString exists = "A sound file for 'owl' already exists. Do you want to use this "
+                               "sound? (If not, you will have to enter another word).";
+        refused("owl", exists);
+        env.dialogs.expect(exists, msg::Yes);
+        QVERIFY(env.entry.addWord("owl"));
+        // A cancelled recording adds nothing.
+        env.recorderSaves = false;
+        QVERIFY(!env.entry.addWord("bat"));
+        QCOMPARE(env.recorded, (QStringList{"bat"}));
+        QCOMPARE(env.entry.words(), (QStringList{"0 to go", "Twenty four characters!!", "owl"}));
+
+        env.import("other/fill.spl", listBytes(numbered("w", 1, 47)));
+        refused("", "Please enter a word (click the bottom right button to transfer imported "
+                    "words to the current list).");
+        env.entry.addImported(QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+                                         16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
+                                         30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
+                                         44, 45, 46});
+        QCOMPARE(env.entry.words().size(), 50);
+        refused("what?", "The list already contains the maximum 50 spellings to be added at one "
+                         "time.");
+    }
+
+    void deleteNeedsAChoice() {
+        EntryEnv env;
+        env.entry.deleteWord(-1); // empty list: nothing happens
+        env.typeWithoutSound({"cat"});
+        env.dialogs.expect("Please click on the word you wish to delete first.");
+        env.entry.deleteWord(-1);
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.entry.words(), QStringList{"cat"});
+    }
+
+    void saveRefusals() {
+        EntryEnv env;
+        env.dialogs.expect("There is nothing to save.");
+        QVERIFY(!env.entry.save(""));
+        env.dialogs.expect("You must transfer your word to the spelling list before saving.");
+        QVERIFY(!env.entry.save("cat"));
+        QVERIFY(env.dialogs.allShown());
+    }
+
+    void saveThatCannotWriteKeepsTheLists() {
+        EntryEnv env;
+        QFile::remove(env.path("Anna.old"));
+        // A link to a file that can be read but never replaced.
+        if (!QFile::link("/proc/version", env.path("Anna.old")))
+            QSKIP("cannot make the link");
+        QVERIFY(env.entry.addWord("cat"));
+        env.dialogs.expect("Error. Cannot save old spellings.");
+        QVERIFY(!env.entry.save(QString()));
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.read("Anna.spl"), listBytes({"old1", "old2"}));
+        // The recording is still pending: the entry stays open and can be cancelled.
+        QCOMPARE(env.annaFiles(), QStringList{"cat.tmp"});
+        QVERIFY(!env.entry.busy());
+        env.entry.cancel();
+        QCOMPARE(env.annaFiles(), QStringList());
+    }
+
+    void saveWithFullPreviousListDropsSounds() {
+        EntryEnv env;
+        env.write("Anna.old", listBytes(numbered("p", 1, 119)));
+        env.write("Anna/p119.wav", "old sound");
+        env.write("Anna/p1.wav", "kept sound");
+        env.typeWithoutSound({"new"});
+        env.dialogs.expect("There are 120 spellings in the previous spellings file. Some old "
+                           "spellings will be lost.");
+        int dropping = 0;
+        connect(&env.entry, &WeeklyListEntry::droppingSounds, [&] { ++dropping; });
+        QVERIFY(env.entry.save(QString()));
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.dialogs.messages.first().title, QStringLiteral("Previous Spellings full!"));
+        QCOMPARE(dropping, 1);
+        QCOMPARE(env.annaFiles(), QStringList{"p1.wav"});
+        QCOMPARE(env.state.previousOverflow, 0);
+    }
+
+    void noSecondSaveOrImportWhileBusy() {
+        EntryEnv env;
+        env.typeWithoutSound({"cat"});
+        int inner = 0;
+        env.desktop.onProcessEvents = [&] {
+            ++inner;
+            QVERIFY(env.entry.busy());
+            QVERIFY(!env.entry.save(QString()));
+            env.entry.importSpellingFile(); // would fail on an unexpected file dialog
+            QVERIFY(!env.entry.addWord("dog"));
+        };
+        QVERIFY(env.entry.save(QString()));
+        QVERIFY(inner > 0);
+        QVERIFY(!env.entry.busy());
+        QCOMPARE(env.read("Anna.old"), listBytes({"old1", "old2", "prev1"}));
+    }
+
+    void clickedWordPlaysItsPendingSound() {
+        EntryEnv env;
+        QVERIFY(env.entry.addWord("cat"));
+        env.entry.playWord("cat");
+        QCOMPARE(env.audio.plays.size(), 0); // sayWords is 0
+        env.state.sayWords = 1;
+        env.entry.playWord("cat");
+        QCOMPARE(env.audio.plays.size(), 1);
+        QCOMPARE(env.audio.plays.first().file, QStringLiteral("cat.tmp"));
+        QVERIFY(!env.audio.plays.first().wait);
+    }
+
+    void importStartsInTheSpellingsFolder() {
+        QTemporaryDir home;
+        const QString program = QStringLiteral("/program");
+        QCOMPARE(importStartFolder(home.path() + "/missing", program), program);
+        QCOMPARE(importStartFolder(QString(), program), program);
+        QCOMPARE(importStartFolder(home.path(), program), home.path());
+        QDir(home.path()).mkdir("tarnwickspellings");
+        QCOMPARE(importStartFolder(home.path(), program), home.path() + "/tarnwickspellings");
+    }
+};
+
+QTEST_MAIN(TestWeeklyListEntry)
+#include "TestWeeklyListEntry.moc"

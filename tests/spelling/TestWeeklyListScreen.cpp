@@ -1,0 +1,174 @@
+// Tarnwick's Spelling and Word Games
+#include "../sound/ScriptedWaveDevice.h"
+#include "ScriptedServices.h"
+#include "SoundPlayer.h"
+#include "SpellingFixtures.h"
+#include "WeeklyListScreen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QWidget* shownForm(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+void click(QWidget* form, const char* name) {
+    auto* button = form->findChild<QPushButton*>(name);
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+/// Anna with last week's list, a machine that records, and the recorder's scripted device.
+struct ScreenEnv : TestEnv {
+    ScriptedWaveDevice device;
+    Services withDevice{dialogs, clock, desktop, keyboard, audio, random, device, printer};
+    SoundPlayer sound{state, withDevice};
+    ScriptedShell shell;
+
+    ScreenEnv() {
+        state.currentName = "Anna";
+        state.nameSelected = 1;
+        state.canRecord = 1;
+        QDir(folder.path()).mkpath("Anna");
+        write("Anna.spl", listBytes({"old1"}));
+        write("Anna.old", listBytes({}));
+    }
+    /// Records and saves a sound as soon as the recorder has opened.
+    void recordWhenAsked() {
+        QTimer::singleShot(0, [this] {
+            QWidget* recorder = shownForm("Record");
+            QVERIFY(recorder);
+            click(recorder, "btnRecord");
+            clock.advance(8 * 160);
+            click(recorder, "Command1");
+        });
+    }
+};
+
+} // namespace
+
+class TestWeeklyListScreen : public QObject {
+    Q_OBJECT
+  private slots:
+    void startRefusals_data() {
+        QTest::addColumn<int>("usePrevious");
+        QTest::addColumn<int>("nameSelected");
+        QTest::addColumn<bool>("filesThere");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("previous spellings") << 1 << 1 << true
+                                            << "Please uncheck the 'Previous spellings' box "
+                                               "before entering this weeks spelling list.";
+        QTest::newRow("no name") << 0 << 0 << true << "You must select a name or wordlist first!";
+        QTest::newRow("files missing")
+            << 0 << 1 << false
+            << "One or both of the spelling files for this person  are missing!  Try "
+               "retstarting the program. If the problem persists, you may have to delete this "
+               "name and install it again.";
+    }
+    void startRefusals() {
+        QFETCH(int, usePrevious);
+        QFETCH(int, nameSelected);
+        QFETCH(bool, filesThere);
+        QFETCH(QString, message);
+        ScreenEnv env;
+        env.state.usePrevious = usePrevious;
+        env.state.nameSelected = nameSelected;
+        if (!filesThere)
+            QFile::remove(env.path("Anna.old"));
+        env.dialogs.expect(message);
+        QVERIFY(!startWeeklyList(env.state, env.withDevice, env.sound, env.shell));
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.state.weeklyListPending, 0);
+    }
+
+    void declinedRolloverOpensNothing() {
+        ScreenEnv env;
+        env.dialogs.expect("These new words will become your current spelling list. Last week's "
+                           "spellings will be added to the 'previous spellings' list. Do you "
+                           "want to continue?",
+                           msg::No);
+        QVERIFY(!startWeeklyList(env.state, env.withDevice, env.sound, env.shell));
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.dialogs.messages.first().title, QStringLiteral("Take care!"));
+        QCOMPARE(env.state.weeklyListPending, 0);
+    }
+
+    void enterRecordImportAndSave() {
+        ScreenEnv env;
+        env.write("Bob.spl", listBytes({"tree", "old1"}));
+        env.dialogs.expect("These new words will become your current spelling list. Last week's "
+                           "spellings will be added to the 'previous spellings' list. Do you "
+                           "want to continue?",
+                           msg::Yes);
+        env.dialogs.expect("Do you want to record sounds for the spellings?", msg::Yes);
+        env.dialogs.expectOpenFile(env.path("Bob.spl"));
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* screen = shownForm("listspell");
+            QVERIFY(screen);
+            QCOMPARE(env.state.listEntryOpen, 1);
+            QCOMPARE(screen->findChild<QLabel*>("Label2")->text(),
+                     QStringLiteral("Input Weekly Spellings for Anna"));
+            QVERIFY(screen->findChild<QPushButton*>("Command6")->isHidden());
+            const int narrow = screen->width();
+
+            // Enter in the word box records the word and adds it.
+            auto* text1 = screen->findChild<QLineEdit*>("Text1");
+            QTest::keyClicks(text1, "cat");
+            env.recordWhenAsked();
+            QTest::keyClick(text1, Qt::Key_Return);
+            auto* list1 = screen->findChild<QListWidget*>("List1");
+            QCOMPARE(list1->count(), 1);
+            QVERIFY(text1->text().isEmpty());
+            QCOMPARE(folderEntries(env.path("Anna")), QStringList{"cat.tmp"});
+
+            // Importing widens the window and shows the file's words; the window takes no
+            // input while it reads.
+            int busyChecks = 0;
+            env.desktop.onProcessEvents = [&] { busyChecks += screen->isEnabled() ? 0 : 1; };
+            click(screen, "Command8");
+            env.desktop.onProcessEvents = nullptr;
+            QCOMPARE(busyChecks, 2);
+            QVERIFY(screen->isEnabled());
+            QVERIFY(screen->width() > narrow);
+            auto* list2 = screen->findChild<QListWidget*>("List2");
+            QCOMPARE(list2->count(), 2);
+            list2->item(0)->setSelected(true);
+            click(screen, "Command10");
+            QCOMPARE(list1->count(), 2);
+            QCOMPARE(list1->item(1)->text(), QStringLiteral("tree"));
+
+            click(screen, "Command9");
+            QCOMPARE(env.shell.helpTopics, QList<int>{6});
+            QTest::mouseClick(screen->findChild<QCheckBox*>("Check1"), Qt::LeftButton);
+            QCOMPARE(env.state.popupHelpOn, 1);
+            checked = true;
+            click(screen, "Command4");
+        });
+        QVERIFY(startWeeklyList(env.state, env.withDevice, env.sound, env.shell));
+        QVERIFY(checked);
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(folderEntries(env.path("Anna")), QStringList{"cat.wav"});
+        QCOMPARE(env.read("Anna.spl"), listBytes({"cat", "tree"}));
+        QCOMPARE(env.read("Anna.old"), listBytes({"old1"}));
+        QCOMPARE(env.state.listEntryOpen, 0);
+        QCOMPARE(env.state.weeklyListPending, 0);
+        // The spelling screen's pop-up help follows the entry's box.
+        QCOMPARE(env.shell.popupHelpBox, 1);
+        QCOMPARE(env.state.popupHelpOn, 1);
+    }
+};
+
+QTEST_MAIN(TestWeeklyListScreen)
+#include "TestWeeklyListScreen.moc"
