@@ -38,4 +38,16 @@ struct WordGamesState {
     WordList currentWordList;
     /// The current game's high-score table as last read, written or cleared.
     HighScoreTable highScores;
+
+    // Word lists screen and its entry dialogs
+    int upperCase = 0;        ///< 1: the games show their letters in upper case (for the run)
+    int livesWordCount = 10;  ///< 10, or the list's count when it has fewer words
+    int amendMode = 0;        ///< 1 while "Amend an entry" runs
+    QString amendWord;        ///< the word of the entry chosen for amendment
+    int amendIndex = 0;       ///< the entry chosen in the word picker
+    QString newHint;          ///< the hint accepted by the word-and-hint dialog
+
+    // Set by Begin for the game it hands over to
+    int wordsDone = 0;
+    int livesLost = 0;
 };
