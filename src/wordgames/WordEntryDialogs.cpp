@@ -129,13 +129,18 @@ WordHintDialog::WordHintDialog(AppState& state, Services& services, QWidget* par
     }
 }
 
-void WordHintDialog::showEvent(QShowEvent* event) {
-    Form::showEvent(event);
-    focusBox(word_);
+bool WordHintDialog::event(QEvent* event) {
+    // The first activation only: later ones come back from a message that chose the box.
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        focusBox(word_);
+    }
+    return Form::event(event);
 }
 
 void WordHintDialog::focusBox(QLineEdit* box) {
     box->setFocus();
+    box->deselect();
     box->end(false);
 }
 
@@ -248,7 +253,7 @@ WordBatchDialog::WordBatchDialog(AppState& state, Services& services, QWidget* p
     auto* caseButton = place(plainButton(QStringLiteral("Upper Case")), QStringLiteral("Command8"),
                              6810, 5490, 1080, 300);
     for (QPushButton* b : {add, cancel, help, special_, save, amend, remove, caseButton}) {
-        setDesignFont(b, QStringLiteral("Arial"), 8.25, true);
+        setDesignFont(b, QStringLiteral("Arial"), 8.25);
         b->installEventFilter(new EnterPresses(b));
     }
     connect(add, &QPushButton::clicked, this, [this] { addToListCommand(); });
@@ -277,13 +282,17 @@ WordBatchDialog::WordBatchDialog(AppState& state, Services& services, QWidget* p
     move(x(), services_.desktop.displaySize().height() / 15);
 }
 
-void WordBatchDialog::showEvent(QShowEvent* event) {
-    Form::showEvent(event);
-    focusBox(word_);
+bool WordBatchDialog::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        focusBox(word_);
+    }
+    return Form::event(event);
 }
 
 void WordBatchDialog::focusBox(QLineEdit* box) {
     box->setFocus();
+    box->deselect();
     box->end(false);
 }
 

@@ -29,7 +29,7 @@ class WordHintDialog : public Form {
     void specialCharactersCommand();
 
   protected:
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void focusBox(QLineEdit* box);
@@ -37,6 +37,7 @@ class WordHintDialog : public Form {
     AppState& state_;
     Services& services_;
     bool amending_ = false;
+    bool activated_ = false;
     QLineEdit* word_ = nullptr;
     QLineEdit* hint_ = nullptr;
     QPushButton* special_ = nullptr;
@@ -61,7 +62,7 @@ class WordBatchDialog : public Form {
     void specialCharactersCommand();
 
   protected:
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void focusBox(QLineEdit* box);
@@ -74,6 +75,7 @@ class WordBatchDialog : public Form {
     QLineEdit* word_ = nullptr;
     QLineEdit* hint_ = nullptr;
     QListWidget* list_ = nullptr;
+    bool activated_ = false;
     QPushButton* special_ = nullptr;
     ForeignCharsPanel* panel_ = nullptr;
 };

@@ -143,7 +143,10 @@ WordListsScreen::WordListsScreen(AppState& state, Services& services, SoundPlaye
     findChild<QAction*>(state_.activity == 3 ? QStringLiteral("manualview")
                                              : QStringLiteral("wordjum"))
         ->setVisible(false);
-    // Opened maximised: it starts in the top left corner of the display.
+    // Opened maximised: the window covers the display, less the caption and borders that the
+    // design size allows for; the controls keep their scaled places.
+    const QSize frame = QSize(toPixelsX(9480), toPixelsY(6510)) - size();
+    setFixedSize(services_.desktop.displaySize() - frame);
     move(0, 0);
 }
 

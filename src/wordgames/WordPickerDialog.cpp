@@ -17,12 +17,14 @@
 
 namespace {
 constexpr int kWidth = 6480;
+// The picker's size is that of its client area; the window adds the caption and borders.
+constexpr int kHeight = 4365 + 375;
 constexpr int kButtonWidth = 1095;
 }  // namespace
 
 WordPickerDialog::WordPickerDialog(AppState& state, Services& services, SoundPlayer& sound,
                                    QWidget* parent)
-    : Form(QStringLiteral("wsmall1"), kWidth, 4365,
+    : Form(QStringLiteral("wsmall1"), kWidth, kHeight,
            Style{.frameless = false, .closeBox = false, .taskbarEntry = false}, parent),
       state_(state), services_(services), sound_(sound) {
     setWindowTitle(QStringLiteral("Here are the words"));
@@ -45,8 +47,10 @@ WordPickerDialog::WordPickerDialog(AppState& state, Services& services, SoundPla
                          1440, 3870, kButtonWidth, 405);
     auto* ok = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("OK"), 3900, 3870,
                      kButtonWidth, 405);
-    for (QPushButton* b : {cancel, ok})
+    for (QPushButton* b : {cancel, ok}) {
+        setDesignFont(b, QStringLiteral("Arial"), 9);
         b->setAutoDefault(false);
+    }
     connect(cancel, &QPushButton::clicked, this, [this] { cancelCommand(); });
     connect(ok, &QPushButton::clicked, this, [this] { okCommand(); });
 

@@ -251,8 +251,17 @@ class TestWordListsScreen : public QObject {
             "Unable to open/read the word file for this person! Restart the program and try "
             "again. If the problem persists, you may have to delete this name and enter it "
             "again."));
-        f.action("addspelling")->trigger();  // no entry dialog may open
+        bool opened = false;
+        const QPointer<QTimer> watch = whenShown<WordHintDialog>([&](WordHintDialog* dialog) {
+            opened = true;
+            dialog->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("new"));
+            dialog->findChild<QLineEdit*>("Text2")->setText(QStringLiteral("Hint"));
+            dialog->okCommand();
+        });
+        f.action("addspelling")->trigger();
         QVERIFY(f.env.dialogs.allShown());
+        delete watch;
+        QVERIFY(!opened);
         QCOMPARE(f.env.read(QStringLiteral("mine.wor")), damaged);
         QCOMPARE(f.env.state.addWordMode, 0);
     }
@@ -265,8 +274,15 @@ class TestWordListsScreen : public QObject {
         f.choose(file);
         f.env.dialogs.expect(
             QStringLiteral("The word file is full - you must delete a word first."));
+        bool opened = false;
+        const QPointer<QTimer> watch = whenShown<WordHintDialog>([&](WordHintDialog* dialog) {
+            opened = true;
+            dialog->cancelCommand();
+        });
         f.action("addspelling")->trigger();
+        delete watch;
         QVERIFY(f.env.dialogs.allShown());
+        QVERIFY(!opened);
         QCOMPARE(f.env.state.addWordMode, 0);
     }
 

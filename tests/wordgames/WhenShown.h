@@ -2,15 +2,17 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 
 /// Runs act on the first visible top-level window of type T once it shows: the way to drive a
-/// modal dialog that the code under test opens and waits for.
+/// modal dialog that the code under test opens and waits for. The watch ends once it has
+/// acted; a test that expects no such window deletes the returned watch itself.
 template <class T>
-void whenShown(std::function<void(T*)> act) {
+QPointer<QTimer> whenShown(std::function<void(T*)> act) {
     auto* timer = new QTimer;
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
@@ -24,4 +26,5 @@ void whenShown(std::function<void(T*)> act) {
         }
     });
     timer->start();
+    return timer;
 }
