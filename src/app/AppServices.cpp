@@ -1,6 +1,7 @@
 // Tarnwick's Spelling and Word Games
 #include "AppServices.h"
 
+#include "About.h"
 #include "AppState.h"
 #include "ChooserScreen.h"
 #include "DataFile.h"
@@ -18,9 +19,11 @@
 #include "SoundPlayer.h"
 #include "SpellingList.h"
 #include "TitleScreen.h"
+#include "WordListsScreen.h"
 #include "X11Keyboard.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <memory>
 
@@ -76,6 +79,11 @@ class ProgramShell : public Shell {
         if (chooser_)
             chooser_->setPopupHelpBox(on);
     }
+    void showAbout() override { ::showAbout(services_.dialogs); }
+    void showOtherPrograms(QWidget*) override {
+        OtherProgramsScreen screen(state_, services_);
+        screen.showModal();
+    }
 
   private:
     AppState& state_;
@@ -111,11 +119,20 @@ int runProgram(QApplication& app) {
     ProgramShell shell(state, services);
     std::unique_ptr<ChooserScreen> chooser;
     std::unique_ptr<TitleScreen> title;
+    QPointer<WordListsScreen> wordLists;
     title = std::make_unique<TitleScreen>(state, services, sound, [&] {
         chooser = std::make_unique<ChooserScreen>(state, services, sound);
         chooser->setActivityLoader(activityLoader(state, services, sound));
         shell.setChooser(chooser.get());
         chooser->setHelpOpener([&](int topic) { shell.openHelp(topic, chooser.get()); });
+        // Both word games begin on the word lists screen; it goes when it closes.
+        const auto openWordLists = [&] {
+            wordLists = new WordListsScreen(state, services, sound, shell);
+            QObject::connect(wordLists, &Form::closed, wordLists, &QObject::deleteLater);
+            wordLists->show();
+        };
+        chooser->setActivityOpener(2, openWordLists);
+        chooser->setActivityOpener(3, openWordLists);
         chooser->show();
         // The title screen is done for good; free it once its own tick has returned.
         title.release()->deleteLater();
@@ -123,6 +140,7 @@ int runProgram(QApplication& app) {
     title->show();
     const int code = app.exec();
     shell.setChooser(nullptr);
+    delete wordLists;
     chooser.reset();
     title.reset();
     return code;

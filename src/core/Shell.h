@@ -16,4 +16,8 @@ class Shell {
     /// Ticks or clears the chooser's pop-up help box so that it agrees with the activity
     /// screen's "Pop up help on" entry.
     virtual void setPopupHelpBox(bool on) = 0;
+    /// "&About": the About message.
+    virtual void showAbout() = 0;
+    /// "&Other programs by the same author": the information screen, modal over the window.
+    virtual void showOtherPrograms(QWidget* over) = 0;
 };

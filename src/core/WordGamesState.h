@@ -54,4 +54,10 @@ struct WordGamesState {
     WordList currentWordList;
     /// The current game's high-score table as last read, written or cleared.
     HighScoreTable highScores;
+
+    // Word lists screen and its entry dialogs
+    int amendMode = 0;        ///< 1 while "Amend an entry" runs
+    QString amendWord;        ///< the word of the entry chosen for amendment
+    int amendIndex = 0;       ///< the entry chosen in the word picker
+    QString newHint;          ///< the hint accepted by the word-and-hint dialog
 };

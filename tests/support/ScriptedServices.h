@@ -119,7 +119,11 @@ class ScriptedShell : public Shell {
     QList<int> helpTopics;  ///< topics opened, in order
     int chooserShown = 0;
     int popupHelpBox = -1;  ///< -1 never set, else 0 or 1
+    int aboutShown = 0;
+    int otherProgramsShown = 0;
     void openHelp(int topic, QWidget*) override { helpTopics << topic; }
     void showChooser() override { ++chooserShown; }
     void setPopupHelpBox(bool on) override { popupHelpBox = on ? 1 : 0; }
+    void showAbout() override { ++aboutShown; }
+    void showOtherPrograms(QWidget*) override { ++otherProgramsShown; }
 };

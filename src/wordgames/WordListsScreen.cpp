@@ -1,0 +1,485 @@
+// Tarnwick's Spelling and Word Games
+#include "WordListsScreen.h"
+
+#include "AppState.h"
+#include "CommonMessages.h"
+#include "Controls.h"
+#include "NamesRegistry.h"
+#include "PasswordGuard.h"
+#include "PictureButton.h"
+#include "PopupHelp.h"
+#include "ProgramFolder.h"
+#include "Scale.h"
+#include "Services.h"
+#include "SettingsFile.h"
+#include "Shell.h"
+#include "SoundPlayer.h"
+#include "WordEntryDialogs.h"
+#include "WordList.h"
+#include "WordListPickerDialog.h"
+
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+constexpr int kBeginSlot = 2;
+constexpr int kSelectSlot = 4;
+const QColor kPurple(128, 0, 128);
+
+QString offPicture() { return QStringLiteral(":/pictures/option-off.svg"); }
+QString onPicture() { return QStringLiteral(":/pictures/option-on.svg"); }
+
+Label* placeLabel(Form& form, const QString& name, const QString& caption, QRect twips,
+                  double points, const QColor& colour, Qt::Alignment align, const QString& tag) {
+    auto* label = form.place(new Label(caption), name, twips.x(), twips.y(), twips.width(),
+                             twips.height());
+    form.setDesignFont(label, QStringLiteral("Arial"), points, true);
+    setColours(label, {}, colour);
+    label->setAlignment(align);
+    label->setWordWrap(true);
+    label->setTag(tag);
+    return label;
+}
+
+}  // namespace
+
+WordListsScreen::WordListsScreen(AppState& state, Services& services, SoundPlayer& sound,
+                                 Shell& shell, PasswordGuard* guard)
+    : Form(QStringLiteral("wmspell"), 9480, 6510,
+           Style{.frameless = false, .closeBox = true, .taskbarEntry = true}),
+      state_(state), services_(services), sound_(sound), shell_(shell), guard_(guard) {
+    setColours(this, QColor(255, 255, 224));
+
+    title_ = placeLabel(*this, QStringLiteral("Label1"), QStringLiteral("Find the Word"),
+                        {1305, 180, 6735, 615}, 18.75, QColor(255, 0, 0), Qt::AlignCenter,
+                        QStringLiteral(" For groups of children to have the same words, enter "
+                                       "the name as 'group' something eg group1, groupB etc"));
+    placeLabel(*this, QStringLiteral("Label9"), QStringLiteral("The easy way to learn new words!"),
+               {4980, 1050, 3735, 1005}, 15.75, QColor(0, 128, 0), Qt::AlignCenter, {});
+    auto* picture = place(new Image, QStringLiteral("Image9"), 840, 1110, 3375, 2925);
+    picture->setPicture(QStringLiteral(":/pictures/wordlists.svg"));
+    picture->setProperty("tag", QStringLiteral(" Enter new words and hints (or make changes) by "
+                                               "selecting 'Words' from the menu bar."));
+
+    auto* firstLabel = placeLabel(
+        *this, QStringLiteral("Label2"), QStringLiteral("Show first letter of word?"),
+        {4665, 2490, 3615, 315}, 12, kPurple, Qt::AlignRight | Qt::AlignVCenter,
+        QStringLiteral(" Makes the task much easier by filling in the first letter of the word."));
+    firstLetter_ = place(new Image, QStringLiteral("Picture4"), 8490, 2430, 495, 480);
+    auto* hintsLabel = placeLabel(
+        *this, QStringLiteral("Label3"), QStringLiteral("Show hints?"), {4680, 3525, 3615, 315},
+        12, kPurple, Qt::AlignRight | Qt::AlignVCenter,
+        QStringLiteral("If selected, a hint is shown after 5 wrong letters."));
+    hints_ = place(new Image, QStringLiteral("Picture5"), 8505, 3465, 495, 480);
+
+    placeLabel(*this, QStringLiteral("Label8"), QStringLiteral("Upper Case"),
+               {2160, 4470, 795, 525}, 9.75, kPurple, Qt::AlignCenter,
+               QStringLiteral(" Play the game with all uppercase letters."));
+    upper_ = place(new Image, QStringLiteral("Picture1"), 3000, 4530, 495, 495);
+    placeLabel(*this, QStringLiteral("Label7"), QStringLiteral("Lower Case"),
+               {6060, 4470, 795, 495}, 9.75, kPurple, Qt::AlignCenter,
+               QStringLiteral(" Play the game with all lowercase letters."));
+    lower_ = place(new Image, QStringLiteral("Picture3"), 6930, 4530, 495, 495);
+    connect(upper_, &Image::clicked, this, [this] { chooseCase(true); });
+    connect(lower_, &Image::clicked, this, [this] { chooseCase(false); });
+    connect(firstLetter_, &Image::clicked, this,
+            [this] { toggleOption(firstLetter_, state_.showFirstLetter); });
+    connect(hints_, &Image::clicked, this, [this] { toggleOption(hints_, state_.showHints); });
+
+    select_ = place(new PictureBox, QStringLiteral("Picture2(4)"), 1785, 5625, 1800, 495);
+    select_->setProperty("tag", QStringLiteral(" Enter new word lists by selecting  'Word Lists' "
+                                               "from the menu bar. "));
+    begin_ = place(new PictureBox, QStringLiteral("Picture2(2)"), 6075, 5610, 1800, 495);
+    begin_->setProperty("tag", QStringLiteral(" Click here when you are ready to begin - you "
+                                              "MUST choose a word list first. "));
+    for (PictureBox* box : {select_, begin_}) {
+        setDesignFont(box, QStringLiteral("Arial"), 9, true);
+        box->setBackColour(QColor(192, 192, 192));
+        box->setForeColour(kPurple);
+    }
+    connectPictureButton(state_, services_.desktop, kSelectSlot, select_,
+                         [this] { selectWordList(); });
+    connectPictureButton(state_, services_.desktop, kBeginSlot, begin_, [this] { begin(); });
+
+    // The sources of the four option pictures.
+    auto* off = place(new Image, QStringLiteral("Image1"), 0, 0, 480, 480);
+    off->setPicture(offPicture());
+    off->hide();
+    auto* on = place(new Image, QStringLiteral("Image2"), 480, 0, 480, 480);
+    on->setPicture(onPicture());
+    on->hide();
+
+    auto* balloon = placePopupBalloon(*this, 0, 0);
+    new PopupHelp(*this, *balloon, state_);
+
+    buildMenus();
+
+    // Loading, in order.
+    setWindowTitle(programTitle());
+    state_.nameSelected = 0;
+    state_.currentWordList.count = 0;
+    scaleForm(*this, state_, services_.desktop);
+    setupButton(state_, kBeginSlot, QStringLiteral("Begin"), 2, QStringLiteral("center"),
+                QStringLiteral("center"));
+    drawButton(state_, kBeginSlot, *begin_);
+    setupButton(state_, kSelectSlot, QStringLiteral("Select Word List"), 2,
+                QStringLiteral("center"), QStringLiteral("center"));
+    drawButton(state_, kSelectSlot, *select_);
+    if (state_.activity == 3)
+        title_->setText(QStringLiteral("Word Jumble"));
+    firstLetter_->setPicture(state_.showFirstLetter != 0 ? onPicture() : offPicture());
+    hints_->setPicture(state_.showHints != 0 ? onPicture() : offPicture());
+    state_.livesWordCount = 10;
+    for (auto [label, box] : {std::pair{hintsLabel, hints_}, std::pair{firstLabel, firstLetter_}}) {
+        const QRect r = designRect(label);
+        const int top = designRect(box).top() - r.height() / 2 + 250;
+        moveControl(label, QRect(r.left(), top, r.width(), r.height()));
+    }
+    upper_->setPicture(state_.upperCase == 1 ? onPicture() : offPicture());
+    lower_->setPicture(state_.upperCase == 1 ? offPicture() : onPicture());
+    findChild<QAction*>(state_.activity == 3 ? QStringLiteral("manualview")
+                                             : QStringLiteral("wordjum"))
+        ->setVisible(false);
+    // Opened maximised: the window covers the display, less the caption and borders that the
+    // design size allows for; the controls keep their scaled places.
+    const QSize frame = QSize(toPixelsX(9480), toPixelsY(6510)) - size();
+    setFixedSize(services_.desktop.displaySize() - frame);
+    move(0, 0);
+}
+
+void WordListsScreen::buildMenus() {
+    QMenuBar* bar = menuBar();
+    auto add = [this](QMenu* menu, const QString& name, const QString& caption,
+                      std::function<void()> command, bool checkable = false) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setCheckable(checkable);
+        if (command)
+            connect(action, &QAction::triggered, this, [command] { command(); });
+        return action;
+    };
+    auto addMenu = [bar](const QString& name, const QString& caption) {
+        QMenu* menu = bar->addMenu(caption);
+        menu->setObjectName(name);
+        return menu;
+    };
+
+    QMenu* file = addMenu(QStringLiteral("filemnu"), QStringLiteral("&File"));
+    add(file, QStringLiteral("about"), QStringLiteral("&About"), [this] { shell_.showAbout(); });
+    add(file, QStringLiteral("other1"), QStringLiteral("&Other programs by the same author"),
+        [this] { shell_.showOtherPrograms(this); });
+    add(file, QStringLiteral("retmain"), QStringLiteral("&Return to main menu"),
+        [this] { returnToMainMenu(); });
+    add(file, QStringLiteral("exitprog"), QStringLiteral("E&xit"), [this] { exitCommand(); });
+
+    listsMenu_ = addMenu(QStringLiteral("nammnu"), QStringLiteral("Word &Lists"));
+    add(listsMenu_, QStringLiteral("addname"), QStringLiteral("&Add a new list"),
+        [this] { addList(); });
+    add(listsMenu_, QStringLiteral("delname"), QStringLiteral("&Delete a list"),
+        [this] { deleteList(); });
+
+    wordsMenu_ = addMenu(QStringLiteral("spellmnu"), QStringLiteral("&Words"));
+    add(wordsMenu_, QStringLiteral("newspellings"), QStringLiteral("Add &words to selected list"),
+        [this] { addWords(); });
+    add(wordsMenu_, QStringLiteral("addspelling"), QStringLiteral("&Add a word"),
+        [this] { addWord(); });
+    add(wordsMenu_, QStringLiteral("delspelling"), QStringLiteral("&Delete a word"),
+        [this] { deleteWordCommand(); });
+    add(wordsMenu_, QStringLiteral("amendentry"), QStringLiteral("A&mend an entry"),
+        [this] { amendEntry(); });
+    add(wordsMenu_, QStringLiteral("dispspellings"), QStringLiteral("Dis&play words"),
+        [this] { displayWords(); });
+    guardMenu(listsMenu_);
+    guardMenu(wordsMenu_);
+
+    QMenu* options = addMenu(QStringLiteral("optionmnu"), QStringLiteral("&Options"));
+    passprot_ = add(options, QStringLiteral("passprot"), QStringLiteral("&Password Protection"),
+                    [this] {
+                        if (openProtection_)
+                            openProtection_();
+                    });
+    passprot_->setEnabled(false);
+    QAction* sound = add(options, QStringLiteral("sndoff"), QStringLiteral("&Sound off"), {}, true);
+    QAction* foreign = add(options, QStringLiteral("foreignchar"),
+                           QStringLiteral("&Foreign language characters"), {}, true);
+    // Ticked from the state before the handlers are connected: loading changes nothing.
+    sound->setChecked(state_.soundOff == 1);
+    foreign->setChecked(state_.foreignCharacters == 1);
+    connect(sound, &QAction::triggered, this, [this](bool on) { state_.soundOff = on ? 1 : 0; });
+    connect(foreign, &QAction::triggered, this, [this](bool on) {
+        state_.foreignCharacters = on ? 1 : 0;
+        SettingsFile(state_, services_.dialogs).saveSettings();
+    });
+
+    QMenu* help = addMenu(QStringLiteral("helpmnu"), QStringLiteral("&Help"));
+    QAction* popup =
+        add(help, QStringLiteral("helpoff"), QStringLiteral("&Pop up help on"), {}, true);
+    popup->setChecked(state_.popupHelpOn == 1);
+    connect(popup, &QAction::triggered, this, [this](bool on) {
+        state_.popupHelpOn = on ? 1 : 0;
+        shell_.setPopupHelpBox(on);
+    });
+    const std::pair<const char*, int> topics[] = {{"masterword", 1}, {"manualview", 3},
+                                                  {"wordjum", 4}};
+    const QString captions[] = {QStringLiteral("&Overview"), QStringLiteral("&Find the Word"),
+                                QStringLiteral("&Word Jumble")};
+    for (int i = 0; i < 3; ++i) {
+        const int topic = topics[i].second;
+        add(help, QLatin1String(topics[i].first), captions[i], [this, topic] {
+            state_.helpTopic = topic;
+            shell_.openHelp(topic, this);
+        });
+    }
+}
+
+void WordListsScreen::setPasswordProtectionOpener(std::function<void()> opener) {
+    openProtection_ = std::move(opener);
+    passprot_->setEnabled(bool(openProtection_));
+}
+
+// --- The guarded menus ------------------------------------------------------------------------
+
+bool WordListsScreen::menuNeedsPassword() const {
+    return state_.passwordAccepted == 0 && state_.passwordProtected == 1 &&
+           !state_.storedPassword.isEmpty();
+}
+
+bool WordListsScreen::passMenuGuard() {
+    if (!menuNeedsPassword())
+        return true;
+    // Without a password dialog a protected menu stays shut rather than open unasked.
+    if (!guard_ || !guard_->askPassword())
+        return false;
+    state_.passwordAccepted = 1;
+    return true;
+}
+
+void WordListsScreen::guardMenu(QMenu* menu) {
+    // Clicks on the title are caught before the menu drops down (see eventFilter); a menu
+    // reached from the keyboard is taken back at once and asked for in the same way.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        if (!menuNeedsPassword())
+            return;
+        QTimer::singleShot(0, this, [this, menu] {
+            menu->hide();
+            openGuardedMenu(menu);
+        });
+    });
+    menuBar()->installEventFilter(this);
+}
+
+void WordListsScreen::openGuardedMenu(QMenu* menu) {
+    if (!passMenuGuard())
+        return;
+    QMenuBar* bar = menuBar();
+    menu->popup(bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).bottomLeft()));
+}
+
+bool WordListsScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menuBar() && event->type() == QEvent::MouseButtonPress &&
+        menuNeedsPassword()) {
+        const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QAction* action = menuBar()->actionAt(pos);
+        for (QMenu* menu : {listsMenu_, wordsMenu_}) {
+            if (menu && action == menu->menuAction()) {
+                QTimer::singleShot(0, this, [this, menu] { openGuardedMenu(menu); });
+                return true;
+            }
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+// --- Options ---------------------------------------------------------------------------------
+
+void WordListsScreen::chooseCase(bool upper) {
+    Image* chosen = upper ? upper_ : lower_;
+    Image* other = upper ? lower_ : upper_;
+    if (chosen->picture() == offPicture()) {
+        chosen->setPicture(onPicture());
+        other->setPicture(offPicture());
+        sound_.playClick();
+    }
+    state_.upperCase = upper ? 1 : 0;
+}
+
+void WordListsScreen::toggleOption(Image* picture, int& option) {
+    picture->setPicture(picture->picture() == offPicture() ? onPicture() : offPicture());
+    option = option == 0 ? -1 : 0;
+    sound_.playClick();
+}
+
+// --- Buttons ---------------------------------------------------------------------------------
+
+void WordListsScreen::selectWordList() {
+    sound_.playClick();
+    NamesRegistry registry(state_, services_);
+    registry.setNamePicker(picker_);
+    state_.deleteMode = 0;
+    registry.pickName();
+    if (state_.nameSelected != 0)
+        setWindowTitle(programTitle() + QStringLiteral(" :  ") + state_.currentName);
+}
+
+void WordListsScreen::begin() {
+    enterProgramFolder(state_);
+    state_.livesLost = 0;
+    state_.wordsDone = 0;
+    if (state_.nameSelected == 0) {
+        services_.dialogs.message(QStringLiteral("You must choose a name first!"), msg::OkOnly);
+        return;
+    }
+    if (!fileExists(state_, wordListFile(state_.currentName))) {
+        showMissingFile();
+        return;
+    }
+    sound_.playClick();
+    const int count = readWordList(state_, services_.dialogs);
+    if (count == 0)
+        return;
+    if (count < state_.livesWordCount) {
+        services_.dialogs.message(QStringLiteral("There are only ") + QString::number(count) +
+                                      QStringLiteral(" words in this file!"),
+                                  msg::Exclamation,
+                                  QStringLiteral("The game will use all these words."));
+        state_.livesWordCount = count;
+    }
+    if (!openGame_)
+        return;  // no game screen to hand over to: the list stays loaded here
+    openGame_();
+    state_.leavingScreen = 1;
+    done(QDialog::Accepted);
+}
+
+// --- Menu "File" and closing -----------------------------------------------------------------
+
+void WordListsScreen::returnToMainMenu() {
+    state_.leavingScreen = 1;
+    state_.redrawButtons = 1;
+    done(QDialog::Accepted);
+    shell_.showChooser();
+}
+
+void WordListsScreen::exitCommand() {
+    if (closeRequested())
+        done(QDialog::Rejected);
+}
+
+bool WordListsScreen::closeRequested() {
+    if (state_.leavingScreen != 0)
+        return true;
+    return services_.dialogs.message(QStringLiteral("Are you sure you want to quit?"),
+                                     msg::Question + msg::YesNo) == msg::Yes;
+}
+
+void WordListsScreen::onClosing() {
+    if (state_.leavingScreen == 0)
+        services_.desktop.endProgram();
+    else
+        state_.leavingScreen = 0;
+}
+
+// --- Menu "Word Lists" -----------------------------------------------------------------------
+
+void WordListsScreen::addList() {
+    NamesRegistry registry(state_, services_);
+    registry.setNamePicker(picker_);
+    registry.addName();
+}
+
+void WordListsScreen::deleteList() {
+    NamesRegistry registry(state_, services_);
+    registry.setNamePicker(picker_);
+    registry.startDeleteName();
+    if (state_.nameSelected == 0)
+        setWindowTitle(programTitle());
+}
+
+// --- Menu "Words" ----------------------------------------------------------------------------
+
+void WordListsScreen::showMissingFile() {
+    services_.dialogs.message(
+        QStringLiteral("The word file for this person is missing! Restart the program and try "
+                       "again. If the problem persists, you may have to delete this name and "
+                       "install it again."),
+        msg::Stop, QStringLiteral("Error!"));
+}
+
+bool WordListsScreen::listReady() {
+    if (state_.nameSelected == 0) {
+        showSelectFirst(services_.dialogs);
+        return false;
+    }
+    if (!fileExists(state_, wordListFile(state_.currentName))) {
+        showMissingFile();
+        return false;
+    }
+    return true;
+}
+
+void WordListsScreen::addWords() {
+    if (!listReady())
+        return;
+    WordBatchDialog dialog(state_, services_, this);
+    dialog.showModal();
+}
+
+void WordListsScreen::addWord() {
+    if (!listReady())
+        return;
+    state_.addWordMode = 1;
+    bool readFailed = false;
+    readWordList(state_, services_.dialogs, &readFailed);
+    WordList& list = state_.currentWordList;
+    if (readFailed) {
+        // The file is damaged, not empty: writing now would replace it with the new word.
+        state_.addWordMode = 0;
+        return;
+    }
+    if (list.count >= WordList::kMaxEntries) {
+        services_.dialogs.message(
+            QStringLiteral("The word file is full - you must delete a word first."),
+            msg::Exclamation);
+    } else {
+        QPointer<WordListsScreen> self(this);
+        WordHintDialog dialog(state_, services_, this);
+        dialog.showModal();
+        if (!self || state_.addWordMode == 0)
+            return;
+        ++list.count;
+        list.words[list.count] = state_.newWord;
+        list.hints[list.count] = state_.newHint;
+        writeWordList(state_, services_.dialogs);
+    }
+    state_.addWordMode = 0;
+}
+
+void WordListsScreen::deleteWordCommand() {
+    if (!listReady())
+        return;
+    readWordList(state_, services_.dialogs);
+    state_.deleteMode = 1;
+    showWordListPicker(state_, services_, sound_, WordListPickerUse::Delete, this);
+    state_.deleteMode = 0;
+}
+
+void WordListsScreen::amendEntry() {
+    if (!listReady())
+        return;
+    state_.amendMode = 1;
+    state_.deleteMode = 0;
+    readWordList(state_, services_.dialogs);
+    showWordListPicker(state_, services_, sound_, WordListPickerUse::Amend, this);
+    state_.amendMode = 0;
+}
+
+void WordListsScreen::displayWords() {
+    if (!listReady())
+        return;
+    state_.deleteMode = 0;
+    readWordList(state_, services_.dialogs);
+    showWordListPicker(state_, services_, sound_, WordListPickerUse::Display, this);
+}
