@@ -1,10 +1,12 @@
 // Tarnwick's Spelling and Word Games
 #include "AppServices.h"
 
+#include "About.h"
 #include "AppState.h"
 #include "ChooserScreen.h"
 #include "HelpViewer.h"
 #include "InstanceLock.h"
+#include "OptionsScreen.h"
 #include "NamesRegistry.h"
 #include "ProgramFolder.h"
 #include "PulseAudioOut.h"
@@ -16,6 +18,7 @@
 #include "Shell.h"
 #include "SoundPlayer.h"
 #include "SpellingList.h"
+#include "SpellingScreen.h"
 #include "TitleScreen.h"
 #include "X11Keyboard.h"
 
@@ -104,9 +107,26 @@ int runProgram(QApplication& app) {
     ProgramShell shell(state, services);
     std::unique_ptr<ChooserScreen> chooser;
     std::unique_ptr<TitleScreen> title;
+    std::unique_ptr<SpellingScreen> spelling;
+    auto openSpelling = [&] {
+        // The last spelling screen closed when it returned to the chooser.
+        spelling = std::make_unique<SpellingScreen>(state, services, sound, shell);
+        SpellingScreen* screen = spelling.get();
+        screen->setOpener(SpellingScreen::Opener::Options, [&state, &services] {
+            OptionsScreen options(state, services);
+            options.showModal();
+        });
+        screen->setOpener(SpellingScreen::Opener::OtherPrograms, [&state, &services] {
+            OtherProgramsScreen other(state, services);
+            other.showModal();
+        });
+        screen->setOpener(SpellingScreen::Opener::About, [&dialogs] { showAbout(dialogs); });
+        screen->show();
+    };
     title = std::make_unique<TitleScreen>(state, services, sound, [&] {
         chooser = std::make_unique<ChooserScreen>(state, services, sound);
         chooser->setActivityLoader(activityLoader(state, services, sound));
+        chooser->setActivityOpener(1, openSpelling);
         shell.setChooser(chooser.get());
         chooser->setHelpOpener([&](int topic) { shell.openHelp(topic, chooser.get()); });
         chooser->show();
@@ -116,6 +136,7 @@ int runProgram(QApplication& app) {
     title->show();
     const int code = app.exec();
     shell.setChooser(nullptr);
+    spelling.reset();
     chooser.reset();
     title.reset();
     return code;

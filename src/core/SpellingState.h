@@ -35,6 +35,11 @@ struct SpellingState {
     int redrawButtons = 0;
     int listEntryOpen = 0;
 
+    // Spelling screen and pickers
+    int selectedMode = 1;      ///< mode picked on the spelling screen: 1 learning, 2 practice, 3 test
+    int previousToUse = 20;    ///< how many previous spellings a run uses: 10, 20 or 40
+    int pickerChoiceMade = 0;  ///< 1 once a name or word was clicked in the open picker
+
     // Word-entry dialog
     int addWordMode = 0;  ///< 1 while a word is being entered: empty lists load silently
     QString newWord;      ///< the word whose sound the recorder saves
