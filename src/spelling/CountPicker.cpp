@@ -3,6 +3,7 @@
 
 #include "AppState.h"
 #include "Controls.h"
+#include "PickerLayout.h"
 #include "ModePictures.h"
 #include "Scale.h"
 #include "Services.h"
@@ -16,7 +17,7 @@ constexpr int kCounts[3] = {10, 20, 40};
 
 CountPicker::CountPicker(AppState& state, Services& services, SoundPlayer& sound,
                          QWidget* parent)
-    : Form(QStringLiteral("Choosenumber"), 5940, 1980,
+    : Form(QStringLiteral("Choosenumber"), 5940, 1980 + kCaptionTwips,
            Style{.frameless = false, .closeBox = true, .taskbarEntry = false}, parent),
       state_(state), sound_(sound) {
     setColours(this, bgr(0x00C0FFC0));
@@ -48,6 +49,7 @@ CountPicker::CountPicker(AppState& state, Services& services, SoundPlayer& sound
     }
     auto* ok = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("Command1"), 2460, 1470,
                      1035, 375);
+    setDesignFont(ok, QStringLiteral("Arial"), 9);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* off = place(new Image, QStringLiteral("Image1"), 0, 0, 555, 495);
     auto* on = place(new Image, QStringLiteral("Image2"), 0, 0, 555, 495);

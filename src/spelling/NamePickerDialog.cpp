@@ -3,6 +3,7 @@
 
 #include "AppState.h"
 #include "Controls.h"
+#include "PickerLayout.h"
 #include "PictureStore.h"
 #include "Scale.h"
 #include "Services.h"
@@ -25,7 +26,7 @@ QListWidget* placeList(Form& form, int left, int top, int width, int height) {
 NamePickerDialog::NamePickerDialog(AppState& state, Services& services, SoundPlayer& sound,
                                    const QStringList& names, bool deleting,
                                    std::function<void(int)> take, QWidget* parent)
-    : Form(QStringLiteral("small"), 3855, 3495,
+    : Form(QStringLiteral("small"), 3855, 3495 + kCaptionTwips,
            Style{.frameless = false, .closeBox = false, .taskbarEntry = false}, parent),
       state_(state), sound_(sound), names_(names), take_(std::move(take)) {
     setColours(this, bgr(0x00C0FFC0));
@@ -38,6 +39,8 @@ NamePickerDialog::NamePickerDialog(AppState& state, Services& services, SoundPla
                          3030, 975, 390);
     auto* ok = place(new QPushButton(deleting ? QStringLiteral("Delete") : QStringLiteral("OK")),
                      QStringLiteral("OK"), 2085, 3030, 975, 390);
+    for (QPushButton* button : {cancel, ok})
+        setDesignFont(button, QStringLiteral("Arial"), 9);
     auto* picture = place(new Image, QStringLiteral("Image1"), 2385, 720, 1395, 1440);
     picture->setPicture(PictureStore::image1());
 

@@ -89,6 +89,9 @@ SpellingScreen::SpellingScreen(AppState& state, Services& services, SoundPlayer&
 
     scaleForm(*this, state_, services_.desktop);
     move(0, 0);
+    // The box fills its design rectangle, as large as its caption's letters.
+    check2_->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }")
+                               .arg(std::max(8, std::min(check2_->width(), check2_->height()) - 6)));
     drawButtons();
     selectors_[0]->setPicture(modepictures::selected());
     selectors_[1]->setPicture(modepictures::unselected());

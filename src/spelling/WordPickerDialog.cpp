@@ -3,6 +3,7 @@
 
 #include "AppState.h"
 #include "Controls.h"
+#include "PickerLayout.h"
 #include "PictureStore.h"
 #include "Scale.h"
 #include "Services.h"
@@ -17,7 +18,7 @@ constexpr int kSingleWordSlot = 401;
 
 WordPickerDialog::WordPickerDialog(AppState& state, Services& services, SoundPlayer& sound,
                                    QWidget* parent)
-    : Form(QStringLiteral("small1"), 4545, 3495,
+    : Form(QStringLiteral("small1"), 4545, 3495 + kCaptionTwips,
            Style{.frameless = false, .closeBox = false, .taskbarEntry = false}, parent),
       state_(state), sound_(sound) {
     setColours(this, bgr(0x00C0FFC0));
@@ -32,6 +33,8 @@ WordPickerDialog::WordPickerDialog(AppState& state, Services& services, SoundPla
     cancel_ = place(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cancel"), 525, 3000,
                     855, 435);
     ok_ = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("OK"), 1800, 3000, 855, 435);
+    for (QPushButton* button : {cancel_, ok_})
+        setDesignFont(button, QStringLiteral("Arial"), 9);
     hint_ = place(new Label(QStringLiteral("Click on a word.")), QStringLiteral("Label6"), 3105,
                   2040, 1275, 495);
     hint_->setAlignment(Qt::AlignCenter);
