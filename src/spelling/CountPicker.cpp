@@ -3,8 +3,8 @@
 
 #include "AppState.h"
 #include "Controls.h"
-#include "PickerLayout.h"
 #include "ModePictures.h"
+#include "PickerLayout.h"
 #include "Scale.h"
 #include "Services.h"
 #include "SoundPlayer.h"
@@ -13,19 +13,18 @@
 
 namespace {
 constexpr int kCounts[3] = {10, 20, 40};
-}  // namespace
+} // namespace
 
-CountPicker::CountPicker(AppState& state, Services& services, SoundPlayer& sound,
-                         QWidget* parent)
+CountPicker::CountPicker(AppState& state, Services& services, SoundPlayer& sound, QWidget* parent)
     : Form(QStringLiteral("Choosenumber"), 5940, 1980 + kCaptionTwips,
            Style{.frameless = false, .closeBox = true, .taskbarEntry = false}, parent),
       state_(state), sound_(sound) {
     setColours(this, bgr(0x00C0FFC0));
     setWindowTitle(QStringLiteral("How Many Spellings?"));
 
-    auto* question = place(
-        new Label(QStringLiteral("How many of the previous spellings do you want to use?")),
-        QStringLiteral("Label4"), 840, 90, 4290, 600);
+    auto* question =
+        place(new Label(QStringLiteral("How many of the previous spellings do you want to use?")),
+              QStringLiteral("Label4"), 840, 90, 4290, 600);
     question->setAlignment(Qt::AlignCenter);
     question->setWordWrap(true);
     setDesignFont(question, QStringLiteral("Arial"), 11.25, true);

@@ -15,8 +15,7 @@ class SoundPlayer;
 class CountPicker : public Form {
     Q_OBJECT
   public:
-    CountPicker(AppState& state, Services& services, SoundPlayer& sound,
-                QWidget* parent = nullptr);
+    CountPicker(AppState& state, Services& services, SoundPlayer& sound, QWidget* parent = nullptr);
 
     /// A click on the selector of 10, 20 or 40.
     void choose(int count);

@@ -21,7 +21,7 @@ QListWidget* placeList(Form& form, int left, int top, int width, int height) {
     return list;
 }
 
-}  // namespace
+} // namespace
 
 NamePickerDialog::NamePickerDialog(AppState& state, Services& services, SoundPlayer& sound,
                                    const QStringList& names, bool deleting,

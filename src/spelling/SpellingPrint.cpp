@@ -20,7 +20,9 @@ bool setUpPrintPage(Printer& printer, bool spacesLine) {
     return true;
 }
 
-void startPrintPage(Printer& printer) { printer.printLine(QString()); }
+void startPrintPage(Printer& printer) {
+    printer.printLine(QString());
+}
 
 void printAligned(Printer& printer, const QString& text, int alignment) {
     const double free = printer.pageWidth() - printer.textWidth(text);
@@ -83,7 +85,7 @@ bool printListFile(Printer& printer, const QByteArray& bytes, const QString& nam
     return printer.end();
 }
 
-}  // namespace
+} // namespace
 
 void printSpellingList(AppState& state, Services& services) {
     Dialogs& dialogs = services.dialogs;

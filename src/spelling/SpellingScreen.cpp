@@ -43,9 +43,11 @@ struct BusyPointer {
     ~BusyPointer() { QApplication::restoreOverrideCursor(); }
 };
 
-void setTag(QWidget* control, const QString& text) { control->setProperty("tag", text); }
+void setTag(QWidget* control, const QString& text) {
+    control->setProperty("tag", text);
+}
 
-}  // namespace
+} // namespace
 
 SpellingScreen::SpellingScreen(AppState& state, Services& services, SoundPlayer& sound,
                                Shell& shell, PasswordGuard* guard, QWidget* parent)
@@ -90,8 +92,9 @@ SpellingScreen::SpellingScreen(AppState& state, Services& services, SoundPlayer&
     scaleForm(*this, state_, services_.desktop);
     move(0, 0);
     // The box fills its design rectangle, as large as its caption's letters.
-    check2_->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }")
-                               .arg(std::max(8, std::min(check2_->width(), check2_->height()) - 6)));
+    check2_->setStyleSheet(
+        QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }")
+            .arg(std::max(8, std::min(check2_->width(), check2_->height()) - 6)));
     drawButtons();
     selectors_[0]->setPicture(modepictures::selected());
     selectors_[1]->setPicture(modepictures::unselected());
@@ -134,8 +137,7 @@ void SpellingScreen::buildControls() {
                                       QStringLiteral("image5")};
     const int tops[3] = {1350, 2425, 3505};
     for (int i = 0; i < 3; ++i) {
-        modeCaptions_[i] =
-            place(new Label(captions[i]), captionNames[i], 5355, tops[i], 1935, 330);
+        modeCaptions_[i] = place(new Label(captions[i]), captionNames[i], 5355, tops[i], 1935, 330);
         modeCaptions_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setDesignFont(modeCaptions_[i], QStringLiteral("Arial"), 13.5, true);
         setColours(modeCaptions_[i], {}, bgr(0x00800000));
@@ -168,8 +170,8 @@ void SpellingScreen::buildControls() {
     const std::function<void()> commands[3] = {[this] { selectName(); },
                                                [this] { viewSpellings(); }, [this] { begin(); }};
     for (int i = 0; i < 3; ++i) {
-        buttons_[i] = place(new PictureBox, QStringLiteral("Picture2(%1)").arg(i), lefts[i], 5685,
-                            1800, 495);
+        buttons_[i] =
+            place(new PictureBox, QStringLiteral("Picture2(%1)").arg(i), lefts[i], 5685, 1800, 495);
         setDesignFont(buttons_[i], QStringLiteral("Arial"), 9, true);
         buttons_[i]->setBackColour(bgr(0x00C0C0C0));
         buttons_[i]->setForeColour(bgr(0x00800080));
@@ -251,8 +253,8 @@ void SpellingScreen::buildMenus() {
 
     spellingsMenu_ = bar->addMenu(QStringLiteral("&Spellings"));
     opener(spellingsMenu_, QStringLiteral("&Input weekly spelling list"), Opener::WeeklyList);
-    QAction* add = addEntry(spellingsMenu_, QStringLiteral("&Add a spelling"),
-                            [this] { addSpelling(); });
+    QAction* add =
+        addEntry(spellingsMenu_, QStringLiteral("&Add a spelling"), [this] { addSpelling(); });
     add->setEnabled(false);
     openerEntries_.insert(int(Opener::WordEntry), add);
     addEntry(spellingsMenu_, QStringLiteral("&Delete a spelling"), [this] { deleteSpelling(); });
@@ -260,23 +262,25 @@ void SpellingScreen::buildMenus() {
              [this] { printSpellingList(state_, services_); });
 
     QMenu* options = bar->addMenu(QStringLiteral("&Options"));
-    sayWords_ = addToggle(options, QStringLiteral("&Say words out loud"),
-                          [this](bool on) { toggleSayWords(on); }, QStringLiteral("saywrd"));
+    sayWords_ = addToggle(
+        options, QStringLiteral("&Say words out loud"), [this](bool on) { toggleSayWords(on); },
+        QStringLiteral("saywrd"));
     caseSensitive_ = addToggle(options, QStringLiteral("&Case sensitive"),
                                [this](bool on) { state_.caseSensitive = on ? 1 : 0; });
     opener(options, QStringLiteral("&Password Protection"), Opener::PasswordProtection);
-    printCertificate_ = addToggle(options, QStringLiteral("Print &certificate"),
-                                  [this](bool on) {
-                                      state_.printCertificate = on ? 1 : 0;
-                                      SettingsFile(state_, services_.dialogs).saveSettings();
-                                  },
-                                  QStringLiteral("prntcert"));
+    printCertificate_ = addToggle(
+        options, QStringLiteral("Print &certificate"),
+        [this](bool on) {
+            state_.printCertificate = on ? 1 : 0;
+            SettingsFile(state_, services_.dialogs).saveSettings();
+        },
+        QStringLiteral("prntcert"));
     foreign_ = addToggle(options, QStringLiteral("&Foreign language characters"), [this](bool on) {
         state_.foreignCharacters = on ? 1 : 0;
         SettingsFile(state_, services_.dialogs).saveSettings();
     });
-    download_ = addEntry(options, QStringLiteral("&Download spellings from web"),
-                         [this] { download(); });
+    download_ =
+        addEntry(options, QStringLiteral("&Download spellings from web"), [this] { download(); });
 
     QMenu* sounds = bar->addMenu(QStringLiteral("S&ounds"));
     soundOff_ = addToggle(sounds, QStringLiteral("&Sound off"),
@@ -465,9 +469,8 @@ void SpellingScreen::viewSpellings() {
     if (!namedWithFiles())
         return;
     sound_.playClick();
-    wordPicker_.prepare(check2_->isChecked() ? QStringLiteral("List of previous spellings")
-                                             : QString(),
-                        false);
+    wordPicker_.prepare(
+        check2_->isChecked() ? QStringLiteral("List of previous spellings") : QString(), false);
     state_.deleteMode = 0;
     list_.loadList();
     list_.showList();
@@ -486,8 +489,9 @@ bool SpellingScreen::allBlank() const {
 void SpellingScreen::showEmptyList() {
     const QString empty = QStringLiteral("There are no spellings in this file!");
     if (state_.usePrevious == 1)
-        services_.dialogs.message(empty + QStringLiteral(" Please uncheck the 'Previous Spellings' box."),
-                                  msg::Exclamation, QStringLiteral("Previous Spellings"));
+        services_.dialogs.message(
+            empty + QStringLiteral(" Please uncheck the 'Previous Spellings' box."),
+            msg::Exclamation, QStringLiteral("Previous Spellings"));
     else
         services_.dialogs.message(empty, msg::Exclamation);
 }
@@ -630,8 +634,8 @@ void SpellingScreen::missingSounds() {
             missing << word;
     }
     if (missing.isEmpty()) {
-        services_.dialogs.message(QStringLiteral("There are no missing sounds in the current list."),
-                                  msg::Information);
+        services_.dialogs.message(
+            QStringLiteral("There are no missing sounds in the current list."), msg::Information);
         report->close();
         return;
     }

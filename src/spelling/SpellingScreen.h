@@ -37,11 +37,11 @@ class SpellingScreen : public Form {
     Q_OBJECT
   public:
     enum class Opener {
-        Exercise,            ///< Begin's hand-over: show `prizspel` (this screen then hides)
-        WeeklyList,          ///< "Input weekly spelling list"
-        WordEntry,           ///< the word-entry dialog: sets newWord, addWordMode 0 if cancelled
-        Options,             ///< "Sound Quality/Spelling Preference"
-        PasswordProtection,  ///< "Password Protection" (asks its own password)
+        Exercise,           ///< Begin's hand-over: show `prizspel` (this screen then hides)
+        WeeklyList,         ///< "Input weekly spelling list"
+        WordEntry,          ///< the word-entry dialog: sets newWord, addWordMode 0 if cancelled
+        Options,            ///< "Sound Quality/Spelling Preference"
+        PasswordProtection, ///< "Password Protection" (asks its own password)
         OtherPrograms,
         About,
         Plurals,

@@ -14,7 +14,7 @@
 
 namespace {
 constexpr int kSingleWordSlot = 401;
-}  // namespace
+} // namespace
 
 WordPickerDialog::WordPickerDialog(AppState& state, Services& services, SoundPlayer& sound,
                                    QWidget* parent)
@@ -62,9 +62,13 @@ void WordPickerDialog::setWords(const QStringList& words) {
     list_->addItems(words);
 }
 
-void WordPickerDialog::setCancelShown(bool shown) { cancel_->setVisible(shown); }
+void WordPickerDialog::setCancelShown(bool shown) {
+    cancel_->setVisible(shown);
+}
 
-void WordPickerDialog::setDeleteCaption() { ok_->setText(QStringLiteral("Delete")); }
+void WordPickerDialog::setDeleteCaption() {
+    ok_->setText(QStringLiteral("Delete"));
+}
 
 void WordPickerDialog::hideClickHint() {
     hintHidden_ = true;

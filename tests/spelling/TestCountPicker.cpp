@@ -42,14 +42,13 @@ class TestCountPicker : public QObject {
         env.state.spellingCount = 40;
         CountPicker picker(env.state, env.services, sound);
         picker.show();
-        QTest::mouseClick(picker.findChild<Image*>("Image4"), Qt::LeftButton);  // already chosen
+        QTest::mouseClick(picker.findChild<Image*>("Image4"), Qt::LeftButton); // already chosen
         QVERIFY(env.audio.plays.isEmpty());
         QTest::mouseClick(picker.findChild<Image*>("Image5"), Qt::LeftButton);
         QCOMPARE(env.state.previousToUse, 40);
         QCOMPARE(env.audio.names(), QStringList{"2"});
         QCOMPARE(picker.findChild<Image*>("Image5")->picture(), QString(":/pictures/mode-on.svg"));
-        QCOMPARE(picker.findChild<Image*>("Image4")->picture(),
-                 QString(":/pictures/mode-off.svg"));
+        QCOMPARE(picker.findChild<Image*>("Image4")->picture(), QString(":/pictures/mode-off.svg"));
         QTest::mouseClick(picker.findChild<Image*>("image3"), Qt::LeftButton);
         picker.close();
         QCOMPARE(env.state.previousToUse, 10);

@@ -34,7 +34,7 @@ struct PickerEnv : TestEnv {
         registry.setNamePicker(&picker);
     }
 };
-}  // namespace
+} // namespace
 
 class TestNamePickerDialog : public QObject {
     Q_OBJECT
@@ -46,7 +46,7 @@ class TestNamePickerDialog : public QObject {
             QCOMPARE(picker->objectName(), QString("small"));
             QCOMPARE(picker->windowTitle(), QString("Click on your choice"));
             QCOMPARE(picker->findChild<QPushButton*>("OK")->text(), QString("OK"));
-            pickAndPress(picker, {}, "OK");  // OK without a click takes nothing
+            pickAndPress(picker, {}, "OK"); // OK without a click takes nothing
         });
         env.registry.pickName();
         QCOMPARE(env.state.currentName, QString("Old"));
@@ -56,7 +56,7 @@ class TestNamePickerDialog : public QObject {
         env.registry.pickName();
         QCOMPARE(env.state.currentName, QString("Bob"));
         QCOMPARE(env.state.nameSelected, 1);
-        QCOMPARE(env.audio.names(), (QStringList{"2", "2"}));  // the click and OK
+        QCOMPARE(env.audio.names(), (QStringList{"2", "2"})); // the click and OK
     }
 
     void deleteAsksWhileThePickerIsOpen() {

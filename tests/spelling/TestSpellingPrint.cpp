@@ -36,7 +36,7 @@ struct PrintEnv : TestEnv {
         return out;
     }
 };
-}  // namespace
+} // namespace
 
 class TestSpellingPrint : public QObject {
     Q_OBJECT
@@ -55,10 +55,14 @@ class TestSpellingPrint : public QObject {
         // Portrait A4 here: 27.7 cm high gives 27.7 x 13/24 points.
         const double normal = 27.7 * 13.0 / 24.0;
         QCOMPARE(env.printer.log.mid(0, 5),
-                 (QStringList{"begin", "font Arial 14 bold", "y 0",
-                              "line " + QString(31, ' '), QString("size %1").arg(normal)}));
-        QStringList expected{QString(31, ' '), "", "Tarnwick's Spelling and Word Games", "",
-                             "This is the currently selected spelling list for Ann :", ""};
+                 (QStringList{"begin", "font Arial 14 bold", "y 0", "line " + QString(31, ' '),
+                              QString("size %1").arg(normal)}));
+        QStringList expected{QString(31, ' '),
+                             "",
+                             "Tarnwick's Spelling and Word Games",
+                             "",
+                             "This is the currently selected spelling list for Ann :",
+                             ""};
         for (int i = 0; i < words.size(); ++i)
             expected << QString::number(i + 1) + ". " + words[i];
         QCOMPARE(env.printer.lines, expected);
@@ -71,7 +75,7 @@ class TestSpellingPrint : public QObject {
         for (const auto& [x, text] : lines) {
             const QString number = text.section('.', 0, 0);
             const double end = x + number.size() * 0.025 * normal;
-            QVERIFY2(qAbs(end - 0.3 * 19.0) < 1e-4, qPrintable(text));  // the log keeps 6 digits
+            QVERIFY2(qAbs(end - 0.3 * 19.0) < 1e-4, qPrintable(text)); // the log keeps 6 digits
         }
     }
 
@@ -98,8 +102,8 @@ class TestSpellingPrint : public QObject {
             << "One or both of the spelling files for this person  are missing!  Try retstarting "
                "the program. If the problem persists, you may have to delete this name and "
                "install it again.";
-        QTest::newRow("empty current") << 1 << false << true
-                                       << " There are no spellings in Ann's current spelling list.";
+        QTest::newRow("empty current")
+            << 1 << false << true << " There are no spellings in Ann's current spelling list.";
         QTest::newRow("empty previous")
             << 1 << true << true << " There are no spellings in Ann's previous spelling list.";
     }
@@ -168,7 +172,7 @@ class TestSpellingPrint : public QObject {
         PrintEnv env;
         const QString pdf = env.path("list.pdf");
         QtPrinter printer(pdf);
-        Services services{env.dialogs, env.clock, env.desktop, env.keyboard,
+        Services services{env.dialogs, env.clock,  env.desktop,    env.keyboard,
                           env.audio,   env.random, noWaveDevice(), printer};
         env.write("Ann.spl", listBytes(numbered("word", 1, 50)));
         env.dialogs.expect(kAsk, msg::Ok);

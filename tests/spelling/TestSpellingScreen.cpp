@@ -44,9 +44,14 @@ struct Screen {
     int exercises = 0;
 
     explicit Screen(bool withDevices = true)
-        : services{env.dialogs, env.clock,  env.desktop,
-                   env.keyboard, env.audio, env.random,
-                   withDevices ? static_cast<WaveDevice&>(devices) : noWaveDevice(), env.printer},
+        : services{env.dialogs,
+                   env.clock,
+                   env.desktop,
+                   env.keyboard,
+                   env.audio,
+                   env.random,
+                   withDevices ? static_cast<WaveDevice&>(devices) : noWaveDevice(),
+                   env.printer},
           sound(env.state, services) {
         env.write("names_.dat", listBytes({"Ann", "Bob"}));
         env.write("Ann.spl", listBytes({"cat", "dog"}));
@@ -71,7 +76,7 @@ struct Screen {
         press(0);
     }
 };
-}  // namespace
+} // namespace
 
 class TestSpellingScreen : public QObject {
     Q_OBJECT
@@ -224,26 +229,27 @@ class TestSpellingScreen : public QObject {
         QVERIFY(s.env.dialogs.allShown());
         QCOMPARE(entries, added ? 1 : 0);
         QCOMPARE(s.env.state.addWordMode, 0);
-        QCOMPARE(s.env.read("Ann.spl"),
-                 listBytes(numbered("w", 1, words) + (added ? QStringList{"zebra"} : QStringList{})));
+        QCOMPARE(s.env.read("Ann.spl"), listBytes(numbered("w", 1, words) +
+                                                  (added ? QStringList{"zebra"} : QStringList{})));
     }
 
     void addWithAnExistingSoundOrAnother() {
         Screen s;
         QStringList typed{"Cat", "dog", "emu"};
-        s.screen->setOpener(SpellingScreen::Opener::WordEntry, [&] {
-            s.env.state.newWord = typed.takeFirst();
-        });
+        s.screen->setOpener(SpellingScreen::Opener::WordEntry,
+                            [&] { s.env.state.newWord = typed.takeFirst(); });
         s.choose("Ann");
         s.env.write("Ann.spl", listBytes({"ant"}));
         s.env.dialogs.expect("Do you want to record a sound for the spelling?", msg::Yes);
-        s.env.dialogs.expect("A sound file for 'Cat' already exists. Do you want to use this sound? "
-                             "(If not, you will have to enter another word).",
-                             msg::No);
+        s.env.dialogs.expect(
+            "A sound file for 'Cat' already exists. Do you want to use this sound? "
+            "(If not, you will have to enter another word).",
+            msg::No);
         s.env.dialogs.expect("Do you want to record a sound for the spelling?", msg::Yes);
-        s.env.dialogs.expect("A sound file for 'dog' already exists. Do you want to use this sound? "
-                             "(If not, you will have to enter another word).",
-                             msg::Yes);
+        s.env.dialogs.expect(
+            "A sound file for 'dog' already exists. Do you want to use this sound? "
+            "(If not, you will have to enter another word).",
+            msg::Yes);
         s.action("&Add a spelling")->trigger();
         QVERIFY(s.env.dialogs.allShown());
         QCOMPARE(s.env.read("Ann.spl"), listBytes({"ant", "dog"}));
@@ -277,7 +283,7 @@ class TestSpellingScreen : public QObject {
         QVERIFY(s.env.dialogs.allShown());
 
         s.env.write("Ann.spl", listBytes({"cat", "owl", "yak"}));
-        s.env.write("yak.wav", "RIFF");  // a sound beside the program counts too
+        s.env.write("yak.wav", "RIFF"); // a sound beside the program counts too
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         s.action("&Missing sounds")->trigger();
         auto* report = s.screen->findChild<WordPickerDialog*>("small1");

@@ -15,7 +15,7 @@ struct PickerEnv : TestEnv {
         write("Ann/cat.wav", "RIFF");
     }
 };
-}  // namespace
+} // namespace
 
 class TestWordPickerDialog : public QObject {
     Q_OBJECT
@@ -28,8 +28,8 @@ class TestWordPickerDialog : public QObject {
         QTest::addColumn<bool>("hint");
         QTest::addColumn<bool>("speaker");
         QTest::newRow("view") << "" << 1 << 0 << "Current spellings :  Ann" << true << true;
-        QTest::newRow("no recorder") << "" << 0 << 0 << "Current spellings :  Ann" << false
-                                     << false;
+        QTest::newRow("no recorder")
+            << "" << 0 << 0 << "Current spellings :  Ann" << false << false;
         QTest::newRow("delete") << "Choose the word to delete" << 0 << 1
                                 << "Choose the word to delete" << true << false;
         QTest::newRow("misspellings") << "Commonly misspelled words." << 1 << 0
@@ -91,7 +91,7 @@ class TestWordPickerDialog : public QObject {
         env.state.deleteMode = 1;
         whenModal([](QWidget* p) { pickAndPress(p, "cat", "OK"); });
         QCOMPARE(picker.showWords({"dog", "cat"}, true), 2);
-        QVERIFY(env.audio.plays.size() == 1);  // the click sound only; nothing said
+        QVERIFY(env.audio.plays.size() == 1); // the click sound only; nothing said
     }
 };
 
