@@ -7,6 +7,7 @@
 #include "DataFile.h"
 #include "HelpViewer.h"
 #include "InstanceLock.h"
+#include "OptionsScreen.h"
 #include "NamesRegistry.h"
 #include "ProgramFolder.h"
 #include "PulseAudioOut.h"
@@ -18,6 +19,7 @@
 #include "Shell.h"
 #include "SoundPlayer.h"
 #include "SpellingList.h"
+#include "SpellingScreen.h"
 #include "TitleScreen.h"
 #include "WordListsScreen.h"
 #include "X11Keyboard.h"
@@ -120,9 +122,26 @@ int runProgram(QApplication& app) {
     std::unique_ptr<ChooserScreen> chooser;
     std::unique_ptr<TitleScreen> title;
     QPointer<WordListsScreen> wordLists;
+    std::unique_ptr<SpellingScreen> spelling;
+    auto openSpelling = [&] {
+        // The last spelling screen closed when it returned to the chooser.
+        spelling = std::make_unique<SpellingScreen>(state, services, sound, shell);
+        SpellingScreen* screen = spelling.get();
+        screen->setOpener(SpellingScreen::Opener::Options, [&state, &services] {
+            OptionsScreen options(state, services);
+            options.showModal();
+        });
+        screen->setOpener(SpellingScreen::Opener::OtherPrograms, [&state, &services] {
+            OtherProgramsScreen other(state, services);
+            other.showModal();
+        });
+        screen->setOpener(SpellingScreen::Opener::About, [&dialogs] { showAbout(dialogs); });
+        screen->show();
+    };
     title = std::make_unique<TitleScreen>(state, services, sound, [&] {
         chooser = std::make_unique<ChooserScreen>(state, services, sound);
         chooser->setActivityLoader(activityLoader(state, services, sound));
+        chooser->setActivityOpener(1, openSpelling);
         shell.setChooser(chooser.get());
         chooser->setHelpOpener([&](int topic) { shell.openHelp(topic, chooser.get()); });
         // Both word games begin on the word lists screen; it goes when it closes.
@@ -141,6 +160,7 @@ int runProgram(QApplication& app) {
     const int code = app.exec();
     shell.setChooser(nullptr);
     delete wordLists;
+    spelling.reset();
     chooser.reset();
     title.reset();
     return code;

@@ -37,6 +37,13 @@ struct SpellingState {
 
     // Weekly list entry and the word-entry dialog
     int noRecording = 0;  ///< 1: this weekly list is entered without recording sounds
+
+    // Spelling screen and pickers
+    int selectedMode = 1;      ///< mode picked on the spelling screen: 1 learning, 2 practice, 3 test
+    int previousToUse = 20;    ///< how many previous spellings a run uses: 10, 20 or 40
+    int pickerChoiceMade = 0;  ///< 1 once a name or word was clicked in the open picker
+
+    // Word-entry dialog
     int addWordMode = 0;  ///< 1 while a word is being entered: empty lists load silently
     QString newWord;      ///< the word whose sound the recorder saves
 

@@ -180,21 +180,24 @@ void NamesRegistry::pickName() {
             QStringLiteral("There aren't any names in the file. Add some names first!"),
             msg::Exclamation);
     }
-    const int position = count > 0 && picker_
-                             ? picker_->pickName(state_.names.mid(1, count), state_.deleteMode == 1)
-                             : 0;
-    if (position < 1 || position > count) {
-        // Nothing chosen: a delete that never started must not leave delete mode behind.
+    bool taken = false;
+    auto take = [&](int position) {
+        if (taken || position < 1 || position > count)
+            return;
+        taken = true;
+        state_.currentName = state_.names[position];
+        if (state_.deleteMode == 1) {
+            deleteNameAt(position);
+            state_.nameSelected = 0;
+        } else {
+            state_.nameSelected = 1;
+        }
+    };
+    if (count > 0 && picker_)
+        picker_->pickName(state_.names.mid(1, count), state_.deleteMode == 1, take);
+    // Nothing chosen: a delete that never started must not leave delete mode behind.
+    if (!taken)
         state_.deleteMode = 0;
-        return;
-    }
-    state_.currentName = state_.names[position];
-    if (state_.deleteMode == 1) {
-        deleteNameAt(position);
-        state_.nameSelected = 0;
-    } else {
-        state_.nameSelected = 1;
-    }
 }
 
 void NamesRegistry::startDeleteName() {

@@ -49,12 +49,15 @@ class ScriptedNamePicker : public NamePicker {
     QList<QStringList> shown;
     QList<bool> deleting;
     std::function<void()> whileOpen;  ///< runs while the picker is showing
-    int pickName(const QStringList& names, bool deletingNow) override {
+    void pickName(const QStringList& names, bool deletingNow,
+                  const std::function<void(int)>& take) override {
         shown << names;
         deleting << deletingNow;
         if (whileOpen)
             whileOpen();
-        return answers.isEmpty() ? 0 : answers.takeFirst();
+        const int answer = answers.isEmpty() ? 0 : answers.takeFirst();
+        if (answer > 0)
+            take(answer);
     }
 };
 

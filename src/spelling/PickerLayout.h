@@ -1,0 +1,6 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+/// The pickers' design heights are their client areas: the caption bar (25 pixels at design)
+/// comes on top, or the buttons along the bottom edge would be cut off.
+constexpr int kCaptionTwips = 375;

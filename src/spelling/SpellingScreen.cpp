@@ -1,0 +1,694 @@
+// Tarnwick's Spelling and Word Games
+#include "SpellingScreen.h"
+
+#include "AppState.h"
+#include "CommonMessages.h"
+#include "Controls.h"
+#include "CountPicker.h"
+#include "DataFile.h"
+#include "DeviceCheck.h"
+#include "MessageCard.h"
+#include "ModePictures.h"
+#include "PasswordGuard.h"
+#include "PictureButton.h"
+#include "PopupHelp.h"
+#include "ProgramFolder.h"
+#include "Scale.h"
+#include "Services.h"
+#include "SettingsFile.h"
+#include "Shell.h"
+#include "SoundPlayer.h"
+#include "SoundRecorder.h"
+#include "SpellingPrint.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+namespace {
+
+constexpr int kMaxCurrentWords = 50;
+const QString kBlankWord = QStringLiteral("***");
+
+const QString kButtonCaptions[3] = {QStringLiteral("Select a Name"),
+                                    QStringLiteral("View Spellings"), QStringLiteral("Begin")};
+
+/// The hourglass while a command works; the normal pointer whatever way it ends.
+struct BusyPointer {
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+};
+
+void setTag(QWidget* control, const QString& text) {
+    control->setProperty("tag", text);
+}
+
+} // namespace
+
+SpellingScreen::SpellingScreen(AppState& state, Services& services, SoundPlayer& sound,
+                               Shell& shell, PasswordGuard* guard, QWidget* parent)
+    : Form(QStringLiteral("mspell"), 9600, 7200,
+           Style{.frameless = false, .closeBox = true, .taskbarEntry = true}, parent),
+      state_(state), services_(services), sound_(sound), shell_(shell), guard_(guard),
+      registry_(state, services), list_(state, services, sound),
+      namePicker_(state, services, sound, this), wordPicker_(state, services, sound, this) {
+    registry_.setNamePicker(&namePicker_);
+    list_.setWordPicker(&wordPicker_);
+    setColours(this, bgr(0x00E0FFFF));
+    buildControls();
+    buildMenus();
+
+    // Load, in order.
+    printCertificate_->setChecked(state_.printCertificate == 1);
+    foreign_->setChecked(state_.foreignCharacters == 1);
+    soundOff_->setChecked(state_.soundOff == 1);
+    popupHelp_->setChecked(state_.popupHelpOn == 1);
+    sayWords_->setChecked(true);
+    setWindowTitle(programTitle());
+
+    checkDevices(state_, services_);
+    if (state_.canRecord == 0) {
+        showTest(false);
+        addSound_->setEnabled(false);
+        missing_->setEnabled(false);
+        sayWords_->setChecked(false);
+        sayWords_->setVisible(false);
+        printCertificate_->setVisible(false);
+    }
+    // The entry's check mark is what the user sees; word sounds follow it from the start.
+    state_.sayWords = sayWords_->isChecked() ? 1 : 0;
+
+    state_.nameSelected = 0;
+    state_.usePrevious = 0;
+    state_.checkSounds = 0;
+    state_.deleteMode = 0;
+    state_.deleteSounds = 0;
+    state_.selectedMode = 1;
+
+    scaleForm(*this, state_, services_.desktop);
+    move(0, 0);
+    // The box fills its design rectangle, as large as its caption's letters.
+    check2_->setStyleSheet(
+        QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }")
+            .arg(std::max(8, std::min(check2_->width(), check2_->height()) - 6)));
+    drawButtons();
+    selectors_[0]->setPicture(modepictures::selected());
+    selectors_[1]->setPicture(modepictures::unselected());
+    selectors_[2]->setPicture(modepictures::unselected());
+    for (int i = 0; i < 3; ++i) {
+        QRect caption = designRect(modeCaptions_[i]);
+        caption.moveTop(designRect(selectors_[i]).top() - caption.height() / 2 + 250);
+        moveControl(modeCaptions_[i], caption);
+    }
+}
+
+SpellingScreen::~SpellingScreen() {
+    if (missingReport_)
+        delete missingReport_.data();
+}
+
+void SpellingScreen::buildControls() {
+    title_ = place(new Label(QStringLiteral("Learn spellings the easy way!")),
+                   QStringLiteral("Label1"), 1680, 300, 6165, 525);
+    title_->setAlignment(Qt::AlignCenter);
+    setDesignFont(title_, QStringLiteral("Arial"), 18, true);
+    setColours(title_, {}, QColor(255, 0, 0));
+    title_->setTag(QStringLiteral(" For groups of children to have the same spellings, enter the "
+                                  "name as 'group' something eg group1, groupB etc"));
+
+    picture_ = place(new Image, QStringLiteral("image9"), 930, 1080, 3405, 3390);
+    picture_->setPicture(QStringLiteral(":/pictures/spelling-desk.svg"));
+    setTag(picture_, QStringLiteral(" Enter and record spellings for a named person by selecting "
+                                    "'Input weekly spelling list' from the 'Spellings' menu."));
+
+    const QString captionNames[3] = {QStringLiteral("Label3"), QStringLiteral("Label2"),
+                                     QStringLiteral("Label4")};
+    const QString captions[3] = {QStringLiteral("Learning"), QStringLiteral("Practice"),
+                                 QStringLiteral("Test")};
+    const QString captionTags[3] = {
+        QStringLiteral(" Allows you to learn at your own speed."),
+        QStringLiteral(" Gives a quick preview of the word before testing."),
+        QStringLiteral(" Choose this option if you think you know the words - it's a real test!")};
+    const QString selectorNames[3] = {QStringLiteral("image3"), QStringLiteral("image4"),
+                                      QStringLiteral("image5")};
+    const int tops[3] = {1350, 2425, 3505};
+    for (int i = 0; i < 3; ++i) {
+        modeCaptions_[i] = place(new Label(captions[i]), captionNames[i], 5355, tops[i], 1935, 330);
+        modeCaptions_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setDesignFont(modeCaptions_[i], QStringLiteral("Arial"), 13.5, true);
+        setColours(modeCaptions_[i], {}, bgr(0x00800000));
+        modeCaptions_[i]->setTag(captionTags[i]);
+        selectors_[i] = place(new Image, selectorNames[i], 7530, tops[i], 495, 495);
+        const int mode = i + 1;
+        connect(selectors_[i], &Image::clicked, this, [this, mode] { chooseMode(mode); });
+    }
+
+    check2_ = place(new QCheckBox, QStringLiteral("Check2"), 4680, 4575, 255, 345);
+    setTag(check2_,
+           QStringLiteral(" If selected,  words from the 'previous spellings' list will be used."));
+    connect(check2_, &QCheckBox::clicked, this, [this](bool checked) {
+        state_.usePrevious = checked ? 1 : 0;
+        sound_.playClick();
+    });
+    previousCaption_ = place(new Label(QStringLiteral("Previous spellings")),
+                             QStringLiteral("Label5"), 4995, 4605, 2565, 330);
+    setDesignFont(previousCaption_, QStringLiteral("Arial"), 11.25, true);
+    setColours(previousCaption_, {}, QColor(0, 0, 255));
+    previousCaption_->setTag(
+        QStringLiteral(" Work with the list of all previously stored spellings."));
+
+    const int lefts[3] = {1095, 3885, 6630};
+    const QString buttonTags[3] = {
+        QStringLiteral(" Enter new names by selecting 'Names' from the menu bar. "),
+        QStringLiteral(" Displays the chosen spelling list. Click on a word to hear it spoken. "),
+        QStringLiteral(" Click here when you are ready - by default, current spellings will be "
+                       "used. ")};
+    const std::function<void()> commands[3] = {[this] { selectName(); },
+                                               [this] { viewSpellings(); }, [this] { begin(); }};
+    for (int i = 0; i < 3; ++i) {
+        buttons_[i] =
+            place(new PictureBox, QStringLiteral("Picture2(%1)").arg(i), lefts[i], 5685, 1800, 495);
+        setDesignFont(buttons_[i], QStringLiteral("Arial"), 9, true);
+        buttons_[i]->setBackColour(bgr(0x00C0C0C0));
+        buttons_[i]->setForeColour(bgr(0x00800080));
+        setTag(buttons_[i], buttonTags[i]);
+        // A press while results are pending is ignored before it can show.
+        buttons_[i]->installEventFilter(this);
+        const std::function<void()> command = commands[i];
+        connectPictureButton(state_, services_.desktop, i, buttons_[i], [this, command] {
+            buttonReleased();
+            command();
+        });
+    }
+
+    auto* off = place(new Image, QStringLiteral("Image1"), 0, 0, 495, 495);
+    auto* on = place(new Image, QStringLiteral("Image2"), 0, 0, 495, 495);
+    off->setPicture(modepictures::unselected());
+    on->setPicture(modepictures::selected());
+    off->hide();
+    on->hide();
+
+    balloon_ = placePopupBalloon(*this, 0, 0);
+    popup_ = new PopupHelp(*this, *balloon_, state_);
+    // The title's balloon stays in the left part of the screen.
+    connect(this, &Form::pointerMoved, this, [this](QWidget* control, QPoint) {
+        const int limit = int(0.6 * services_.desktop.displaySize().width());
+        if (control == title_ && !balloon_->isHidden() && balloon_->x() > limit)
+            balloon_->move(limit, balloon_->y());
+    });
+}
+
+QAction* SpellingScreen::addEntry(QMenu* menu, const QString& caption,
+                                  std::function<void()> command, const QString& name) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name.isEmpty() ? caption : name);
+    if (command)
+        connect(action, &QAction::triggered, this, [command] { command(); });
+    return action;
+}
+
+QAction* SpellingScreen::addToggle(QMenu* menu, const QString& caption,
+                                   std::function<void(bool)> toggled, const QString& name) {
+    QAction* action = addEntry(menu, caption, {}, name);
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [toggled](bool on) { toggled(on); });
+    return action;
+}
+
+void SpellingScreen::buildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->installEventFilter(this);
+    auto opener = [this](QMenu* menu, const QString& caption, Opener which) {
+        QAction* action = addEntry(menu, caption, [this, which] {
+            if (const auto open = openers_.value(int(which)))
+                open();
+        });
+        action->setEnabled(false);
+        openerEntries_.insert(int(which), action);
+        return action;
+    };
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    opener(file, QStringLiteral("&Other programs by the same author"), Opener::OtherPrograms);
+    addEntry(file, QStringLiteral("&Return to main menu"), [this] { returnToMainMenu(); });
+    addEntry(file, QStringLiteral("E&xit"), [this] { exitCommand(); });
+
+    namesMenu_ = bar->addMenu(QStringLiteral("&Names"));
+    addEntry(namesMenu_, QStringLiteral("&Add a name"), [this] {
+        registry_.addName();
+        if (state_.nameSelected == 0)
+            setWindowTitle(programTitle());
+    });
+    addEntry(namesMenu_, QStringLiteral("&Delete a name"), [this] {
+        registry_.startDeleteName();
+        state_.nameSelected = 0;
+        state_.deleteSounds = 0;
+        setWindowTitle(programTitle());
+        state_.usePrevious = check2_->isChecked() ? 1 : 0;
+    });
+
+    spellingsMenu_ = bar->addMenu(QStringLiteral("&Spellings"));
+    opener(spellingsMenu_, QStringLiteral("&Input weekly spelling list"), Opener::WeeklyList);
+    QAction* add =
+        addEntry(spellingsMenu_, QStringLiteral("&Add a spelling"), [this] { addSpelling(); });
+    add->setEnabled(false);
+    openerEntries_.insert(int(Opener::WordEntry), add);
+    addEntry(spellingsMenu_, QStringLiteral("&Delete a spelling"), [this] { deleteSpelling(); });
+    addEntry(spellingsMenu_, QStringLiteral("&Print spelling list"),
+             [this] { printSpellingList(state_, services_); });
+
+    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+    sayWords_ = addToggle(
+        options, QStringLiteral("&Say words out loud"), [this](bool on) { toggleSayWords(on); },
+        QStringLiteral("saywrd"));
+    caseSensitive_ = addToggle(options, QStringLiteral("&Case sensitive"),
+                               [this](bool on) { state_.caseSensitive = on ? 1 : 0; });
+    opener(options, QStringLiteral("&Password Protection"), Opener::PasswordProtection);
+    printCertificate_ = addToggle(
+        options, QStringLiteral("Print &certificate"),
+        [this](bool on) {
+            state_.printCertificate = on ? 1 : 0;
+            SettingsFile(state_, services_.dialogs).saveSettings();
+        },
+        QStringLiteral("prntcert"));
+    foreign_ = addToggle(options, QStringLiteral("&Foreign language characters"), [this](bool on) {
+        state_.foreignCharacters = on ? 1 : 0;
+        SettingsFile(state_, services_.dialogs).saveSettings();
+    });
+    download_ =
+        addEntry(options, QStringLiteral("&Download spellings from web"), [this] { download(); });
+
+    QMenu* sounds = bar->addMenu(QStringLiteral("S&ounds"));
+    soundOff_ = addToggle(sounds, QStringLiteral("&Sound off"),
+                          [this](bool on) { state_.soundOff = on ? 1 : 0; });
+    addSound_ = addEntry(sounds, QStringLiteral("&Add or replace a sound"),
+                         [this] { recordAnySound(state_, services_, this); });
+    missing_ = addEntry(sounds, QStringLiteral("&Missing sounds"), [this] { missingSounds(); });
+    opener(sounds, QStringLiteral("Sound &Quality/Spelling Preference"), Opener::Options);
+
+    QMenu* rules = bar->addMenu(QStringLiteral("Spelling &Rules"));
+    const QString vowels = QStringLiteral("&Vowel and Consonant");
+    addEntry(rules, vowels, [this, vowels] {
+        showMessageCard(state_, services_, vowels,
+                        QStringLiteral("A vowel is any one of the 5 letters: a, e, i, o, u.  All "
+                                       "the other letters in the alphabet are consonants."),
+                        this);
+    });
+    const QString ie = QStringLiteral("i before &e");
+    addEntry(rules, ie, [this, ie] {
+        showMessageCard(
+            state_, services_, ie,
+            QStringLiteral("Most people have heard the rule 'i before e, except after c'. It works "
+                           "for many words with a long 'ee' sound (eg. receive, believe, ceiling, "
+                           "movies) but not for 'i', 'ay' or short 'e'sounds as in freight, their "
+                           "and reign."),
+            this);
+    });
+    opener(rules, QStringLiteral("&Plurals"), Opener::Plurals);
+    opener(rules, QStringLiteral("Pre&fixes"), Opener::Prefixes);
+    opener(rules, QStringLiteral("&Suffixes"), Opener::Suffixes);
+    opener(rules, QStringLiteral("Word endings &1"), Opener::WordEndings1);
+    opener(rules, QStringLiteral("Word endings &2"), Opener::WordEndings2);
+
+    QMenu* common = bar->addMenu(QStringLiteral("&Common Misspellings"));
+    opener(common, QStringLiteral("&Commonly misspelled words"), Opener::Misspellings);
+    opener(common, QStringLiteral("&Quiz"), Opener::Quiz);
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    popupHelp_ = addToggle(help, QStringLiteral("&Pop up help  on"), [this](bool on) {
+        state_.popupHelpOn = on ? 1 : 0;
+        shell_.setPopupHelpBox(on);
+        if (!on)
+            popup_->hide();
+    });
+    addEntry(help, QStringLiteral("&Getting started"), [this] { openHelpTopic(5); });
+    addEntry(help, QStringLiteral("&Overview"), [this] { openHelpTopic(1); });
+    addEntry(help, QStringLiteral("&Spelling Help"), [this] { openHelpTopic(2); });
+    addEntry(help, QStringLiteral("&Import Spellings help"), [this] { openHelpTopic(6); });
+    opener(help, QStringLiteral("&About"), Opener::About);
+
+    // A keyboard opening of a guarded menu (Alt+N, Alt+S) is checked as it drops down.
+    for (QMenu* guarded : {namesMenu_, spellingsMenu_})
+        connect(guarded, &QMenu::aboutToShow, this, [this, guarded] {
+            if (!guardNeeded())
+                return;
+            QMetaObject::invokeMethod(
+                this,
+                [this, guarded] {
+                    guarded->hide();
+                    if (mayOpenGuarded(guarded))
+                        guarded->popup(menuBar()->mapToGlobal(
+                            menuBar()->actionGeometry(guarded->menuAction()).bottomLeft()));
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void SpellingScreen::setOpener(Opener which, std::function<void()> opener) {
+    openers_.insert(int(which), opener);
+    if (QAction* entry = openerEntries_.value(int(which)))
+        entry->setEnabled(bool(opener));
+}
+
+void SpellingScreen::drawButtons() {
+    for (int i = 0; i < 3; ++i) {
+        setupButton(state_, i, kButtonCaptions[i], 2, QStringLiteral("center"),
+                    QStringLiteral("center"));
+        drawButton(state_, i, *buttons_[i]);
+    }
+}
+
+void SpellingScreen::activate() {
+    if (state_.redrawButtons == 1) {
+        drawButtons();
+        state_.redrawButtons = 0;
+    }
+}
+
+void SpellingScreen::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    activate();
+}
+
+bool SpellingScreen::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        activate();
+    return Form::event(event);
+}
+
+bool SpellingScreen::pressAllowed() const {
+    return state_.resultsState != ResultsState::Pending &&
+           state_.resultsState != ResultsState::Corrections;
+}
+
+bool SpellingScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (PictureBox* button : buttons_)
+            if (watched == button && !pressAllowed())
+                return true;
+        if (watched == menuBar()) {
+            const auto* me = static_cast<QMouseEvent*>(event);
+            QAction* title = menuBar()->actionAt(me->position().toPoint());
+            for (QMenu* guarded : {namesMenu_, spellingsMenu_})
+                if (title && title == guarded->menuAction() && guardNeeded()) {
+                    if (mayOpenGuarded(guarded))
+                        guarded->popup(
+                            menuBar()->mapToGlobal(menuBar()->actionGeometry(title).bottomLeft()));
+                    return true;
+                }
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+bool SpellingScreen::guardNeeded() const {
+    return guard_ && state_.passwordAccepted == 0 && state_.passwordProtected == 1 &&
+           !state_.storedPassword.isEmpty();
+}
+
+bool SpellingScreen::mayOpenGuarded(QMenu*) {
+    if (!guardNeeded())
+        return true;
+    if (!guard_->askPassword())
+        return false;
+    state_.passwordAccepted = 1;
+    return true;
+}
+
+void SpellingScreen::buttonReleased() {
+    state_.sayWords = sayWords_->isChecked() ? 1 : 0;
+}
+
+void SpellingScreen::chooseMode(int mode) {
+    Image* chosen = selectors_[mode - 1];
+    if (chosen->picture() == modepictures::unselected()) {
+        for (Image* selector : selectors_)
+            selector->setPicture(selector == chosen ? modepictures::selected()
+                                                    : modepictures::unselected());
+        sound_.playClick();
+    }
+    state_.selectedMode = mode;
+}
+
+void SpellingScreen::showTest(bool shown) {
+    modeCaptions_[2]->setVisible(shown);
+    selectors_[2]->setVisible(shown);
+}
+
+void SpellingScreen::toggleSayWords(bool on) {
+    state_.sayWords = on ? 1 : 0;
+    showTest(on);
+    if (!on && state_.selectedMode == 3)
+        chooseMode(1);
+}
+
+void SpellingScreen::showNameInTitle() {
+    setWindowTitle(programTitle() + QStringLiteral(" :  ") + state_.currentName);
+}
+
+bool SpellingScreen::namedWithFiles() {
+    if (state_.nameSelected != 1) {
+        showSelectFirst(services_.dialogs);
+        return false;
+    }
+    return checkListFiles(state_, services_.dialogs);
+}
+
+void SpellingScreen::selectName() {
+    sound_.playClick();
+    registry_.pickName();
+    if (state_.nameSelected == 1)
+        showNameInTitle();
+}
+
+void SpellingScreen::viewSpellings() {
+    if (!namedWithFiles())
+        return;
+    sound_.playClick();
+    wordPicker_.prepare(
+        check2_->isChecked() ? QStringLiteral("List of previous spellings") : QString(), false);
+    state_.deleteMode = 0;
+    list_.loadList();
+    list_.showList();
+}
+
+bool SpellingScreen::allBlank() const {
+    const int count = std::min<int>(state_.spellingCount, int(state_.spellings.size()) - 1);
+    for (int i = 1; i <= count; ++i) {
+        const QString word = state_.spellings[i].trimmed();
+        if (!word.isEmpty() && word != kBlankWord)
+            return false;
+    }
+    return true;
+}
+
+void SpellingScreen::showEmptyList() {
+    const QString empty = QStringLiteral("There are no spellings in this file!");
+    if (state_.usePrevious == 1)
+        services_.dialogs.message(
+            empty + QStringLiteral(" Please uncheck the 'Previous Spellings' box."),
+            msg::Exclamation, QStringLiteral("Previous Spellings"));
+    else
+        services_.dialogs.message(empty, msg::Exclamation);
+}
+
+void SpellingScreen::begin() {
+    enterProgramFolder(state_);
+    state_.exerciseMode = state_.selectedMode - 1;
+    state_.spellingCount = 0;
+    state_.redrawButtons = 0;
+    state_.leavingScreen = 0;
+    state_.passwordAccepted = 0;
+    if (!namedWithFiles())
+        return;
+    sound_.playClick();
+    state_.checkSounds = 1;
+    const bool loaded = list_.loadList();
+    state_.checkSounds = 0;
+    if (!loaded || state_.spellingCount == 0)
+        return;
+    // Blank lines load as placeholders; a list of nothing else has no word to ask.
+    if (allBlank()) {
+        showEmptyList();
+        return;
+    }
+    if (state_.usePrevious == 1 && state_.spellingCount >= 20)
+        chooseHowManyPrevious(state_, services_, sound_, this);
+    const auto open = openers_.value(int(Opener::Exercise));
+    if (!open)
+        return;
+    open();
+    hide();
+}
+
+void SpellingScreen::addSpelling() {
+    if (state_.usePrevious == 1) {
+        services_.dialogs.message(
+            QStringLiteral("You can't add to the list of previous spellings. Uncheck 'Previous "
+                           "spellings' if you want to add the word to the current spelling list."),
+            msg::Exclamation);
+        return;
+    }
+    if (!namedWithFiles())
+        return;
+    state_.addWordMode = 1;
+    list_.loadList();
+    // A hand-edited list may hold more than 50 words: it must not grow further either.
+    if (state_.spellingCount >= kMaxCurrentWords) {
+        services_.dialogs.message(
+            QStringLiteral("The word file is full - you must delete a word first, or enter a new "
+                           "set of words with the current list saved in the previous words file"),
+            msg::Exclamation);
+        state_.addWordMode = 0;
+        return;
+    }
+    const auto enterWord = openers_.value(int(Opener::WordEntry));
+    for (;;) {
+        if (enterWord)
+            enterWord();
+        else
+            state_.addWordMode = 0;
+        if (state_.addWordMode == 0)
+            return;
+        const QString word = state_.newWord;
+        bool present = false;
+        for (int i = 1; i <= state_.spellingCount; ++i)
+            present = present || state_.spellings[i].compare(word, Qt::CaseInsensitive) == 0;
+        if (present) {
+            services_.dialogs.message(QStringLiteral("This spelling already exists."),
+                                      msg::Information);
+            state_.addWordMode = 0;
+            return;
+        }
+        if (state_.canRecord == 1 &&
+            services_.dialogs.message(QStringLiteral("Do you want to record a sound for the "
+                                                     "spelling?"),
+                                      msg::Question + msg::YesNo,
+                                      QStringLiteral("Record Sound?")) == msg::Yes) {
+            const QString sound = list_.soundFile(word);
+            if (!sound.isEmpty() && QFileInfo(sound).isFile()) {
+                const int answer = services_.dialogs.message(
+                    QStringLiteral("A sound file for '") + word +
+                        QStringLiteral("' already exists. Do you want to use this sound? (If "
+                                       "not, you will have to enter another word)."),
+                    msg::Exclamation + msg::YesNo, QStringLiteral("Sound File Already Exists"));
+                if (answer != msg::Yes)
+                    continue;
+            } else {
+                recordWordSound(state_, services_, word, this);
+            }
+        }
+        break;
+    }
+    state_.spellingCount += 1;
+    state_.spellings[state_.spellingCount] = state_.newWord;
+    list_.saveList();
+    state_.addWordMode = 0;
+}
+
+void SpellingScreen::deleteSpelling() {
+    if (state_.usePrevious == 1)
+        services_.dialogs.message(
+            QStringLiteral("This will delete a word from the list of previous spellings."),
+            msg::Exclamation, QStringLiteral("Take care!"));
+    if (!namedWithFiles())
+        return;
+    list_.loadList();
+    state_.deleteMode = 1;
+    wordPicker_.prepare(QStringLiteral("Choose the word to delete"), true);
+    list_.showList();
+    state_.deleteMode = 0;
+}
+
+void SpellingScreen::missingSounds() {
+    BusyPointer busy;
+    if (state_.nameSelected != 1) {
+        showSelectFirst(services_.dialogs);
+        return;
+    }
+    list_.loadList();
+    if (state_.spellingCount <= 0)
+        return;
+    if (missingReport_)
+        missingReport_->close();
+    auto* report = new WordPickerDialog(state_, services_, sound_, this);
+    report->setAttribute(Qt::WA_DeleteOnClose);
+    report->setWindowTitle(QStringLiteral("These words have sounds missing:"));
+    report->hideClickHint();
+    report->setCancelShown(false);
+    state_.deleteMode = 0;
+    QStringList missing;
+    const int count = std::min<int>(state_.spellingCount, int(state_.spellings.size()) - 1);
+    for (int i = 1; i <= count; ++i) {
+        const QString& word = state_.spellings[i];
+        const QString own = list_.soundFile(word);
+        const bool found =
+            (datafile::isBareName(word) &&
+             datafile::fileExists(state_.programFolder, word + QStringLiteral(".wav"))) ||
+            (!own.isEmpty() && QFileInfo(own).isFile());
+        if (!found)
+            missing << word;
+    }
+    if (missing.isEmpty()) {
+        services_.dialogs.message(
+            QStringLiteral("There are no missing sounds in the current list."), msg::Information);
+        report->close();
+        return;
+    }
+    report->setWords(missing);
+    missingReport_ = report;
+    report->show();
+}
+
+void SpellingScreen::download() {
+    if (services_.dialogs.message(
+            QStringLiteral("Are you sure you want to download spellings from the web now?"),
+            msg::Question + msg::YesNo) != msg::Yes)
+        return;
+    download_->setEnabled(false);
+    openWithDesktop(services_.desktop, services_.dialogs, kSpellingListsPage);
+    QPointer<SpellingScreen> self(this);
+    services_.clock.pause(5);
+    if (self)
+        download_->setEnabled(true);
+}
+
+void SpellingScreen::openHelpTopic(int topic) {
+    state_.helpTopic = topic;
+    shell_.openHelp(topic, this);
+}
+
+void SpellingScreen::returnToMainMenu() {
+    state_.leavingScreen = 1;
+    state_.redrawButtons = 1;
+    close();
+    shell_.showChooser();
+}
+
+void SpellingScreen::exitCommand() {
+    if (state_.leavingScreen != 1 &&
+        services_.dialogs.message(QStringLiteral("Are you sure you want to quit?"),
+                                  msg::Question + msg::YesNo) != msg::Yes)
+        return;
+    done(QDialog::Accepted);
+}
+
+bool SpellingScreen::closeRequested() {
+    return state_.leavingScreen == 1 ||
+           services_.dialogs.message(QStringLiteral("Are you sure you want to quit?"),
+                                     msg::Question + msg::YesNo) == msg::Yes;
+}
+
+void SpellingScreen::onClosing() {
+    popup_->hide();
+    if (missingReport_)
+        missingReport_->close();
+    const bool leaving = state_.leavingScreen == 1;
+    state_.leavingScreen = 0;
+    if (!leaving)
+        services_.desktop.endProgram();
+}

@@ -1,0 +1,144 @@
+// Tarnwick's Spelling and Word Games
+#pragma once
+
+#include "Form.h"
+#include "NamePickerDialog.h"
+#include "NamesRegistry.h"
+#include "SpellingList.h"
+#include "WordPickerDialog.h"
+
+#include <QHash>
+#include <QPointer>
+
+#include <functional>
+
+struct AppState;
+struct Services;
+class Image;
+class Label;
+class PasswordGuard;
+class PictureBox;
+class PopupHelp;
+class QAction;
+class QCheckBox;
+class QMenu;
+class Shell;
+class SoundPlayer;
+
+/// The spelling screen `mspell`, home of the Spelling activity: choose a person, look at and
+/// edit their lists and sounds, print a list, set the exercise options, pick a mode and
+/// Begin. It fills the screen; the chooser opens it and "Return to main menu" goes back.
+///
+/// The screens it opens that live elsewhere (the exercise, the weekly list entry, the word
+/// entry dialog, the options, rule and misspelling screens, ...) come in as openers; a menu
+/// entry whose opener is not set stays disabled. The Names and Spellings menus ask the
+/// password guard first while protection is on; without a guard they open as unprotected.
+class SpellingScreen : public Form {
+    Q_OBJECT
+  public:
+    enum class Opener {
+        Exercise,           ///< Begin's hand-over: show `prizspel` (this screen then hides)
+        WeeklyList,         ///< "Input weekly spelling list"
+        WordEntry,          ///< the word-entry dialog: sets newWord, addWordMode 0 if cancelled
+        Options,            ///< "Sound Quality/Spelling Preference"
+        PasswordProtection, ///< "Password Protection" (asks its own password)
+        OtherPrograms,
+        About,
+        Plurals,
+        Prefixes,
+        Suffixes,
+        WordEndings1,
+        WordEndings2,
+        Misspellings,
+        Quiz,
+    };
+
+    SpellingScreen(AppState& state, Services& services, SoundPlayer& sound, Shell& shell,
+                   PasswordGuard* guard = nullptr, QWidget* parent = nullptr);
+    ~SpellingScreen() override;
+
+    void setOpener(Opener which, std::function<void()> opener);
+
+    // The three buttons' commands (after their mouse-up).
+    void selectName();
+    void viewSpellings();
+    void begin();
+
+    // Menu commands.
+    void addSpelling();
+    void deleteSpelling();
+    void missingSounds();
+    void download();
+    void returnToMainMenu();
+    void exitCommand();
+    /// A click on a mode selector: 1 Learning, 2 Practice, 3 Test.
+    void chooseMode(int mode);
+
+    /// What the window does each time it is activated.
+    void activate();
+    /// The guarded-menu rule for a click on the title of menu; true when it may open.
+    bool mayOpenGuarded(QMenu* menu);
+
+  protected:
+    bool closeRequested() override;
+    void onClosing() override;
+    /// Escape does not close the main screen of the activity.
+    void reject() override {}
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildControls();
+    void buildMenus();
+    QAction* addEntry(QMenu* menu, const QString& caption, std::function<void()> command,
+                      const QString& name = {});
+    QAction* addToggle(QMenu* menu, const QString& caption, std::function<void(bool)> toggled,
+                       const QString& name = {});
+    void drawButtons();
+    bool pressAllowed() const;
+    void buttonReleased();
+    void toggleSayWords(bool on);
+    void showTest(bool shown);
+    bool namedWithFiles();
+    bool allBlank() const;
+    void showEmptyList();
+    void openHelpTopic(int topic);
+    bool guardNeeded() const;
+    void showNameInTitle();
+
+    AppState& state_;
+    Services& services_;
+    SoundPlayer& sound_;
+    Shell& shell_;
+    PasswordGuard* guard_;
+    NamesRegistry registry_;
+    SpellingList list_;
+    DialogNamePicker namePicker_;
+    DialogWordPicker wordPicker_;
+    QHash<int, std::function<void()>> openers_;
+    QHash<int, QAction*> openerEntries_;
+
+    Label* title_ = nullptr;
+    Image* picture_ = nullptr;
+    Label* modeCaptions_[3] = {};
+    Image* selectors_[3] = {};
+    QCheckBox* check2_ = nullptr;
+    Label* previousCaption_ = nullptr;
+    PictureBox* buttons_[3] = {};
+    PictureBox* balloon_ = nullptr;
+    PopupHelp* popup_ = nullptr;
+
+    QMenu* namesMenu_ = nullptr;
+    QMenu* spellingsMenu_ = nullptr;
+    QAction* sayWords_ = nullptr;
+    QAction* caseSensitive_ = nullptr;
+    QAction* printCertificate_ = nullptr;
+    QAction* foreign_ = nullptr;
+    QAction* download_ = nullptr;
+    QAction* soundOff_ = nullptr;
+    QAction* addSound_ = nullptr;
+    QAction* missing_ = nullptr;
+    QAction* popupHelp_ = nullptr;
+    QPointer<WordPickerDialog> missingReport_;
+};

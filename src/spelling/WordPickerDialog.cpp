@@ -1,0 +1,147 @@
+// Tarnwick's Spelling and Word Games
+#include "WordPickerDialog.h"
+
+#include "AppState.h"
+#include "Controls.h"
+#include "PickerLayout.h"
+#include "PictureStore.h"
+#include "Scale.h"
+#include "Services.h"
+#include "SoundPlayer.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+constexpr int kSingleWordSlot = 401;
+} // namespace
+
+WordPickerDialog::WordPickerDialog(AppState& state, Services& services, SoundPlayer& sound,
+                                   QWidget* parent)
+    : Form(QStringLiteral("small1"), 4545, 3495 + kCaptionTwips,
+           Style{.frameless = false, .closeBox = false, .taskbarEntry = false}, parent),
+      state_(state), sound_(sound) {
+    setColours(this, bgr(0x00C0FFC0));
+    QString title = QStringLiteral("Current spellings");
+    if (state_.nameSelected != 0)
+        title += QStringLiteral(" :  ") + state_.currentName;
+    setWindowTitle(title);
+
+    list_ = place(new QListWidget, QStringLiteral("List1"), 105, 120, 2820, 2730);
+    setDesignFont(list_, QStringLiteral("Arial"), 9, true);
+    setColours(list_, Qt::white, bgr(0x00000080));
+    cancel_ = place(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cancel"), 525, 3000,
+                    855, 435);
+    ok_ = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("OK"), 1800, 3000, 855, 435);
+    for (QPushButton* button : {cancel_, ok_})
+        setDesignFont(button, QStringLiteral("Arial"), 9);
+    hint_ = place(new Label(QStringLiteral("Click on a word.")), QStringLiteral("Label6"), 3105,
+                  2040, 1275, 495);
+    hint_->setAlignment(Qt::AlignCenter);
+    hint_->setWordWrap(true);
+    setDesignFont(hint_, QStringLiteral("Arial"), 10.5, true);
+    setColours(hint_, {}, QColor(255, 0, 0));
+    speaker_ = place(new Image, QStringLiteral("Image2"), 3525, 2610, 480, 480);
+    speaker_->setPicture(PictureStore::image2());
+    auto* picture = place(new Image, QStringLiteral("Image1"), 3045, 375, 1395, 1440);
+    picture->setPicture(PictureStore::image1());
+
+    connect(list_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { wordClicked(item->text()); });
+    connect(ok_, &QPushButton::clicked, this, [this] { okCommand(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { cancelCommand(); });
+
+    const QSize display = services.desktop.displaySize();
+    move(display.width() / 8, display.height() / 8);
+    scaleForm(*this, state_, services.desktop);
+    state_.pickerChoiceMade = 0;
+}
+
+void WordPickerDialog::setWords(const QStringList& words) {
+    list_->clear();
+    list_->addItems(words);
+}
+
+void WordPickerDialog::setCancelShown(bool shown) {
+    cancel_->setVisible(shown);
+}
+
+void WordPickerDialog::setDeleteCaption() {
+    ok_->setText(QStringLiteral("Delete"));
+}
+
+void WordPickerDialog::hideClickHint() {
+    hintHidden_ = true;
+    hint_->hide();
+    speaker_->hide();
+}
+
+void WordPickerDialog::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    activate();
+}
+
+void WordPickerDialog::activate() {
+    const bool deleting = state_.deleteMode == 1;
+    if (misspellings() || state_.canRecord == 0 || deleting)
+        speaker_->hide();
+    if (misspellings() || (!deleting && state_.canRecord == 0))
+        hint_->hide();
+    if (hintHidden_) {
+        hint_->hide();
+        speaker_->hide();
+    }
+}
+
+void WordPickerDialog::wordClicked(const QString& word) {
+    state_.pickerChoiceMade = 1;
+    if (misspellings() || state_.deleteMode == 1)
+        return;
+    state_.wordIndex = kSingleWordSlot;
+    if (state_.spellings.size() <= kSingleWordSlot)
+        state_.spellings.resize(kSingleWordSlot + 1);
+    state_.spellings[kSingleWordSlot] = word;
+    if (state_.canRecord == 1)
+        sound_.sayWord();
+}
+
+void WordPickerDialog::okCommand() {
+    if (state_.deleteMode != 1 || state_.pickerChoiceMade == 0 || list_->currentRow() < 0) {
+        state_.deleteMode = 0;
+        state_.pickerChoiceMade = 0;
+        accept();
+        return;
+    }
+    sound_.playClick();
+    taken_ = list_->currentRow() + 1;
+    accept();
+    state_.pickerChoiceMade = 0;
+}
+
+void WordPickerDialog::cancelCommand() {
+    sound_.playClick();
+    accept();
+}
+
+void DialogWordPicker::prepare(const QString& title, bool cancelShown) {
+    title_ = title;
+    cancelShown_ = cancelShown;
+}
+
+int DialogWordPicker::showWords(const QStringList& words, bool deleting) {
+    WordPickerDialog dialog(state_, services_, sound_, over_);
+    open_ = &dialog;
+    if (!title_.isEmpty())
+        dialog.setWindowTitle(title_);
+    dialog.setCancelShown(cancelShown_);
+    if (deleting)
+        dialog.setDeleteCaption();
+    dialog.setWords(words);
+    dialog.showModal();
+    return deleting ? dialog.taken() : 0;
+}
+
+void DialogWordPicker::close() {
+    if (open_)
+        open_->accept();
+}

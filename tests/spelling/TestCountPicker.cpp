@@ -1,0 +1,59 @@
+// Tarnwick's Spelling and Word Games
+#include "Controls.h"
+#include "CountPicker.h"
+#include "ScriptedServices.h"
+#include "SoundPlayer.h"
+
+#include <QPushButton>
+#include <QTest>
+
+class TestCountPicker : public QObject {
+    Q_OBJECT
+  private slots:
+    void offersFortyOnlyForFortyOrMore_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("forty");
+        QTest::newRow("20") << 20 << false;
+        QTest::newRow("39") << 39 << false;
+        QTest::newRow("40") << 40 << true;
+        QTest::newRow("120") << 120 << true;
+    }
+    void offersFortyOnlyForFortyOrMore() {
+        QFETCH(int, count);
+        QFETCH(bool, forty);
+        TestEnv env;
+        SoundPlayer sound(env.state, env.services);
+        env.state.spellingCount = count;
+        env.state.previousToUse = 10;
+        CountPicker picker(env.state, env.services, sound);
+        picker.show();
+        QCOMPARE(picker.objectName(), QString("Choosenumber"));
+        QCOMPARE(picker.windowTitle(), QString("How Many Spellings?"));
+        QCOMPARE(env.state.previousToUse, 20);
+        QVERIFY(picker.findChild<Image*>("image3")->isVisible());
+        QVERIFY(picker.findChild<Image*>("Image4")->isVisible());
+        QCOMPARE(picker.findChild<Image*>("Image5")->isVisible(), forty);
+        QCOMPARE(picker.findChild<Label*>("Label3")->isVisible(), forty);
+    }
+
+    void aClickChoosesAndTheCloseBoxKeepsIt() {
+        TestEnv env;
+        SoundPlayer sound(env.state, env.services);
+        env.state.spellingCount = 40;
+        CountPicker picker(env.state, env.services, sound);
+        picker.show();
+        QTest::mouseClick(picker.findChild<Image*>("Image4"), Qt::LeftButton); // already chosen
+        QVERIFY(env.audio.plays.isEmpty());
+        QTest::mouseClick(picker.findChild<Image*>("Image5"), Qt::LeftButton);
+        QCOMPARE(env.state.previousToUse, 40);
+        QCOMPARE(env.audio.names(), QStringList{"2"});
+        QCOMPARE(picker.findChild<Image*>("Image5")->picture(), QString(":/pictures/mode-on.svg"));
+        QCOMPARE(picker.findChild<Image*>("Image4")->picture(), QString(":/pictures/mode-off.svg"));
+        QTest::mouseClick(picker.findChild<Image*>("image3"), Qt::LeftButton);
+        picker.close();
+        QCOMPARE(env.state.previousToUse, 10);
+    }
+};
+
+QTEST_MAIN(TestCountPicker)
+#include "TestCountPicker.moc"

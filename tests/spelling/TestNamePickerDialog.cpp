@@ -1,0 +1,89 @@
+// Tarnwick's Spelling and Word Games
+#include "NamePickerDialog.h"
+#include "NamesRegistry.h"
+#include "PickerFixtures.h"
+#include "ScriptedServices.h"
+#include "SoundPlayer.h"
+#include "SpellingFixtures.h"
+
+#include <QFileInfo>
+
+namespace {
+/// Dialogs that also note which modal window was open when each message came.
+class WatchingDialogs : public ScriptedDialogs {
+  public:
+    QStringList openOver;
+    int message(const QString& text, int flags, const QString& title) override {
+        QWidget* modal = QApplication::activeModalWidget();
+        openOver << (modal ? modal->objectName() : QString());
+        return ScriptedDialogs::message(text, flags, title);
+    }
+};
+
+struct PickerEnv : TestEnv {
+    WatchingDialogs watching;
+    Services watched{watching, clock, desktop, keyboard, audio, random, noWaveDevice(), printer};
+    SoundPlayer sound{state, watched};
+    NamesRegistry registry{state, watched};
+    DialogNamePicker picker{state, watched, sound};
+    PickerEnv() {
+        write("names_.dat", listBytes({"Ann", "Bob"}));
+        write("Bob.spl", listBytes({}));
+        write("Bob.old", listBytes({}));
+        registry.loadNames();
+        registry.setNamePicker(&picker);
+    }
+};
+} // namespace
+
+class TestNamePickerDialog : public QObject {
+    Q_OBJECT
+  private slots:
+    void selectsTheClickedName() {
+        PickerEnv env;
+        env.state.currentName = "Old";
+        whenModal([&](QWidget* picker) {
+            QCOMPARE(picker->objectName(), QString("small"));
+            QCOMPARE(picker->windowTitle(), QString("Click on your choice"));
+            QCOMPARE(picker->findChild<QPushButton*>("OK")->text(), QString("OK"));
+            pickAndPress(picker, {}, "OK"); // OK without a click takes nothing
+        });
+        env.registry.pickName();
+        QCOMPARE(env.state.currentName, QString("Old"));
+        QCOMPARE(env.state.nameSelected, 0);
+
+        whenModal([](QWidget* picker) { pickAndPress(picker, "Bob", "OK"); });
+        env.registry.pickName();
+        QCOMPARE(env.state.currentName, QString("Bob"));
+        QCOMPARE(env.state.nameSelected, 1);
+        QCOMPARE(env.audio.names(), (QStringList{"2", "2"})); // the click and OK
+    }
+
+    void deleteAsksWhileThePickerIsOpen() {
+        PickerEnv env;
+        env.watching.expect("Are you sure you want to delete this name?", msg::Yes);
+        whenModal([](QWidget* picker) {
+            QCOMPARE(picker->windowTitle(), QString("Select the name you want to delete"));
+            QCOMPARE(picker->findChild<QPushButton*>("OK")->text(), QString("Delete"));
+            pickAndPress(picker, "Bob", "OK");
+        });
+        env.registry.startDeleteName();
+        QVERIFY(env.watching.allShown());
+        QCOMPARE(env.watching.openOver, QStringList{"small"});
+        QCOMPARE(env.read("names_.dat"), listBytes({"Ann"}));
+        QVERIFY(!QFileInfo::exists(env.path("Bob.spl")));
+        QCOMPARE(env.state.nameSelected, 0);
+        QCOMPARE(env.state.deleteMode, 0);
+    }
+
+    void cancelLeavesDeleteMode() {
+        PickerEnv env;
+        whenModal([](QWidget* picker) { pickAndPress(picker, "Bob", "cancel"); });
+        env.registry.startDeleteName();
+        QCOMPARE(env.read("names_.dat"), listBytes({"Ann", "Bob"}));
+        QCOMPARE(env.state.deleteMode, 0);
+    }
+};
+
+QTEST_MAIN(TestNamePickerDialog)
+#include "TestNamePickerDialog.moc"

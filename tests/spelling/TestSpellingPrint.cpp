@@ -1,0 +1,189 @@
+// Tarnwick's Spelling and Word Games
+#include "QtPrinter.h"
+#include "ScriptedServices.h"
+#include "SpellingFixtures.h"
+#include "SpellingPrint.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+const QString kAsk =
+    QStringLiteral("This will print out Ann's current spelling list.\n\n Please check that your "
+                   "printer is ready.");
+const QString kError = QStringLiteral("Error printing spelling list.");
+
+struct PrintEnv : TestEnv {
+    PrintEnv() {
+        state.currentName = QStringLiteral("Ann");
+        state.nameSelected = 1;
+        write("Ann.spl", listBytes({}));
+        write("Ann.old", listBytes({}));
+    }
+    /// The x where each printed word line starts, with its text.
+    QList<QPair<double, QString>> wordLines() const {
+        QList<QPair<double, QString>> out;
+        double x = 0;
+        for (const QString& entry : printer.log) {
+            if (entry.startsWith("x "))
+                x = entry.mid(2).toDouble();
+            else if (entry.startsWith("line ") && entry.size() > 5 && entry[5].isDigit())
+                out.append({x, entry.mid(5)});
+            else if (entry.startsWith("line "))
+                x = 0;
+        }
+        return out;
+    }
+};
+} // namespace
+
+class TestSpellingPrint : public QObject {
+    Q_OBJECT
+  private slots:
+    void printsTheNumberedListUnderItsTitle() {
+        PrintEnv env;
+        QStringList words = numbered("word", 1, 12);
+        words[4] = "ice cream";
+        env.write("Ann.spl", listBytes(words));
+        env.dialogs.expect(kAsk, msg::Ok);
+        printSpellingList(env.state, env.services);
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.dialogs.messages[0].icon, int(msg::Information));
+        QCOMPARE(env.dialogs.messages[0].buttons, int(msg::OkCancel));
+
+        // Portrait A4 here: 27.7 cm high gives 27.7 x 13/24 points.
+        const double normal = 27.7 * 13.0 / 24.0;
+        QCOMPARE(env.printer.log.mid(0, 5),
+                 (QStringList{"begin", "font Arial 14 bold", "y 0", "line " + QString(31, ' '),
+                              QString("size %1").arg(normal)}));
+        QStringList expected{QString(31, ' '),
+                             "",
+                             "Tarnwick's Spelling and Word Games",
+                             "",
+                             "This is the currently selected spelling list for Ann :",
+                             ""};
+        for (int i = 0; i < words.size(); ++i)
+            expected << QString::number(i + 1) + ". " + words[i];
+        QCOMPARE(env.printer.lines, expected);
+        QCOMPARE(env.printer.log.mid(env.printer.log.size() - 2), (QStringList{"page", "end"}));
+        QVERIFY(env.printer.log.contains(QString("size %1").arg(1.3 * normal)));
+
+        // Every number ends at 30 % of the width: 1 to 9 and 10 to 12 alike.
+        const auto lines = env.wordLines();
+        QCOMPARE(lines.size(), 12);
+        for (const auto& [x, text] : lines) {
+            const QString number = text.section('.', 0, 0);
+            const double end = x + number.size() * 0.025 * normal;
+            QVERIFY2(qAbs(end - 0.3 * 19.0) < 1e-4, qPrintable(text)); // the log keeps 6 digits
+        }
+    }
+
+    void landscapeTextIsLargerThanPortrait() {
+        PrintEnv env;
+        env.write("Ann.spl", listBytes({"cat"}));
+        env.printer.width = 27.7;
+        env.printer.height = 19.0;
+        env.dialogs.expect(kAsk, msg::Ok);
+        printSpellingList(env.state, env.services);
+        QCOMPARE(env.printer.log[4], QString("size %1").arg(27.7 * 0.65));
+        QVERIFY(27.7 * 0.65 > 27.7 * 13.0 / 24.0);
+    }
+
+    void refusalsPrintNothing_data() {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("previous");
+        QTest::addColumn<bool>("oldFile");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no name") << 0 << false << true
+                                 << "You must select a name or wordlist first!";
+        QTest::newRow("missing file")
+            << 1 << false << false
+            << "One or both of the spelling files for this person  are missing!  Try retstarting "
+               "the program. If the problem persists, you may have to delete this name and "
+               "install it again.";
+        QTest::newRow("empty current")
+            << 1 << false << true << " There are no spellings in Ann's current spelling list.";
+        QTest::newRow("empty previous")
+            << 1 << true << true << " There are no spellings in Ann's previous spelling list.";
+    }
+    void refusalsPrintNothing() {
+        QFETCH(int, selected);
+        QFETCH(bool, previous);
+        QFETCH(bool, oldFile);
+        QFETCH(QString, message);
+        PrintEnv env;
+        env.state.nameSelected = selected;
+        env.state.usePrevious = previous ? 1 : 0;
+        if (!oldFile)
+            QFile::remove(env.path("Ann.old"));
+        env.dialogs.expect(message);
+        printSpellingList(env.state, env.services);
+        QVERIFY(env.dialogs.allShown());
+        QVERIFY(env.printer.log.isEmpty());
+    }
+
+    void previousListAndCancel() {
+        PrintEnv env;
+        env.state.usePrevious = 1;
+        env.write("Ann.old", listBytes({"old", "older"}));
+        env.dialogs.expect("This will print out Ann's list of previous spellings.\n\n Please check "
+                           "that your printer is ready.",
+                           msg::Cancel);
+        printSpellingList(env.state, env.services);
+        QVERIFY(env.printer.log.isEmpty());
+        env.dialogs.expect("This will print out Ann's list of previous spellings.\n\n Please check "
+                           "that your printer is ready.",
+                           msg::Ok);
+        printSpellingList(env.state, env.services);
+        QCOMPARE(env.printer.lines.mid(6), (QStringList{"1. old", "2. older"}));
+    }
+
+    void withoutAPrinterSaysSo() {
+        PrintEnv env;
+        env.write("Ann.spl", listBytes({"cat"}));
+        env.printer.available = false;
+        env.dialogs.expect(kAsk, msg::Ok);
+        env.dialogs.expect(kError);
+        printSpellingList(env.state, env.services);
+        QVERIFY(env.dialogs.allShown());
+        env.printer.available = true;
+        env.printer.failAtEnd = true;
+        env.dialogs.expect(kAsk, msg::Ok);
+        env.dialogs.expect(kError);
+        printSpellingList(env.state, env.services);
+        QVERIFY(env.dialogs.allShown());
+    }
+
+    void longListsGoOnToTheNextPage() {
+        PrintEnv env;
+        env.state.usePrevious = 1;
+        env.write("Ann.old", listBytes(numbered("w", 1, 120)));
+        env.dialogs.expect("This will print out Ann's list of previous spellings.\n\n Please check "
+                           "that your printer is ready.",
+                           msg::Ok);
+        printSpellingList(env.state, env.services);
+        QVERIFY(env.printer.log.count("page") > 1);
+        QCOMPARE(env.printer.lines.last(), QString("120. w120"));
+        QCOMPARE(env.wordLines().size(), 120);
+    }
+
+    void writesAPdfThroughQtPrintSupport() {
+        PrintEnv env;
+        const QString pdf = env.path("list.pdf");
+        QtPrinter printer(pdf);
+        Services services{env.dialogs, env.clock,  env.desktop,    env.keyboard,
+                          env.audio,   env.random, noWaveDevice(), printer};
+        env.write("Ann.spl", listBytes(numbered("word", 1, 50)));
+        env.dialogs.expect(kAsk, msg::Ok);
+        printSpellingList(env.state, services);
+        QVERIFY(env.dialogs.allShown());
+        QVERIFY(QFileInfo(pdf).size() > 1000);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+    }
+};
+
+QTEST_MAIN(TestSpellingPrint)
+#include "TestSpellingPrint.moc"

@@ -1,0 +1,360 @@
+// Tarnwick's Spelling and Word Games
+#include "Controls.h"
+#include "PasswordGuard.h"
+#include "PickerFixtures.h"
+#include "ScriptedServices.h"
+#include "SoundPlayer.h"
+#include "SpellingFixtures.h"
+#include "SpellingScreen.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+const QString kSelectFirst = QStringLiteral("You must select a name or wordlist first!");
+const QString kQuit = QStringLiteral("Are you sure you want to quit?");
+
+/// A machine with one microphone and one loudspeaker.
+class OneOfEach : public NoWaveDevice {
+  public:
+    DeviceCounts countDevices() override { return {1, 1}; }
+};
+
+class ScriptedGuard : public PasswordGuard {
+  public:
+    QList<bool> answers;
+    int asked = 0;
+    bool askPassword() override {
+        ++asked;
+        return !answers.isEmpty() && answers.takeFirst();
+    }
+};
+
+struct Screen {
+    TestEnv env;
+    OneOfEach devices;
+    Services services;
+    SoundPlayer sound;
+    ScriptedShell shell;
+    ScriptedGuard guard;
+    std::unique_ptr<SpellingScreen> screen;
+    int exercises = 0;
+
+    explicit Screen(bool withDevices = true)
+        : services{env.dialogs,
+                   env.clock,
+                   env.desktop,
+                   env.keyboard,
+                   env.audio,
+                   env.random,
+                   withDevices ? static_cast<WaveDevice&>(devices) : noWaveDevice(),
+                   env.printer},
+          sound(env.state, services) {
+        env.write("names_.dat", listBytes({"Ann", "Bob"}));
+        env.write("Ann.spl", listBytes({"cat", "dog"}));
+        env.write("Ann.old", listBytes({}));
+        env.write("Ann/cat.wav", "RIFF");
+        env.write("Ann/dog.wav", "RIFF");
+        env.state.nameCount = 0;
+        screen = std::make_unique<SpellingScreen>(env.state, services, sound, shell, &guard);
+        screen->setOpener(SpellingScreen::Opener::Exercise, [this] { ++exercises; });
+        screen->show();
+        NamesRegistry(env.state, services).loadNames();
+    }
+    template <class T> T* find(const QString& name) { return screen->findChild<T*>(name); }
+    QAction* action(const QString& name) { return find<QAction>(name); }
+    void press(int button) {
+        auto* box = find<PictureBox>(QString("Picture2(%1)").arg(button));
+        QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    void choose(const QString& name) {
+        whenModal([name](QWidget* picker) { pickAndPress(picker, name, "OK"); });
+        press(0);
+    }
+};
+} // namespace
+
+class TestSpellingScreen : public QObject {
+    Q_OBJECT
+  private slots:
+    void loadsItsControls() {
+        Screen s;
+        QCOMPARE(s.screen->objectName(), QString("mspell"));
+        QCOMPARE(s.screen->windowTitle(), QString("Tarnwick's Spelling and Word Games v3.2"));
+        QCOMPARE(s.find<Label>("Label1")->text(), QString("Learn spellings the easy way!"));
+        QCOMPARE(s.find<Label>("Label4")->text(), QString("Test"));
+        QCOMPARE(s.find<Label>("Label5")->text(), QString("Previous spellings"));
+        QCOMPARE(s.env.state.buttonStates[1].caption, QString("View Spellings"));
+        QCOMPARE(s.find<Image>("image3")->picture(), QString(":/pictures/mode-on.svg"));
+        QCOMPARE(s.find<Image>("image5")->picture(), QString(":/pictures/mode-off.svg"));
+        QCOMPARE(s.find<QWidget>("Picture2(2)")->property("tag").toString(),
+                 QString(" Click here when you are ready - by default, current spellings will be "
+                         "used. "));
+        QVERIFY(s.find<Label>("Label4")->isVisible());
+        QVERIFY(s.action("saywrd")->isChecked());
+        QVERIFY(s.action("&Missing sounds")->isEnabled());
+        // Screens of later work are not offered yet.
+        QVERIFY(!s.action("&Input weekly spelling list")->isEnabled());
+        QVERIFY(!s.action("&Plurals")->isEnabled());
+        QCOMPARE(s.env.state.selectedMode, 1);
+    }
+
+    void withoutARecorderNoTestIsOffered() {
+        Screen s(false);
+        QVERIFY(!s.find<Label>("Label4")->isVisible());
+        QVERIFY(!s.find<Image>("image5")->isVisible());
+        QVERIFY(!s.action("saywrd")->isVisible());
+        QVERIFY(!s.action("saywrd")->isChecked());
+        QVERIFY(!s.action("prntcert")->isVisible());
+        QVERIFY(!s.action("&Add or replace a sound")->isEnabled());
+        QVERIFY(!s.action("&Missing sounds")->isEnabled());
+    }
+
+    void uncheckingSayWordsLeavesTest() {
+        Screen s;
+        QTest::mouseClick(s.find<Image>("image5"), Qt::LeftButton);
+        QCOMPARE(s.env.state.selectedMode, 3);
+        s.action("saywrd")->trigger();
+        QCOMPARE(s.env.state.sayWords, 0);
+        QCOMPARE(s.env.state.selectedMode, 1);
+        QCOMPARE(s.find<Image>("image3")->picture(), QString(":/pictures/mode-on.svg"));
+        QVERIFY(!s.find<Image>("image5")->isVisible());
+        s.action("saywrd")->trigger();
+        QVERIFY(s.find<Image>("image5")->isVisible());
+    }
+
+    void selectViewAndHearAWord() {
+        Screen s;
+        s.env.dialogs.expect(kSelectFirst);
+        s.press(1);
+        s.choose("Ann");
+        QCOMPARE(s.env.state.currentName, QString("Ann"));
+        QCOMPARE(s.screen->windowTitle(),
+                 QString("Tarnwick's Spelling and Word Games v3.2 :  Ann"));
+        whenModal([](QWidget* picker) {
+            QCOMPARE(picker->windowTitle(), QString("Current spellings :  Ann"));
+            QVERIFY(!picker->findChild<QPushButton*>("cancel")->isVisible());
+            pickAndPress(picker, "dog", "OK");
+        });
+        s.env.audio.plays.clear();
+        s.press(1);
+        QCOMPARE(s.env.audio.names(), (QStringList{"2", "dog"}));
+        QVERIFY(s.env.dialogs.allShown());
+    }
+
+    void beginHandsOver_data() {
+        QTest::addColumn<int>("previousWords");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("19") << 19 << false;
+        QTest::newRow("20") << 20 << true;
+        QTest::newRow("39") << 39 << true;
+        QTest::newRow("40") << 40 << true;
+    }
+    void beginHandsOver() {
+        QFETCH(int, previousWords);
+        QFETCH(bool, asked);
+        Screen s;
+        s.env.write("Ann.old", listBytes(numbered("w", 1, previousWords)));
+        for (const QString& w : numbered("w", 1, previousWords))
+            s.env.write("Ann/" + w + ".wav", "RIFF");
+        s.choose("Ann");
+        QTest::mouseClick(s.find<QCheckBox>("Check2"), Qt::LeftButton);
+        QTest::mouseClick(s.find<Image>("image5"), Qt::LeftButton);
+        s.env.state.passwordAccepted = 1;
+        s.env.state.previousToUse = 0;
+        bool offeredForty = false;
+        if (asked)
+            whenModal([&](QWidget* picker) {
+                QCOMPARE(picker->objectName(), QString("Choosenumber"));
+                offeredForty = picker->findChild<Image*>("Image5")->isVisible();
+                QTest::mouseClick(picker->findChild<Image*>("image3"), Qt::LeftButton);
+                QTest::mouseClick(picker->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            });
+        s.press(2);
+        QCOMPARE(s.exercises, 1);
+        QVERIFY(!s.screen->isVisible());
+        QCOMPARE(s.env.state.exerciseMode, 2);
+        QCOMPARE(s.env.state.usePrevious, 1);
+        QCOMPARE(s.env.state.spellingCount, previousWords);
+        QCOMPARE(s.env.state.passwordAccepted, 0);
+        QCOMPARE(s.env.state.checkSounds, 0);
+        QCOMPARE(s.env.state.previousToUse, asked ? 10 : 0);
+        QCOMPARE(offeredForty, previousWords >= 40);
+    }
+
+    void beginStopsOnAnEmptyOrBlankList_data() {
+        QTest::addColumn<QByteArray>("list");
+        QTest::newRow("empty") << listBytes({});
+        QTest::newRow("blank lines") << QByteArray(" 2 \r\n\r\n  \r\n");
+    }
+    void beginStopsOnAnEmptyOrBlankList() {
+        QFETCH(QByteArray, list);
+        Screen s(false);
+        s.env.write("Ann.spl", list);
+        s.choose("Ann");
+        s.env.dialogs.expect("There are no spellings in this file!");
+        s.press(2);
+        QVERIFY(s.env.dialogs.allShown());
+        QCOMPARE(s.exercises, 0);
+        QVERIFY(s.screen->isVisible());
+    }
+
+    void addASpelling_data() {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<bool>("added");
+        QTest::newRow("49") << 49 << true;
+        QTest::newRow("50") << 50 << false;
+        QTest::newRow("51") << 51 << false;
+    }
+    void addASpelling() {
+        QFETCH(int, words);
+        QFETCH(bool, added);
+        Screen s(false);
+        s.env.write("Ann.spl", listBytes(numbered("w", 1, words)));
+        int entries = 0;
+        s.screen->setOpener(SpellingScreen::Opener::WordEntry, [&] {
+            ++entries;
+            s.env.state.newWord = "zebra";
+        });
+        s.choose("Ann");
+        if (!added)
+            s.env.dialogs.expect("The word file is full - you must delete a word first, or enter "
+                                 "a new set of words with the current list saved in the previous "
+                                 "words file");
+        s.action("&Add a spelling")->trigger();
+        QVERIFY(s.env.dialogs.allShown());
+        QCOMPARE(entries, added ? 1 : 0);
+        QCOMPARE(s.env.state.addWordMode, 0);
+        QCOMPARE(s.env.read("Ann.spl"), listBytes(numbered("w", 1, words) +
+                                                  (added ? QStringList{"zebra"} : QStringList{})));
+    }
+
+    void addWithAnExistingSoundOrAnother() {
+        Screen s;
+        QStringList typed{"Cat", "dog", "emu"};
+        s.screen->setOpener(SpellingScreen::Opener::WordEntry,
+                            [&] { s.env.state.newWord = typed.takeFirst(); });
+        s.choose("Ann");
+        s.env.write("Ann.spl", listBytes({"ant"}));
+        s.env.dialogs.expect("Do you want to record a sound for the spelling?", msg::Yes);
+        s.env.dialogs.expect(
+            "A sound file for 'Cat' already exists. Do you want to use this sound? "
+            "(If not, you will have to enter another word).",
+            msg::No);
+        s.env.dialogs.expect("Do you want to record a sound for the spelling?", msg::Yes);
+        s.env.dialogs.expect(
+            "A sound file for 'dog' already exists. Do you want to use this sound? "
+            "(If not, you will have to enter another word).",
+            msg::Yes);
+        s.action("&Add a spelling")->trigger();
+        QVERIFY(s.env.dialogs.allShown());
+        QCOMPARE(s.env.read("Ann.spl"), listBytes({"ant", "dog"}));
+
+        s.env.dialogs.expect("This spelling already exists.");
+        typed = QStringList{"DOG"};
+        s.action("&Add a spelling")->trigger();
+        QVERIFY(s.env.dialogs.allShown());
+    }
+
+    void deleteASpellingAndItsSound() {
+        Screen s;
+        s.choose("Ann");
+        whenModal([](QWidget* picker) {
+            QCOMPARE(picker->windowTitle(), QString("Choose the word to delete"));
+            pickAndPress(picker, "cat", "OK");
+        });
+        s.action("&Delete a spelling")->trigger();
+        QCOMPARE(s.env.read("Ann.spl"), listBytes({"dog"}));
+        QVERIFY(!QFileInfo::exists(s.env.path("Ann/cat.wav")));
+        QCOMPARE(s.env.state.deleteMode, 0);
+    }
+
+    void missingSoundsReport() {
+        Screen s;
+        s.env.dialogs.expect(kSelectFirst);
+        s.action("&Missing sounds")->trigger();
+        s.choose("Ann");
+        s.env.dialogs.expect("There are no missing sounds in the current list.");
+        s.action("&Missing sounds")->trigger();
+        QVERIFY(s.env.dialogs.allShown());
+
+        s.env.write("Ann.spl", listBytes({"cat", "owl", "yak"}));
+        s.env.write("yak.wav", "RIFF"); // a sound beside the program counts too
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        s.action("&Missing sounds")->trigger();
+        auto* report = s.screen->findChild<WordPickerDialog*>("small1");
+        QVERIFY(report && report->isVisible() && !report->isModal());
+        QCOMPARE(report->windowTitle(), QString("These words have sounds missing:"));
+        QCOMPARE(report->findChild<QListWidget*>("List1")->count(), 1);
+        QVERIFY(!report->findChild<Label*>("Label6")->isVisible());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void guardedMenusAskOnce() {
+        Screen s;
+        s.env.state.passwordProtected = 1;
+        s.env.state.storedPassword = "BDF";
+        QMenuBar* bar = s.screen->menuBar();
+        auto titleOf = [&](const QString& caption) {
+            for (QAction* a : bar->actions())
+                if (a->text() == caption)
+                    return a;
+            return static_cast<QAction*>(nullptr);
+        };
+        auto clickTitle = [&](const QString& caption) {
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->actionGeometry(titleOf(caption)).center());
+        };
+        s.guard.answers = {false, true};
+        clickTitle("&Names");
+        QCOMPARE(s.guard.asked, 1);
+        QVERIFY(!titleOf("&Names")->menu()->isVisible());
+        clickTitle("&Names");
+        QCOMPARE(s.guard.asked, 2);
+        QCOMPARE(s.env.state.passwordAccepted, 1);
+        QTRY_VERIFY(titleOf("&Names")->menu()->isVisible());
+        titleOf("&Names")->menu()->hide();
+        clickTitle("&Spellings");
+        QCOMPARE(s.guard.asked, 2);
+    }
+
+    void returnAndExit() {
+        Screen s;
+        s.env.dialogs.expect(kQuit, msg::No);
+        s.action("E&xit")->trigger();
+        QVERIFY(s.screen->isVisible());
+        s.action("&Return to main menu")->trigger();
+        QVERIFY(s.env.dialogs.allShown());
+        QVERIFY(!s.screen->isVisible());
+        QCOMPARE(s.shell.chooserShown, 1);
+        QCOMPARE(s.env.desktop.programEnds, 0);
+        QCOMPARE(s.env.state.leavingScreen, 0);
+        QCOMPARE(s.env.state.redrawButtons, 1);
+
+        Screen t;
+        t.env.dialogs.expect(kQuit, msg::Yes);
+        t.action("E&xit")->trigger();
+        QCOMPARE(t.env.desktop.programEnds, 1);
+    }
+
+    void helpAndDownload() {
+        Screen s;
+        s.action("&Getting started")->trigger();
+        s.action("&Import Spellings help")->trigger();
+        QCOMPARE(s.shell.helpTopics, (QList<int>{5, 6}));
+        s.action("&Pop up help  on")->trigger();
+        QCOMPARE(s.shell.popupHelpBox, 1);
+        s.env.dialogs.expect("Are you sure you want to download spellings from the web now?",
+                             msg::Yes);
+        s.action("&Download spellings from web")->trigger();
+        QCOMPARE(s.env.desktop.openedUrls.size(), 1);
+        QVERIFY(s.action("&Download spellings from web")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestSpellingScreen)
+#include "TestSpellingScreen.moc"

@@ -1,0 +1,99 @@
+// Tarnwick's Spelling and Word Games
+#include "Controls.h"
+#include "PickerFixtures.h"
+#include "ScriptedServices.h"
+#include "SoundPlayer.h"
+#include "WordPickerDialog.h"
+
+namespace {
+struct PickerEnv : TestEnv {
+    SoundPlayer sound{state, services};
+    PickerEnv() {
+        state.currentName = "Ann";
+        state.sayWords = 1;
+        state.canRecord = 1;
+        write("Ann/cat.wav", "RIFF");
+    }
+};
+} // namespace
+
+class TestWordPickerDialog : public QObject {
+    Q_OBJECT
+  private slots:
+    void titleAndHints_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("canRecord");
+        QTest::addColumn<int>("deleteMode");
+        QTest::addColumn<QString>("shownTitle");
+        QTest::addColumn<bool>("hint");
+        QTest::addColumn<bool>("speaker");
+        QTest::newRow("view") << "" << 1 << 0 << "Current spellings :  Ann" << true << true;
+        QTest::newRow("no recorder")
+            << "" << 0 << 0 << "Current spellings :  Ann" << false << false;
+        QTest::newRow("delete") << "Choose the word to delete" << 0 << 1
+                                << "Choose the word to delete" << true << false;
+        QTest::newRow("misspellings") << "Commonly misspelled words." << 1 << 0
+                                      << "Commonly misspelled words." << false << false;
+    }
+    void titleAndHints() {
+        QFETCH(QString, title);
+        QFETCH(int, canRecord);
+        QFETCH(int, deleteMode);
+        PickerEnv env;
+        env.state.nameSelected = 1;
+        env.state.canRecord = canRecord;
+        env.state.deleteMode = deleteMode;
+        WordPickerDialog picker(env.state, env.services, env.sound);
+        if (!title.isEmpty())
+            picker.setWindowTitle(title);
+        picker.show();
+        QTEST(picker.windowTitle(), "shownTitle");
+        QTEST(picker.findChild<Label*>("Label6")->isVisible(), "hint");
+        QTEST(picker.findChild<Image*>("Image2")->isVisible(), "speaker");
+    }
+
+    void clickingAWordSaysIt() {
+        PickerEnv env;
+        WordPickerDialog picker(env.state, env.services, env.sound);
+        picker.setWords({"dog", "cat"});
+        picker.show();
+        pickAndPress(&picker, "cat", "OK");
+        QCOMPARE(env.state.wordIndex, 401);
+        QCOMPARE(env.state.spellings[401], QString("cat"));
+        QCOMPARE(env.audio.names(), QStringList{"cat"});
+        QCOMPARE(picker.taken(), 0);
+        QVERIFY(!picker.isVisible());
+    }
+
+    void misspellingsClickDoesNothing() {
+        PickerEnv env;
+        WordPickerDialog picker(env.state, env.services, env.sound);
+        picker.setWindowTitle(WordPickerDialog::kMisspellingsTitle);
+        picker.setWords({"cat"});
+        picker.show();
+        pickAndPress(&picker, "cat", "OK");
+        QVERIFY(env.state.spellings[401].isEmpty());
+        QVERIFY(env.audio.plays.isEmpty());
+    }
+
+    void deleteTakesOnlyAClickedWord() {
+        PickerEnv env;
+        env.state.deleteMode = 1;
+        DialogWordPicker picker(env.state, env.services, env.sound);
+        picker.prepare("Choose the word to delete", true);
+        whenModal([](QWidget* p) {
+            QCOMPARE(p->findChild<QPushButton*>("OK")->text(), QString("Delete"));
+            pickAndPress(p, {}, "OK");
+        });
+        QCOMPARE(picker.showWords({"dog", "cat"}, true), 0);
+        QCOMPARE(env.state.deleteMode, 0);
+
+        env.state.deleteMode = 1;
+        whenModal([](QWidget* p) { pickAndPress(p, "cat", "OK"); });
+        QCOMPARE(picker.showWords({"dog", "cat"}, true), 2);
+        QVERIFY(env.audio.plays.size() == 1); // the click sound only; nothing said
+    }
+};
+
+QTEST_MAIN(TestWordPickerDialog)
+#include "TestWordPickerDialog.moc"
