@@ -24,9 +24,11 @@ class ScriptedNamePicker : public NamePicker {
   public:
     int answer = 0;
     int shown = 0;
-    int pickName(const QStringList&, bool) override {
+    void pickName(const QStringList&, bool,
+                  const std::function<void(int position)>& take) override {
         ++shown;
-        return answer;
+        if (answer > 0)
+            take(answer);
     }
 };
 
