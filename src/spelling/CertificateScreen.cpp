@@ -28,7 +28,7 @@ CertificateScreen::CertificateScreen(AppState& state, Services& services, SoundP
     setWindowTitle(programTitle());
     setColours(this, QColor(192, 255, 192));
 
-    auto* picture = place(new Image, QStringLiteral("picture1"), 240, 300, 1800, 2200);
+    auto* picture = place(new Image, QStringLiteral("picture1"), 300, 240, 1560, 1900);
     picture->setPicture(QStringLiteral(":/pictures/certificate-rosette.svg"));
 
     auto* heading = place(new Label, QStringLiteral("Label2"), 2040, 120, 5100, 660);

@@ -129,6 +129,7 @@ ResultsScreen::ResultsScreen(AppState& state, Services& services, SoundPlayer& s
         list_->hide();
         cheer->show();
         setDesignSize(designSize().width(), 3400);
+        moveControl(background, QRect(0, 0, designRect(background).width(), clientDesignHeight()));
         // Spell this List has nothing to spell: out of reach of the mouse and the keyboard.
         again->hide();
         again->setEnabled(false);

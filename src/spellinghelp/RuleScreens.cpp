@@ -87,7 +87,7 @@ const unsigned kRuleColours[] = {0x000000FF, 0x00008000, 0x00800000,
                                  0x00000000, 0x00800080, 0x00808000};
 constexpr unsigned kTitleColour = 0x00000080;
 constexpr double kTitlePoints = 13.5, kHeadingPoints = 12.75, kLinePoints = 9.75;
-constexpr int kMargin = 240, kGroupGap = 90, kOkWidth = 975, kOkHeight = 375;
+constexpr int kMargin = 240, kGroupGap = 60, kOkWidth = 975, kOkHeight = 375;
 
 QFont designFont(double points) {
     QFont font(QStringLiteral("Arial"));
@@ -126,6 +126,8 @@ RuleScreen::RuleScreen(AppState& state, Services& services, const QString& formN
     const int clientWidth = designSize().width() - 90;
     const int textWidthTwips = clientWidth - 2 * kMargin;
     int top = 150;
+    int lastTop = top;  // where the last line began
+    QString lastText;
     int labelNumber = 1;
     auto addLabel = [&](const QString& text, double points, const QColor& colour, int left,
                          int width, int height) {
@@ -151,10 +153,17 @@ RuleScreen::RuleScreen(AppState& state, Services& services, const QString& formN
                 if (line.kind == Kind::Column) {
                     columns << line.text;
                     texts_ << line.text;
-                    // The columns stand side by side, one item a line, below the line before.
+                    // The columns stand side by side, one item a line: below the line before,
+                    // or beside it when they end the window.
                     if (i + 1 < group.size() && group.at(i + 1).kind == Kind::Column)
                         continue;
+                    const bool beside = i + 1 == group.size() && g + 1 == window.groups->size();
                     int left = kMargin + 600;
+                    const int after = top;
+                    if (beside) {
+                        top = lastTop;
+                        left = kMargin + textWidth(lastText, kLinePoints) + 600;
+                    }
                     int blockHeight = 0;
                     for (const QString& column : columns) {
                         const QStringList items =
@@ -164,13 +173,13 @@ RuleScreen::RuleScreen(AppState& state, Services& services, const QString& formN
                         for (const QString& item : items)
                             width = std::max(width, textWidth(item, kLinePoints));
                         const int height = textHeight(items.join(QLatin1Char('\n')), kLinePoints,
-                                                      width + 240);
+                                                      width + 240) + 60;
                         addLabel(items.join(QLatin1Char('\n')), kLinePoints, colour, left,
                                  width + 240, height);
                         left += width + 600;
                         blockHeight = std::max(blockHeight, height);
                     }
-                    top += blockHeight + 30;
+                    top = std::max(after, top + blockHeight + 30);
                     columns.clear();
                     continue;
                 }
@@ -179,6 +188,8 @@ RuleScreen::RuleScreen(AppState& state, Services& services, const QString& formN
                                                                    : kLinePoints;
                 const int height = textHeight(line.text, points, textWidthTwips);
                 Label* label = addLabel(line.text, points, colour, kMargin, textWidthTwips, height);
+                lastTop = top;
+                lastText = line.text;
                 if (title) {
                     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
                     headings_ << line.text;
@@ -193,8 +204,11 @@ RuleScreen::RuleScreen(AppState& state, Services& services, const QString& formN
     }
 
     const int okTop = clientDesignHeight() - kOkHeight - 180;
-    auto* ok = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("Command1"),
-                     (clientWidth - kOkWidth) / 2, std::max(okTop, top), kOkWidth, kOkHeight);
+    // Centred at the bottom; where the texts reach down to it, in the corner instead.
+    const int okLeft =
+        top > okTop ? clientWidth - kOkWidth - kMargin : (clientWidth - kOkWidth) / 2;
+    auto* ok = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("Command1"), okLeft,
+                     okTop, kOkWidth, kOkHeight);
     setDesignFont(ok, QStringLiteral("Arial"), 9.75, true);
     ok->setDefault(true);
     ok->setAutoDefault(true);
