@@ -37,11 +37,28 @@ MessageCard::MessageCard(AppState& state, Services& services, QWidget* parent)
 }
 
 void MessageCard::setHeading(const QString& heading) {
-    // A menu caption's "&" marks its access key and is not shown as a character.
-    QString shown = heading;
-    shown.replace(QLatin1String("&&"), QStringLiteral("\x01"));
-    shown.remove(QLatin1Char('&'));
-    shown.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    // A menu caption's "&" marks its access key: the next letter shows underlined.
+    QString shown;
+    bool underlined = false;
+    for (qsizetype i = 0; i < heading.size(); ++i) {
+        const QChar c = heading.at(i);
+        if (c == QLatin1Char('&') && i + 1 < heading.size()) {
+            const QChar next = heading.at(++i);
+            if (next == QLatin1Char('&')) {
+                shown += QStringLiteral("&amp;");
+                continue;
+            }
+            shown += QStringLiteral("<u>") + QString(next).toHtmlEscaped() + QStringLiteral("</u>");
+            underlined = true;
+            continue;
+        }
+        shown += QString(c).toHtmlEscaped();
+    }
+    heading_->setTextFormat(underlined ? Qt::RichText : Qt::PlainText);
+    if (!underlined) {
+        shown = heading;
+        shown.replace(QLatin1String("&&"), QStringLiteral("&"));
+    }
     heading_->setText(shown);
 }
 

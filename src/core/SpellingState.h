@@ -24,6 +24,7 @@ struct SpellingState {
     int wordIndex = 0;                         ///< the word being handled, or 401
     int spellingCount = 0;                     ///< 0..120
     int usePrevious = 0;                       ///< 0 the current list (.spl), 1 previous (.old)
+    int previousToUse = 0;                     ///< 10, 20 or 40 previous spellings in a run
     int checkSounds = 0;                       ///< 1: loading checks every word's sound
     int weeklyListPending = 0;                 ///< 1: the next save rolls last week over first
     int previousOverflow = 0;                  ///< 1: the last rollover dropped old words
@@ -49,4 +50,16 @@ struct SpellingState {
 
     // Results of a run: loading a list starts afresh
     ResultsState resultsState = ResultsState::None;
+
+    // One spelling run
+    int spelledCount = 0;  ///< words done: every right answer, and in a test every answer
+    int wrongCount = 0;    ///< 0..50 entries of wrongWords and wrongAnswers
+    QStringList wrongWords = QStringList(51);    ///< [1..wrongCount], in the order they went wrong
+    QStringList wrongAnswers = QStringList(51);  ///< what was typed (not in learning mode)
+    int repeatWord = 0;         ///< 1: the next presentation shows the same word again
+    int replaying = 0;          ///< 1 while Look Again presents the word again
+    int presentationCount = 1;  ///< presentations made plus one
+    int letterErrorShown = 0;   ///< learning: a refused letter is showing
+    int runSize = 0;            ///< words the run must complete
+    QString displayName;        ///< the name as the child sees it; empty for groups
 };

@@ -134,6 +134,15 @@ void Form::applyScale(double sx, double sy, double fontFactor) {
     setFixedSize(std::max(w, 1), std::max(h, 1));
 }
 
+void Form::setDesignSize(int width, int height) {
+    design_ = QSize(width, height);
+    applyScale(sx_, sy_, fontFactor_);
+}
+
+int Form::clientDesignHeight() const {
+    return design_.height() - (style_.frameless ? 0 : int(kFrameHeight * kTwipsPerPixel));
+}
+
 void Form::setKeepOnTop(bool on) {
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
         return;

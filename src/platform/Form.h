@@ -49,6 +49,13 @@ class Form : public QDialog {
     /// Moves a control to a new design rectangle, scaled like the rest.
     void moveControl(QWidget* control, const QRect& twips);
 
+    /// The window's design size in twips, frame included.
+    QSize designSize() const { return design_; }
+    /// Gives the window a new design size, scaled like the rest.
+    void setDesignSize(int width, int height);
+    /// The design height of the area below the caption (and menu bar), in twips.
+    int clientDesignHeight() const;
+
     /// Sizes and places the window and its controls for the factors; fonts by fontFactor.
     void applyScale(double sx, double sy, double fontFactor);
     double scaleX() const { return sx_; }

@@ -1,0 +1,268 @@
+// Tarnwick's Spelling and Word Games
+#include "ResultsScreen.h"
+
+#include "AppState.h"
+#include "Controls.h"
+#include "ExerciseScreen.h"
+#include "Printer.h"
+#include "Scale.h"
+#include "Services.h"
+#include "SoundPlayer.h"
+#include "SpellingExercise.h"
+#include "SpellingPrint.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+
+namespace {
+constexpr int kSingleWordSlot = 401;
+constexpr int kLongWord = 14;
+const QString kNewLine = QStringLiteral("\r\n");
+
+QString errorPrinting() { return QStringLiteral("Error printing spelling list."); }
+}  // namespace
+
+QStringList wrongWordLines(const AppState& state) {
+    const bool learning = state.exerciseMode == 0;
+    QStringList lines;
+    for (int i = 1; i <= state.wrongCount; ++i) {
+        const QString word = state.wrongWords.value(i);
+        const QString answer = state.wrongAnswers.value(i);
+        if (word.size() > kLongWord) {
+            lines << word;
+            if (!learning)
+                lines << QStringLiteral("(") + answer + QStringLiteral(")");
+        } else if (learning) {
+            lines << word;
+        } else {
+            lines << word + QStringLiteral("  (") + answer + QStringLiteral(")");
+        }
+    }
+    return lines;
+}
+
+ResultsScreen::ResultsScreen(AppState& state, Services& services, SoundPlayer& sound,
+                             Shell& shell, QWidget* spellingScreen)
+    : Form(QStringLiteral("displaywrong"), 5820, 5805,
+           Style{.frameless = false, .closeBox = false, .taskbarEntry = false}, spellingScreen),
+      state_(state), services_(services), sound_(sound), shell_(shell),
+      spellingScreen_(spellingScreen) {
+    setWindowTitle(programTitle());
+    setColours(this, QColor(192, 255, 192));
+
+    auto* background = place(new Image, QStringLiteral("Picture0"), 0, 0, 5730, 5430);
+    background->setPicture(QStringLiteral(":/pictures/results-background.svg"));
+    background->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto* heading = place(new Label, QStringLiteral("Label1"), 120, 180, 5490, 660);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setWordWrap(true);
+    setDesignFont(heading, QStringLiteral("Arial"), 14.25, true);
+    setColours(heading, {}, QColor(255, 0, 0));
+
+    auto* cheer = place(new Label, QStringLiteral("Label2"), 120, 1260, 5490, 960);
+    cheer->setAlignment(Qt::AlignCenter);
+    setDesignFont(cheer, QStringLiteral("Times New Roman"), 15.75, true, true);
+    setColours(cheer, {}, QColor(128, 0, 128));
+    cheer->hide();
+
+    auto* note = place(new Label(QStringLiteral("Misspellings in brackets")),
+                       QStringLiteral("Label4"), 1665, 900, 2400, 210);
+    note->setAlignment(Qt::AlignCenter);
+    setDesignFont(note, QStringLiteral("Arial"), 8.25, true);
+    setColours(note, {}, QColor(0, 0, 255));
+
+    list_ = place(new QListWidget, QStringLiteral("List1"), 600, 1125, 4530, 2430);
+    setDesignFont(list_, QStringLiteral("Arial"), 12, true);
+    setColours(list_, Qt::white, QColor(128, 0, 128));
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto* below = place(new Label, QStringLiteral("Label3"), 120, 3645, 5490, 600);
+    below->setAlignment(Qt::AlignCenter);
+    below->setWordWrap(true);
+    setDesignFont(below, QStringLiteral("Times New Roman"), 12.75, true);
+    setColours(below, {}, QColor(0, 0, 128));
+
+    ok_ = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("Command3"), 465, 4620, 1425,
+                435);
+    auto* print = place(new QPushButton(QStringLiteral("Print List")), QStringLiteral("Command2"),
+                        2145, 4620, 1425, 435);
+    auto* again = place(new QPushButton(QStringLiteral("Spell this List")),
+                        QStringLiteral("Command1"), 3825, 4620, 1425, 435);
+    for (QPushButton* button : {ok_, print, again})
+        setDesignFont(button, QStringLiteral("Arial"), 9.75, true);
+    ok_->setDefault(true);
+    auto* explain = place(new Image, QStringLiteral("Image1"), 5310, 4995, 360, 360);
+    explain->setPicture(QStringLiteral(":/pictures/results-question.svg"));
+    explain->setCursor(Qt::PointingHandCursor);
+
+    connect(ok_, &QPushButton::clicked, this, [this] { okClicked(); });
+    connect(print, &QPushButton::clicked, this, [this] { printWrongList(); });
+    connect(again, &QPushButton::clicked, this, [this] { spellAgain(); });
+    connect(list_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { sayLine(item->text()); });
+    connect(explain, &Image::clicked, this, [this] {
+        services_.dialogs.message(
+            QStringLiteral("Select 'Spell this List' if you want to learn/practi") +
+                (state_.spellingPreference == 0 ? QStringLiteral("c") : QStringLiteral("s")) +
+                QStringLiteral("e/test only the spellings you have just got wrong."),
+            msg::Information);
+    });
+
+    // Load, in order.
+    scaleForm(*this, state_, services_.desktop);
+    const int mode = state_.exerciseMode;
+    auto top = [this](QWidget* w) { return designRect(w).top(); };
+    auto moveTo = [this](QWidget* w, int newTop, int newHeight = -1) {
+        const QRect r = designRect(w);
+        moveControl(w, QRect(r.left(), newTop, r.width(), newHeight < 0 ? r.height() : newHeight));
+    };
+    if (state_.wrongCount == 0 || mode == 0) {
+        note->hide();
+        moveTo(heading, int(top(heading) * 1.2));
+    }
+    if (state_.wrongCount == 0) {
+        print->hide();
+        below->hide();
+        list_->hide();
+        cheer->show();
+        setDesignSize(designSize().width(), 3400);
+        moveControl(background, QRect(0, 0, designRect(background).width(), clientDesignHeight()));
+        // Spell this List has nothing to spell: out of reach of the mouse and the keyboard.
+        again->hide();
+        again->setEnabled(false);
+        const QRect okRect = designRect(ok_);
+        const int okTop = int(clientDesignHeight() - 1.5 * okRect.height());
+        moveControl(ok_, QRect((designSize().width() - 90 - okRect.width()) / 2, okTop,
+                               okRect.width(), okRect.height()));
+        centreForm(*this, services_.desktop);
+        heading->setText(QStringLiteral("Well done ") + state_.displayName + QStringLiteral("!") +
+                         kNewLine + QStringLiteral("You got all your spellings right."));
+        cheer->setText(QStringLiteral("Maybe you are ready") + kNewLine +
+                       (mode == 1   ? QStringLiteral("to be tested!")
+                        : mode == 0 ? QStringLiteral("to go on to practice!")
+                                    : QStringLiteral("to be tested again!")));
+        return;
+    }
+    centreForm(*this, services_.desktop);
+    state_.resultsState = ResultsState::Corrections;
+    list_->addItems(wrongWordLines(state_));
+    if (mode != 2) {
+        heading->setText(QStringLiteral("Here are the words that") + kNewLine +
+                         QStringLiteral("you got wrong: "));
+        setDesignFont(below, QStringLiteral("Times New Roman"), 12.75 * 1.15, true);
+        below->setText(QStringLiteral("Try to learn them before") + kNewLine +
+                       QStringLiteral("you test yourself!"));
+        return;
+    }
+    setDesignFont(heading, QStringLiteral("Arial"), 18, true);
+    heading->setText(QStringLiteral("Test Result"));
+    const QRect h = designRect(heading);
+    moveTo(below, int(h.top() + 0.8 * h.height()));
+    const QRect b = designRect(below);
+    moveTo(list_, int(b.top() + 1.3 * b.height()), int(designRect(list_).height() * 1.2));
+    moveTo(note, designRect(list_).top() - designRect(note).height());
+    below->setText(QStringLiteral("You got  ") +
+                   QString::number(SpellingExercise::percentRight(state_.runSize, state_.wrongCount)) +
+                   QStringLiteral("%  of your spellings right - these are the ones you got wrong:"));
+}
+
+void ResultsScreen::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    ok_->setFocus();
+    if (state_.wrongCount != 0)
+        state_.resultsState = ResultsState::Corrections;
+}
+
+void ResultsScreen::okClicked() {
+    sound_.playClick();
+    state_.redrawButtons = 1;
+    accept();
+    state_.resultsState = ResultsState::None;
+}
+
+void ResultsScreen::spellAgain() {
+    if (state_.wrongCount == 0)
+        return;
+    state_.spellingCount = 0;
+    state_.redrawButtons = 0;
+    state_.leavingScreen = 0;
+    state_.passwordAccepted = 0;
+    sound_.playClick();
+    for (int i = 1; i <= state_.wrongCount; ++i)
+        state_.spellings[i] = state_.wrongWords.value(i);
+    state_.spellingCount = state_.wrongCount;
+    accept();
+    services_.desktop.processEvents();
+    // resultsState stays at corrections: the new run knows it is a corrections run.
+    openSpellingExercise(state_, services_, sound_, shell_, spellingScreen_);
+}
+
+void ResultsScreen::sayLine(const QString& line) {
+    const QString trimmed = line.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    const int bracket = int(trimmed.lastIndexOf(QLatin1Char('(')));
+    const QString word = (bracket >= 0 ? trimmed.left(bracket) : trimmed).trimmed();
+    if (word.isEmpty())
+        return;
+    state_.spellings[kSingleWordSlot] = word;
+    state_.wordIndex = kSingleWordSlot;
+    const QString path = sound_.wordSoundPath(word);
+    if (!path.isEmpty() && QFileInfo(path).isFile() && state_.canRecord == 1)
+        sound_.sayWord();
+}
+
+void ResultsScreen::printWrongList() {
+    if (state_.wrongCount == 0)
+        return;
+    if (services_.dialogs.message(QStringLiteral("This will print out ") + state_.currentName +
+                                      QStringLiteral("'s list of wrongly spelled words.\n\n"
+                                                     " Please check that your printer is ready."),
+                                  msg::OkCancel + msg::Information) != msg::Ok)
+        return;
+    Printer& printer = services_.printer;
+    if (!setUpPrintPage(printer)) {
+        services_.dialogs.message(errorPrinting(), msg::Exclamation);
+        return;
+    }
+    const bool learning = state_.exerciseMode == 0;
+    const double normal = printer.fontSize();
+    startPrintPage(printer);
+    printer.setFontSize(1.2 * normal);
+    printAligned(printer,
+                 QStringLiteral("Tarnwick's Spelling and Word Games  -  ") + state_.currentName, 2);
+    printer.setFontSize(normal);
+    printer.printLine(QString());
+    const QString date = QLocale(QLocale::English).toString(services_.clock.now().date(),
+                                                            QStringLiteral("d MMMM yyyy"));
+    printAligned(printer,
+                 (state_.exerciseMode == 2 ? QStringLiteral("Spelling Test on  ")
+                                           : QStringLiteral("Spelling Practice on  ")) +
+                     date,
+                 2);
+    printer.printLine(QString());
+    printer.setX(printer.pageWidth() / 10);
+    printer.printLine(
+        QStringLiteral("You got  ") +
+        QString::number(SpellingExercise::percentRight(state_.runSize, state_.wrongCount)) +
+        QStringLiteral("%  of your spellings right - you got these ones wrong:"));
+    printer.printLine(QString());
+    for (int i = 1; i <= state_.wrongCount; ++i) {
+        const QString number = QString::number(i);
+        // Every number ends at 28 % of the width, so one- and two-digit numbers line up.
+        printer.setX(0.28 * printer.pageWidth() - printer.textWidth(number));
+        QString line = number + QStringLiteral(". ") + state_.wrongWords.value(i);
+        if (!learning)
+            line += QStringLiteral("  (") + state_.wrongAnswers.value(i) + QStringLiteral(")");
+        printer.printLine(line);
+    }
+    printer.printLine(QString());
+    if (!learning)
+        printAligned(printer, QStringLiteral("(Misspellings shown in brackets)."), 2);
+    printer.newPage();
+    if (!printer.end())
+        services_.dialogs.message(errorPrinting(), msg::Exclamation);
+}

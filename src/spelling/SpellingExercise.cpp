@@ -1,0 +1,483 @@
+// Tarnwick's Spelling and Word Games
+#include "SpellingExercise.h"
+
+#include "AppState.h"
+#include "Services.h"
+#include "SoundPlayer.h"
+
+#include <cmath>
+
+namespace {
+constexpr int kMaxWrong = 50;
+constexpr int kPurpleBeat = 8;
+
+// Answer box sizes by word length, in design twips.
+struct BoxSize {
+    int left, width;
+};
+BoxSize answerBoxFor(int length) {
+    if (length <= 8)
+        return {4800, 2000};
+    if (length <= 15)
+        return {4400, 2800};
+    return {3800, 4000};
+}
+}  // namespace
+
+SpellingExercise::SpellingExercise(AppState& state, Services& services, SoundPlayer& sound,
+                                   QObject* parent)
+    : QObject(parent), state_(state), services_(services), sound_(sound) {
+    startTimer_ = services_.clock.timer(100, [this] {
+        if (++startTicks_ < 2)
+            return;
+        startTimer_->stop();
+        presentWord();
+    });
+    feedbackTimer_ = services_.clock.timer(180, [this] { feedbackTick(); });
+    resultsTimer_ = services_.clock.timer(300, [this] { resultsTick(); });
+}
+
+SpellingExercise::~SpellingExercise() { *alive_ = false; }
+
+bool SpellingExercise::isTest() const { return state_.exerciseMode == 2; }
+bool SpellingExercise::isLearning() const { return state_.exerciseMode == 0; }
+
+QString SpellingExercise::currentWord() const { return state_.spellings.value(state_.wordIndex); }
+
+int SpellingExercise::percentRight(int runSize, int wrongCount) {
+    if (runSize <= 0)
+        return 100;
+    return int(std::floor(100.0 * (runSize - wrongCount) / runSize));
+}
+
+QString SpellingExercise::displayNameFor(const QString& currentName) {
+    if (currentName.startsWith(QLatin1String("group")))
+        return {};
+    QString name = currentName;
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    const int bracket = name.indexOf(QLatin1Char('('));
+    return bracket >= 0 ? name.left(bracket) : name;
+}
+
+bool SpellingExercise::wait(int seconds) {
+    // The run may stop (and this object go) while the clock waits: hold our own flag.
+    const std::shared_ptr<bool> alive = alive_;
+    services_.clock.pause(seconds);
+    return *alive;
+}
+
+void SpellingExercise::start() {
+    *alive_ = false;
+    alive_ = std::make_shared<bool>(true);
+    running_ = true;
+    state_.wordIndex = 0;
+    state_.displayName = displayNameFor(state_.currentName);
+    state_.spelledCount = 0;
+    state_.wrongCount = 0;
+    state_.repeatWord = 0;
+    state_.replaying = 0;
+    state_.letterErrorShown = 0;
+    state_.presentationCount = 1;
+    const bool corrections = state_.resultsState == ResultsState::Corrections;
+    state_.runSize = state_.usePrevious == 1 && state_.spellingCount > 19 && !corrections
+                         ? std::min(state_.previousToUse, state_.spellingCount)
+                         : state_.spellingCount;
+    // A picker that was never shown leaves no number: use the whole list then.
+    if (state_.runSize <= 0)
+        state_.runSize = state_.spellingCount;
+    lastText_.clear();
+
+    view_ = ExerciseView{};
+    switch (state_.exerciseMode) {
+    case 0:
+        view_.title = QStringLiteral("Learning!");
+        break;
+    case 1:
+        view_.title = QStringLiteral("Just a Practice!");
+        break;
+    default:
+        view_.title = QStringLiteral("Go  for  it  ") + state_.displayName + QStringLiteral(" !");
+        break;
+    }
+    view_.fileMenuVisible = !isTest();
+    view_.specialMenuVisible = state_.foreignCharacters == 1;
+    changed();
+    startTicks_ = 0;
+    startTimer_->start();
+}
+
+void SpellingExercise::stop() {
+    running_ = false;
+    *alive_ = false;
+    startTimer_->stop();
+    feedbackTimer_->stop();
+    resultsTimer_->stop();
+}
+
+void SpellingExercise::presentWord() {
+    if (!running_)
+        return;
+    const std::shared_ptr<bool> alive = alive_;
+    view_.fileMenuEnabled = false;
+    view_.answerVisible = false;
+    view_.penVisible = false;
+    view_.okVisible = false;
+    changed();
+
+    if (!showWord() || !*alive)
+        return;
+    if (state_.leavingScreen == 1)
+        return;
+
+    if (isLearning()) {
+        view_.study = QStringLiteral("Click here when you are ready :");
+        view_.readyVisible = true;
+        view_.focus = ExerciseView::Focus::Ready;
+        view_.okVisible = false;
+    } else {
+        if (!isTest()) {
+            changed();
+            if (!wait(3))
+                return;
+        }
+        view_.lookAgainVisible = true;
+        view_.okVisible = true;
+        view_.promptVisible = false;
+        changed();
+        if (!isTest())
+            sound_.playClick();
+        view_.spellIt = true;
+        view_.word.clear();
+        view_.answerVisible = true;
+        view_.answerEnabled = true;
+        view_.answerLocked = false;
+        view_.focus = ExerciseView::Focus::Answer;
+        view_.penVisible = true;
+        view_.specialMenuEnabled = true;
+    }
+    state_.wordDone = 1;
+    view_.fileMenuEnabled = true;
+    changed();
+}
+
+bool SpellingExercise::drawWord() {
+    // The word done with leaves the list, so the draw only ever meets unused words.
+    if (state_.wordIndex >= 1 && state_.wordIndex <= state_.spellingCount)
+        state_.spellings[state_.wordIndex].clear();
+    QList<int> unused;
+    for (int i = 1; i <= state_.spellingCount; ++i)
+        if (!state_.spellings.value(i).isEmpty())
+            unused << i;
+    if (unused.isEmpty())
+        return false;
+    state_.wordIndex = unused.at(int(services_.random.real() * unused.size()));
+    return true;
+}
+
+bool SpellingExercise::showWord() {
+    const std::shared_ptr<bool> alive = alive_;
+    if (!isTest())
+        view_.promptVisible = true;
+    if (state_.replaying != 1) {
+        if (isTest() || state_.repeatWord == 0) {
+            if (!drawWord()) {
+                // Nothing left to ask: the run is over as it stands.
+                endRun();
+                return false;
+            }
+        }
+        const QString word = currentWord();
+        view_.prompt = word.contains(QLatin1Char(' ')) ? QStringLiteral("Here is your phrase")
+                                                       : QStringLiteral("Here is your word");
+        const BoxSize box = answerBoxFor(int(word.size()));
+        view_.answerLeft = box.left;
+        view_.answerWidth = box.width;
+        changed();
+        if (!wait(state_.presentationCount == 1 ? 1 : 2))
+            return false;
+    }
+    ++state_.presentationCount;
+    if (!isTest()) {
+        const QString word = currentWord();
+        view_.word = word;
+        view_.wordPoints = word.size() > 9 ? 18 : 20;
+        view_.feedback.clear();
+        view_.feedbackVisible = false;
+    }
+    changed();
+    sound_.sayWordInExercise();
+    return *alive;
+}
+
+void SpellingExercise::readyClicked() {
+    if (!running_ || !isLearning())
+        return;
+    if (view_.word.isEmpty()) {
+        view_.focus = ExerciseView::Focus::Answer;
+        changed();
+        return;
+    }
+    view_.specialMenuEnabled = true;
+    sound_.playClick();
+    view_.fileMenuEnabled = false;
+    view_.promptVisible = false;
+    view_.lookAgainVisible = true;
+    view_.study.clear();
+    view_.spellIt = true;
+    view_.word.clear();
+    view_.answerVisible = true;
+    view_.answerEnabled = true;
+    view_.answerLocked = false;
+    view_.focus = ExerciseView::Focus::Answer;
+    view_.penVisible = true;
+    view_.readyVisible = false;
+    changed();
+}
+
+void SpellingExercise::keyTyped() { state_.letterErrorShown = 0; }
+
+void SpellingExercise::appendCharacter(QChar c) {
+    if (!running_ || !view_.answerEnabled || view_.answerLocked)
+        return;
+    state_.letterErrorShown = 0;
+    answerEdited(view_.answer + c);
+}
+
+void SpellingExercise::answerEdited(const QString& text) {
+    if (!running_)
+        return;
+    if (view_.answerLocked) {
+        // The word is complete and about to be judged: later keys change nothing.
+        changed();
+        return;
+    }
+    view_.answer = text;
+    if (!isLearning()) {
+        lastText_ = text;
+        return;
+    }
+    const qsizetype added = text.size() - lastText_.size();
+    if (added > 1) {
+        services_.dialogs.message(QStringLiteral("Please enter one letter at a time."),
+                                  msg::Exclamation);
+        view_.answer.clear();
+        lastText_.clear();
+        changed();
+        return;
+    }
+    lastText_ = text;
+    if (added < 0)
+        return;
+    checkLetters();
+}
+
+void SpellingExercise::checkLetters() {
+    if (view_.feedback == QLatin1String("good!") || state_.letterErrorShown == 1)
+        return;
+    const std::shared_ptr<bool> alive = alive_;
+    const Qt::CaseSensitivity cs =
+        state_.caseSensitive == 1 ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const QString typed = view_.answer;
+    const QString target = currentWord();
+    const bool allRight =
+        typed.size() <= target.size() && QStringView(target).left(typed.size()).compare(typed, cs) == 0;
+    if (allRight) {
+        state_.letterErrorShown = 0;
+        sound_.playRightAsync();
+        if (typed.compare(target, cs) == 0 && typed.size() == target.size()) {
+            view_.answerLocked = true;
+            changed();
+            if (!wait(0))
+                return;
+            submitAnswer();
+        }
+        return;
+    }
+    view_.answerPurple = true;
+    changed();
+    sound_.playBeat(kPurpleBeat);
+    state_.letterErrorShown = 1;
+    enterWrongWord(false);
+    if (!wait(0) || !*alive)
+        return;
+    view_.answer = lastText_.chopped(lastText_.isEmpty() ? 0 : 1);
+    lastText_ = view_.answer;
+    view_.answerPurple = false;
+    changed();
+}
+
+void SpellingExercise::submitAnswer() {
+    if (!running_)
+        return;
+    if (!view_.spellIt || view_.answer.isEmpty()) {
+        view_.focus = ExerciseView::Focus::Answer;
+        changed();
+        return;
+    }
+    view_.spellIt = false;
+    view_.answerEnabled = false;
+    if (view_.okVisible)
+        view_.focus = ExerciseView::Focus::Ok;
+    emit specialPanelClosed();
+    view_.specialMenuEnabled = false;
+    judgeAnswer();
+}
+
+void SpellingExercise::judgeAnswer() {
+    const QString answer = view_.answer.trimmed();
+    view_.lookAgainVisible = false;
+    view_.okVisible = false;
+    view_.readyVisible = false;
+    changed();
+    const Qt::CaseSensitivity cs =
+        state_.caseSensitive == 1 ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (answer.compare(currentWord(), cs) == 0) {
+        ++state_.spelledCount;
+        answerRight();
+    } else {
+        answerWrong();
+    }
+}
+
+QPointF SpellingExercise::placePicture(bool scaledDistances) {
+    // Drawn until it keeps clear of the answer box. Distances the design gives on the
+    // screen unscaled shrink in design twips as the screen grows.
+    const double sx = state_.screenScale > 0 ? state_.screenScale : 1.0;
+    const double sy = state_.screenScaleY > 0 ? state_.screenScaleY : 1.0;
+    const double dx = scaledDistances ? 1200 : 1200 / sx;
+    const double dy = scaledDistances ? 500 : 500 / sy;
+    const double centre = view_.answerLeft + view_.answerWidth / 2.0;
+    for (;;) {
+        const double x = services_.random.real() * 5500 + 3000;
+        const double y = 4000 * services_.random.real();
+        if (!(std::abs(x - centre) < dx && std::abs(y - kAnswerTop) < dy))
+            return {x, y};
+    }
+}
+
+void SpellingExercise::answerRight() {
+    const std::shared_ptr<bool> alive = alive_;
+    view_.fileMenuEnabled = false;
+    state_.repeatWord = 0;
+    view_.feedback = QStringLiteral("good!");
+    view_.feedbackVisible = true;
+    feedbackTicks_ = 0;
+    feedbackTimer_->start();
+    view_.rightPicture = placePicture(true);
+    view_.rightPictureVisible = true;
+    view_.answer = QStringLiteral(" ");
+    view_.answerLocked = false;
+    changed();
+    sound_.playRight();
+    if (!*alive)
+        return;
+    view_.answer.clear();
+    lastText_.clear();
+    changed();
+    advanceRun();
+}
+
+void SpellingExercise::answerWrong() {
+    feedbackTicks_ = 0;
+    feedbackTimer_->start();
+    view_.wrongPicture = placePicture(false);
+    view_.wrongPictureVisible = true;
+    state_.repeatWord = 1;
+    enterWrongWord(true);
+    view_.answer.clear();
+    lastText_.clear();
+    changed();
+    sound_.playWrong();
+    if (!isTest()) {
+        view_.feedback = QStringLiteral("try again!");
+        view_.feedbackVisible = true;
+        changed();
+        presentWord();
+    } else {
+        ++state_.spelledCount;
+        advanceRun();
+    }
+}
+
+void SpellingExercise::enterWrongWord(bool withAnswer) {
+    const QString word = currentWord();
+    if (state_.wrongCount >= kMaxWrong || word == state_.wrongWords.value(state_.wrongCount))
+        return;
+    ++state_.wrongCount;
+    state_.wrongWords[state_.wrongCount] = word;
+    if (withAnswer)
+        state_.wrongAnswers[state_.wrongCount] = view_.answer;
+}
+
+void SpellingExercise::advanceRun() {
+    if (!running_)
+        return;
+    view_.progressVisible = true;
+    view_.progress = state_.runSize > 0 ? 0.98 * state_.spelledCount / state_.runSize : 0.98;
+    changed();
+    if (state_.spelledCount < state_.runSize) {
+        presentWord();
+        return;
+    }
+    endRun();
+}
+
+void SpellingExercise::endRun() {
+    if (!wait(1))
+        return;
+    if (isTest() && state_.wrongCount == 0 && state_.resultsState != ResultsState::Corrections &&
+        state_.spelledCount > 0) {
+        state_.leavingScreen = 1;
+        running_ = false;
+        emit certificateDue();
+        return;
+    }
+    state_.resultsState = ResultsState::Pending;
+    resultsTimer_->start();
+}
+
+void SpellingExercise::resultsTick() {
+    resultsTimer_->stop();
+    if (state_.resultsState != ResultsState::Pending)
+        return;
+    running_ = false;
+    emit resultsDue();
+}
+
+void SpellingExercise::feedbackTick() {
+    ++feedbackTicks_;
+    if (feedbackTicks_ >= 4) {
+        view_.rightPictureVisible = false;
+        view_.wrongPictureVisible = false;
+    }
+    if (feedbackTicks_ >= 8) {
+        view_.feedback.clear();
+        view_.feedbackVisible = false;
+        feedbackTimer_->stop();
+    }
+    changed();
+}
+
+void SpellingExercise::replayWord() {
+    if (!running_ || state_.replaying == 1 || !view_.lookAgainVisible)
+        return;
+    view_.specialMenuEnabled = false;
+    view_.answerEnabled = false;
+    changed();
+    sound_.playClick();
+    view_.fileMenuEnabled = false;
+    state_.replaying = 1;
+    view_.answer.clear();
+    lastText_.clear();
+    view_.spellIt = false;
+    changed();
+    if (!wait(0))
+        return;
+    view_.lookAgainVisible = false;
+    changed();
+    const std::shared_ptr<bool> alive = alive_;
+    presentWord();
+    if (*alive)
+        state_.replaying = 0;
+}

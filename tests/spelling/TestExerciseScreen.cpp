@@ -1,0 +1,144 @@
+// Tarnwick's Spelling and Word Games
+#include "CertificateScreen.h"
+#include "ExerciseScreen.h"
+#include "ResultsScreen.h"
+#include "ScriptedServices.h"
+#include "SoundPlayer.h"
+#include "SpellingExercise.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+template <class Screen>
+Screen* shown() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<Screen*>(w); s && s->isVisible())
+            return s;
+    return nullptr;
+}
+
+struct Begin {
+    TestEnv env;
+    SoundPlayer sound{env.state, env.services};
+    ScriptedShell shell;
+    QWidget spellingScreen;
+
+    Begin(int mode, const QStringList& words) {
+        env.state.currentName = QStringLiteral("tom");
+        env.state.exerciseMode = mode;
+        env.state.sayWords = 1;
+        for (int i = 0; i < words.size(); ++i)
+            env.state.spellings[i + 1] = words.at(i);
+        env.state.spellingCount = int(words.size());
+        spellingScreen.show();
+    }
+    QString word() const { return env.state.spellings.value(env.state.wordIndex); }
+};
+
+}  // namespace
+
+class TestExerciseScreen : public QObject {
+    Q_OBJECT
+  private slots:
+    void practiceRunFromBeginToResultsAndBack() {
+        Begin begin(1, {QStringLiteral("cat"), QStringLiteral("dog")});
+        QPointer<ExerciseScreen> screen = openSpellingExercise(
+            begin.env.state, begin.env.services, begin.sound, begin.shell, &begin.spellingScreen);
+        QCOMPARE(screen->objectName(), QStringLiteral("prizspel"));
+        QCOMPARE(screen->windowTitle(), QStringLiteral("Current Spellings for tom"));
+        QVERIFY(!begin.spellingScreen.isVisible());
+        begin.env.clock.advance(200);
+
+        auto* answer = screen->findChild<QLineEdit*>("Text1");
+        QVERIFY(answer->isVisible() && answer->isEnabled());
+        QCOMPARE(screen->findChild<QLabel*>("Label2")->text(), QStringLiteral("Just a Practice!"));
+        QVERIFY(screen->findChild<QLabel*>("Number2")->isVisible());
+        QVERIFY(screen->findChild<QWidget*>("giveup(0)")->isVisible());
+        QVERIFY(screen->findChild<QMenu*>("filmnu")->isEnabled());
+
+        const QString first = begin.word();
+        QTest::keyClicks(answer, QStringLiteral("zzz"));
+        QTest::keyClick(answer, Qt::Key_Return);
+        QCOMPARE(begin.word(), first);  // tried again
+        QTest::keyClicks(answer, first);
+        QTest::keyClick(answer, Qt::Key_Return);
+        const QString second = begin.word();
+        QVERIFY(second != first);
+        QTest::keyClicks(answer, second);
+
+        QTest::keyClick(answer, Qt::Key_Return);
+        QStringList listed;
+        QTimer::singleShot(0, [&] {
+            ResultsScreen* results = shown<ResultsScreen>();
+            QVERIFY(results);
+            listed << results->findChild<QListWidget*>("List1")->item(0)->text();
+            QTest::mouseClick(results->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+        });
+        begin.env.clock.advance(300);
+        QCOMPARE(listed, QStringList{first + QStringLiteral("  (zzz)")});
+        QVERIFY(begin.spellingScreen.isVisible());
+        QCOMPARE(begin.env.state.resultsState, ResultsState::None);
+        QCOMPARE(begin.env.state.redrawButtons, 1);
+        QCOMPARE(begin.env.state.leavingScreen, 0);
+        QTRY_VERIFY(!screen);
+        QCOMPARE(begin.env.desktop.programEnds, 0);
+    }
+
+    void perfectTestEndsOnTheCertificateAndTheChooser() {
+        Begin begin(2, {QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("sun")});
+        QPointer<ExerciseScreen> screen = openSpellingExercise(
+            begin.env.state, begin.env.services, begin.sound, begin.shell, &begin.spellingScreen);
+        begin.env.clock.advance(200);
+        QVERIFY(!screen->findChild<QMenu*>("filmnu")->menuAction()->isVisible());
+        auto* answer = screen->findChild<QLineEdit*>("Text1");
+        auto* ok = screen->findChild<QWidget*>("Picture5(2)");
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(screen->findChild<QLabel*>("Label4")->text().isEmpty());
+            QTest::keyClicks(answer, begin.word());
+            QTest::mouseClick(ok, Qt::LeftButton);
+        }
+        QString heading;
+        QTimer::singleShot(0, [&] {
+            CertificateScreen* certificate = shown<CertificateScreen>();
+            QVERIFY(certificate);
+            heading = certificate->findChild<QLabel*>("Label1")->text();
+            QTest::mouseClick(certificate->findChild<QWidget*>("Picture5(3)"), Qt::LeftButton);
+        });
+        QTest::keyClicks(answer, begin.word());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(heading, QStringLiteral("Tom!"));
+        QCOMPARE(begin.shell.chooserShown, 1);
+        QVERIFY(!begin.spellingScreen.isVisible());
+        QVERIFY(begin.env.state.currentName.isEmpty());
+        QTRY_VERIFY(!screen);
+        QCOMPARE(begin.env.desktop.programEnds, 0);
+    }
+
+    void spellingMenuDropsTheRun() {
+        Begin begin(0, {QStringLiteral("cat")});
+        QPointer<ExerciseScreen> screen = openSpellingExercise(
+            begin.env.state, begin.env.services, begin.sound, begin.shell, &begin.spellingScreen);
+        begin.env.clock.advance(200);
+        QVERIFY(screen->findChild<QWidget*>("Command1")->isVisible());
+        QCOMPARE(screen->findChild<QLabel*>("Label4")->text(), QStringLiteral("cat"));
+        screen->findChild<QAction*>("spelmu")->trigger();
+        QVERIFY(begin.spellingScreen.isVisible());
+        QCOMPARE(begin.env.state.resultsState, ResultsState::None);
+        QCOMPARE(begin.env.state.redrawButtons, 1);
+        QCOMPARE(begin.env.state.leavingScreen, 0);
+        QCOMPARE(begin.env.desktop.programEnds, 0);
+        QTRY_VERIFY(!screen);
+    }
+};
+
+QTEST_MAIN(TestExerciseScreen)
+#include "TestExerciseScreen.moc"

@@ -1,0 +1,332 @@
+// Tarnwick's Spelling and Word Games
+// Whole spelling runs through the model on virtual time: no window.
+#include "ScriptedServices.h"
+#include "SoundPlayer.h"
+#include "SpellingExercise.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+/// A run over words for "Tom" in mode, started and brought to its first answer (or study)
+/// phase.
+struct Run {
+    TestEnv env;
+    SoundPlayer sound{env.state, env.services};
+    std::unique_ptr<SpellingExercise> exercise;
+    std::unique_ptr<QSignalSpy> certificate, results;
+    int presentations = 0;
+
+    Run(int mode, const QStringList& words) {
+        env.state.currentName = QStringLiteral("tom");
+        env.state.exerciseMode = mode;
+        env.state.sayWords = 1;
+        for (int i = 0; i < words.size(); ++i)
+            env.state.spellings[i + 1] = words.at(i);
+        env.state.spellingCount = int(words.size());
+    }
+    void start() {
+        exercise = std::make_unique<SpellingExercise>(env.state, env.services, sound);
+        certificate = std::make_unique<QSignalSpy>(exercise.get(), &SpellingExercise::certificateDue);
+        results = std::make_unique<QSignalSpy>(exercise.get(), &SpellingExercise::resultsDue);
+        exercise->start();
+        env.clock.advance(200);
+    }
+    const ExerciseView& view() const { return exercise->view(); }
+    QString word() const { return env.state.spellings.value(env.state.wordIndex); }
+    /// Types text (practice and test) and presses OK.
+    void answer(const QString& text) {
+        QVERIFY2(view().spellIt && view().answerEnabled, "not in the answer phase");
+        exercise->answerEdited(text);
+        exercise->submitAnswer();
+    }
+    /// Learning: types the letters one at a time.
+    void type(const QString& letters) {
+        for (QChar c : letters) {
+            exercise->keyTyped();
+            exercise->answerEdited(view().answer + c);
+        }
+    }
+};
+
+}  // namespace
+
+class TestSpellingExercise : public QObject {
+    Q_OBJECT
+  private slots:
+    void perfectTestEndsOnCertificate() {
+        Run run(2, {QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("ice cream")});
+        run.env.write(QStringLiteral("tom/dog.wav"), "RIFF");
+        bool wordShown = false;
+        run.start();
+        QObject::connect(run.exercise.get(), &SpellingExercise::viewChanged,
+                         [&] { wordShown = wordShown || !run.view().word.isEmpty(); });
+        QCOMPARE(run.view().title, QStringLiteral("Go  for  it  Tom !"));
+        QVERIFY(!run.view().fileMenuVisible);
+        QStringList asked;
+        for (int i = 0; i < 3; ++i) {
+            asked << run.word();
+            run.answer(run.word());
+        }
+        asked.sort();
+        QCOMPARE(asked, (QStringList{"cat", "dog", "ice cream"}));
+        QVERIFY(!wordShown);
+        QCOMPARE(run.certificate->size(), 1);
+        QCOMPARE(run.results->size(), 0);
+        QCOMPARE(run.env.state.wrongCount, 0);
+        QCOMPARE(run.env.state.spelledCount, 3);
+        QCOMPARE(run.env.state.leavingScreen, 1);
+        QCOMPARE(run.view().progress, 0.98);
+        // Each word: the lead-in, and the recording where there is one.
+        QCOMPARE(run.env.audio.names().count(QStringLiteral("s")), 3);
+        QCOMPARE(run.env.audio.names().count(QStringLiteral("dog")), 1);
+    }
+
+    void perfectCorrectionsRunShowsResults() {
+        Run run(2, {QStringLiteral("cat")});
+        run.env.state.resultsState = ResultsState::Corrections;
+        run.start();
+        run.answer(QStringLiteral("CAT"));
+        run.env.clock.advance(300);
+        QCOMPARE(run.certificate->size(), 0);
+        QCOMPARE(run.results->size(), 1);
+        QCOMPARE(run.env.state.resultsState, ResultsState::Pending);
+    }
+
+    void testAsksEachWordOnce() {
+        Run run(2, {QStringLiteral("cat"), QStringLiteral("dog")});
+        run.start();
+        const QString first = run.word();
+        run.answer(QStringLiteral("  xyz "));
+        QVERIFY(run.word() != first);
+        run.answer(run.word());
+        run.env.clock.advance(300);
+        QCOMPARE(run.results->size(), 1);
+        QCOMPARE(run.env.state.wrongCount, 1);
+        QCOMPARE(run.env.state.wrongWords[1], first);
+        QCOMPARE(run.env.state.wrongAnswers[1], QStringLiteral("  xyz "));
+        QCOMPARE(run.env.state.spelledCount, 2);
+    }
+
+    void practiceWrongTwiceShowsOnceWithFirstAnswer() {
+        Run run(1, {QStringLiteral("cat")});
+        run.start();
+        QCOMPARE(run.view().title, QStringLiteral("Just a Practice!"));
+        // Two seconds of "Here is your word", then the word for four seconds.
+        QCOMPARE(run.env.clock.pauses, (QList<int>{2, 4}));
+        QVERIFY(run.view().word.isEmpty());
+        QStringList feedback;
+        QObject::connect(run.exercise.get(), &SpellingExercise::viewChanged, [&] {
+            if (feedback.value(feedback.size() - 1) != run.view().feedback)
+                feedback << run.view().feedback;
+        });
+        run.answer(QStringLiteral("kat"));
+        // "try again!" until the word comes back.
+        QCOMPARE(feedback, (QStringList{"try again!", ""}));
+        run.answer(QStringLiteral("catt"));
+        run.answer(QStringLiteral("cat"));
+        QCOMPARE(run.env.clock.pauses, (QList<int>{2, 4, 3, 4, 3, 4, 2}));
+        run.env.clock.advance(300);
+        QCOMPARE(run.results->size(), 1);
+        QCOMPARE(run.env.state.presentationCount, 4);
+        QCOMPARE(run.env.state.wrongCount, 1);
+        QCOMPARE(run.env.state.wrongWords[1], QStringLiteral("cat"));
+        QCOMPARE(run.env.state.wrongAnswers[1], QStringLiteral("kat"));
+        QCOMPARE(run.env.state.spelledCount, 1);
+    }
+
+    void emptyAnswerIsIgnored() {
+        Run run(1, {QStringLiteral("cat")});
+        run.start();
+        run.exercise->submitAnswer();
+        QVERIFY(run.view().spellIt);
+        QCOMPARE(run.view().focus, ExerciseView::Focus::Answer);
+        QCOMPARE(run.env.state.wrongCount, 0);
+    }
+
+    void learningRefusesWrongLetterAndAcceptsWholeWord() {
+        Run run(0, {QStringLiteral("cat")});
+        run.start();
+        QCOMPARE(run.view().word, QStringLiteral("cat"));
+        QVERIFY(run.view().readyVisible);
+        QVERIFY(!run.view().answerVisible);
+        run.exercise->readyClicked();
+        QVERIFY(run.view().answerVisible && run.view().spellIt);
+        QVERIFY(run.view().word.isEmpty());
+
+        bool purpleWhileWaiting = false;
+        run.env.clock.onPause = [&](int) { purpleWhileWaiting = run.view().answerPurple; };
+        run.type(QStringLiteral("cx"));
+        QVERIFY(purpleWhileWaiting);
+        QVERIFY(!run.view().answerPurple);
+        QCOMPARE(run.view().answer, QStringLiteral("c"));
+        QVERIFY(run.env.audio.names().contains(QStringLiteral("beat8")));
+        QCOMPARE(run.env.state.wrongCount, 1);
+        QCOMPARE(run.env.state.wrongWords[1], QStringLiteral("cat"));
+        QVERIFY(run.env.state.wrongAnswers[1].isEmpty());
+
+        // A key during the second before judging changes nothing.
+        run.env.clock.onPause = [&](int seconds) {
+            if (seconds == 0)
+                run.exercise->answerEdited(QStringLiteral("catx"));
+        };
+        run.env.clock.pauses.clear();
+        run.type(QStringLiteral("at"));
+        QCOMPARE(run.env.clock.pauses.value(0), 1);
+        run.env.clock.onPause = nullptr;
+        run.env.clock.advance(300);
+        QCOMPARE(run.results->size(), 1);
+        QCOMPARE(run.env.state.spelledCount, 1);
+        QCOMPARE(run.env.state.wrongCount, 1);
+    }
+
+    void learningIgnoresCaseAndCountsAWordOnce() {
+        Run run(0, {QStringLiteral("Monday")});
+        run.start();
+        run.exercise->readyClicked();
+        run.type(QStringLiteral("mox"));
+        run.type(QStringLiteral("nq"));
+        run.type(QStringLiteral("day"));
+        run.env.clock.advance(300);
+        QCOMPARE(run.results->size(), 1);
+        QCOMPARE(run.env.state.wrongCount, 1);
+        QCOMPARE(run.env.state.wrongWords[1], QStringLiteral("Monday"));
+    }
+
+    void learningRefusesTwoLettersAtOnce() {
+        Run run(0, {QStringLiteral("cat")});
+        run.start();
+        run.exercise->readyClicked();
+        run.env.dialogs.expect(QStringLiteral("Please enter one letter at a time."));
+        run.exercise->answerEdited(QStringLiteral("ca"));
+        QVERIFY(run.env.dialogs.allShown());
+        QVERIFY(run.view().answer.isEmpty());
+        run.type(QStringLiteral("cat"));
+        run.env.clock.advance(300);
+        QCOMPARE(run.results->size(), 1);
+    }
+
+    void previousSpellingsRunUsesTheChosenNumber() {
+        QStringList words;
+        for (int i = 1; i <= 60; ++i)
+            words << QStringLiteral("word%1").arg(i);
+        Run run(1, words);
+        run.env.state.usePrevious = 1;
+        run.env.state.previousToUse = 20;
+        run.start();
+        QSet<QString> asked;
+        for (int i = 0; i < 20; ++i) {
+            asked << run.word();
+            run.answer(run.word());
+        }
+        run.env.clock.advance(300);
+        QCOMPARE(run.env.state.runSize, 20);
+        QCOMPARE(asked.size(), 20);
+        QCOMPARE(run.results->size(), 1);
+        QCOMPARE(run.view().progress, 0.98);
+        int left = 0;
+        for (int i = 1; i <= 60; ++i)
+            left += run.env.state.spellings[i].isEmpty() ? 0 : 1;
+        // 40 never asked, and the last one asked, which only a next draw would blank.
+        QCOMPARE(left, 41);
+    }
+
+    void correctionsRunCoversTheWholeList() {
+        QStringList words;
+        for (int i = 1; i <= 25; ++i)
+            words << QStringLiteral("w%1").arg(i);
+        Run run(2, words);
+        run.env.state.usePrevious = 1;
+        run.env.state.previousToUse = 40;
+        run.env.state.resultsState = ResultsState::Corrections;
+        run.start();
+        QCOMPARE(run.env.state.runSize, 25);
+    }
+
+    void runsThatCannotGoOnEndInsteadOfHanging_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("answered");
+        QTest::addColumn<int>("certificates");
+        QTest::newRow("no words") << QStringList() << 0 << 0;
+        QTest::newRow("blank words") << QStringList{"cat", "", ""} << 1 << 1;
+    }
+    void runsThatCannotGoOnEndInsteadOfHanging() {
+        QFETCH(QStringList, words);
+        QFETCH(int, answered);
+        QFETCH(int, certificates);
+        Run run(2, words);
+        run.start();
+        for (int i = 0; i < answered; ++i)
+            run.answer(run.word());
+        run.env.clock.advance(2000);
+        QCOMPARE(run.certificate->size(), certificates);
+        QCOMPARE(run.results->size(), 1 - certificates);
+    }
+
+    void lookAgainInATestOnlySpeaks() {
+        Run run(2, {QStringLiteral("cat")});
+        run.env.write(QStringLiteral("tom/cat.wav"), "RIFF");
+        run.start();
+        QVERIFY(run.view().lookAgainVisible);
+        run.exercise->answerEdited(QStringLiteral("ca"));
+        run.exercise->replayWord();
+        QCOMPARE(run.env.audio.names().count(QStringLiteral("cat")), 2);
+        QVERIFY(run.view().word.isEmpty());
+        QVERIFY(run.view().answer.isEmpty());
+        QVERIFY(run.view().spellIt && run.view().lookAgainVisible);
+        QCOMPARE(run.env.state.replaying, 0);
+        run.answer(QStringLiteral("cat"));
+        QCOMPARE(run.certificate->size(), 1);
+    }
+
+    void stoppingDuringAWaitLeavesTheRunAlone() {
+        Run run(1, {QStringLiteral("cat")});
+        run.exercise = std::make_unique<SpellingExercise>(run.env.state, run.env.services, run.sound);
+        run.env.clock.onPause = [&](int seconds) {
+            if (seconds == 3)
+                run.exercise->stop();
+        };
+        run.exercise->start();
+        run.env.clock.advance(200);
+        QVERIFY(!run.exercise->isRunning());
+        QVERIFY(!run.view().answerVisible);
+        QVERIFY(!run.view().spellIt);
+    }
+
+    void picturesKeepClearOfTheAnswerBox() {
+        Run run(1, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                    QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f")});
+        run.env.state.screenScale = 1.6f;
+        run.env.state.screenScaleY = 1.6f;
+        run.start();
+        for (int i = 0; i < 6; ++i) {
+            run.answer(QStringLiteral("zz"));
+            const QPointF at = run.view().wrongPicture;
+            QVERIFY(at.x() >= 3000 && at.x() < 8500 && at.y() >= 0 && at.y() < 4000);
+            run.answer(run.word());
+            const QPointF right = run.view().rightPicture;
+            const double centre = run.view().answerLeft + run.view().answerWidth / 2.0;
+            QVERIFY(std::abs(right.x() - centre) >= 1200 ||
+                    std::abs(right.y() - SpellingExercise::kAnswerTop) >= 500);
+        }
+    }
+
+    void displayNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "tom" << "Tom";
+        QTest::newRow("bracket") << "amy (class 3)" << "Amy ";
+        QTest::newRow("leading bracket") << "(x)" << "";
+        QTest::newRow("group") << "group1" << "";
+        QTest::newRow("Group is a name") << "Groupie" << "Groupie";
+    }
+    void displayNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QCOMPARE(SpellingExercise::displayNameFor(name), shown);
+    }
+};
+
+QTEST_MAIN(TestSpellingExercise)
+#include "TestSpellingExercise.moc"
