@@ -24,17 +24,17 @@ PasswordDialog::PasswordDialog(AppState& state, Services& services, QWidget* par
     setColours(this, bgr(0x00C0C0C0));
 
     auto* heading = place(new Label(QStringLiteral("Names and data are password protected.")),
-                          QStringLiteral("Label3"), 60, 45, 3285, 270);
+                          QStringLiteral("Label3"), 30, 45, 3345, 270);
     heading->setAlignment(Qt::AlignCenter);
-    setDesignFont(heading, QStringLiteral("Arial"), 9, true);
+    setDesignFont(heading, QStringLiteral("Arial"), 8.25);
     setColours(heading, {}, bgr(0x00000080));
 
     auto* prompt = place(new Label(QStringLiteral("Please enter the password:")),
-                         QStringLiteral("Label2"), 60, 375, 1815, 270);
+                         QStringLiteral("Label2"), 30, 390, 2130, 270);
     prompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setDesignFont(prompt, QStringLiteral("Arial"), 9, true);
+    setDesignFont(prompt, QStringLiteral("Arial"), 8.25);
 
-    text_ = place(new QLineEdit, QStringLiteral("Text1"), 1950, 345, 1380, 315);
+    text_ = place(new QLineEdit, QStringLiteral("Text1"), 2235, 360, 1110, 315);
     text_->setEchoMode(QLineEdit::Password);
     // The box shows "*" for each character, whatever the desktop style's own mask is.
     text_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));

@@ -31,14 +31,14 @@ PasswordScreen::PasswordScreen(AppState& state, Services& services, QWidget* par
 
     check_ = place(new QCheckBox, QStringLiteral("Check1"), 105, 555, 255, 255);
     auto* checkLabel = place(new Label(QStringLiteral("Password protected?")),
-                             QStringLiteral("Label1"), 390, 540, 1545, 285);
-    setDesignFont(checkLabel, QStringLiteral("Arial"), 8.25, true);
+                             QStringLiteral("Label1"), 390, 540, 1680, 285);
+    setDesignFont(checkLabel, QStringLiteral("Arial"), 8.25);
     connect(checkLabel, &Label::clicked, check_, &QCheckBox::click);
 
     choose_ = place(new QPushButton(QStringLiteral("Password ...")), QStringLiteral("Command1"),
-                    1980, 510, 1050, 345);
-    auto* ok = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("Command2"), 3090, 510,
-                     540, 345);
+                    2100, 510, 975, 345);
+    auto* ok = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("Command2"), 3135, 510,
+                     495, 345);
     for (QPushButton* b : {choose_, ok})
         setDesignFont(b, QStringLiteral("Arial"), 8.25, true);
     choose_->setEnabled(false);

@@ -10,27 +10,36 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
-/// The answer light: a filled circle in a colour.
-class Light : public QWidget {
+/// A filled shape, a circle (the answer light) or a square, that keeps its shape on a
+/// display stretched more one way than the other.
+class Shape : public QWidget {
   public:
+    Shape(bool round, const QColor& colour) : round_(round), colour_(colour) {}
     void setColour(const QColor& colour) {
         colour_ = colour;
         update();
     }
-    QColor colour() const { return colour_; }
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, 1));
+        const int side = std::min(width(), height());
+        QRectF box((width() - side) / 2.0, (height() - side) / 2.0, side, side);
+        p.setPen(round_ ? QPen(Qt::black, 1) : Qt::NoPen);
         p.setBrush(colour_);
-        p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+        if (round_)
+            p.drawEllipse(box.adjusted(1, 1, -1, -1));
+        else
+            p.drawRect(box);
     }
 
   private:
-    QColor colour_ = QColor(255, 255, 0);
+    bool round_;
+    QColor colour_;
 };
 }  // namespace
 
@@ -62,9 +71,10 @@ QuizScreen::QuizScreen(AppState& state, Services& services, QWidget* parent)
         answers_[i] = l;
     }
 
-    auto* square = place(new QWidget, QStringLiteral("Image1(2)"), 2985, 870, 915, 915);
-    setColours(square, QColor(128, 128, 128));
-    light_ = place(new Light, QStringLiteral("Image1(0)"), 3060, 945, 765, 765);
+    place(new Shape(false, QColor(128, 128, 128)), QStringLiteral("Image1(2)"), 2985, 870, 915,
+          915);
+    light_ = place(new Shape(true, QColor(255, 255, 0)), QStringLiteral("Image1(0)"), 3060, 945,
+                   765, 765);
 
     auto* triesCaption = place(new Label(QStringLiteral("Number of tries:")),
                                QStringLiteral("Label2"), 240, 2430, 1950, 330);
@@ -92,7 +102,7 @@ QuizScreen::QuizScreen(AppState& state, Services& services, QWidget* parent)
     connect(&quiz_, &MisspellingsQuiz::labelEnabledChanged, this,
             [this](int label, bool on) { answers_[label]->setEnabled(on); });
     connect(&quiz_, &MisspellingsQuiz::lightChanged, this, [this](const QColor& c) {
-        static_cast<Light*>(light_)->setColour(c);
+        static_cast<Shape*>(light_)->setColour(c);
         // The light changes while the pause holds the window: show it at once.
         light_->repaint();
     });
