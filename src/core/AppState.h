@@ -20,7 +20,7 @@ struct AppState : SoundState, SpellingState, WordGamesState {
     // Settings kept in spelopt.dat
     int spellingPreference = 0;  ///< 0 US, 1 UK
     int soundQuality = 0;        ///< 0 low, 1 high
-    QString storedPassword;      ///< scrambled, or empty
+    QString storedPassword;      ///< hashed (older files: scrambled), or empty
     int passwordProtected = 0;
     bool passwordProtectedSet = false;  ///< false: the settings file holds an empty line for it
     int foreignCharacters = 0;

@@ -24,7 +24,6 @@ struct SpellingState {
     int wordIndex = 0;                         ///< the word being handled, or 401
     int spellingCount = 0;                     ///< 0..120
     int usePrevious = 0;                       ///< 0 the current list (.spl), 1 previous (.old)
-    int previousToUse = 0;                     ///< 10, 20 or 40 previous spellings in a run
     int checkSounds = 0;                       ///< 1: loading checks every word's sound
     int weeklyListPending = 0;                 ///< 1: the next save rolls last week over first
     int previousOverflow = 0;                  ///< 1: the last rollover dropped old words
