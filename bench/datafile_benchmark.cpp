@@ -24,7 +24,7 @@ constexpr double kTargetMs = 2.0;
 
 class NoLookup : public WordSoundLookup {
   public:
-    void findWordSound() override {}
+    bool hasWordSound(const QString&) const override { return false; }
 };
 
 QByteArray numbered(const QString& stem, int n, bool pairs) {

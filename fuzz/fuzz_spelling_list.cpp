@@ -9,7 +9,7 @@ TW_FUZZ_QT_INIT
 namespace {
 class NoLookup : public WordSoundLookup {
   public:
-    void findWordSound() override {}
+    bool hasWordSound(const QString&) const override { return false; }
 };
 }  // namespace
 

@@ -20,6 +20,18 @@
 #include "SoundPlayer.h"
 #include "SpellingList.h"
 #include "SpellingScreen.h"
+#include "AddWordDialog.h"
+#include "ExerciseScreen.h"
+#include "FindTheWordScreen.h"
+#include "MatchingScreen.h"
+#include "Misspellings.h"
+#include "NamePickerDialog.h"
+#include "PasswordDialog.h"
+#include "PasswordScreen.h"
+#include "QuizScreen.h"
+#include "RuleScreens.h"
+#include "WeeklyListScreen.h"
+#include "WordPickerDialog.h"
 #include "TitleScreen.h"
 #include "WordListsScreen.h"
 #include "X11Keyboard.h"
@@ -122,20 +134,52 @@ int runProgram(QApplication& app) {
     std::unique_ptr<ChooserScreen> chooser;
     std::unique_ptr<TitleScreen> title;
     QPointer<WordListsScreen> wordLists;
+    std::unique_ptr<DialogNamePicker> listPicker;
+    PasswordDialogGuard guard(state, services);
     std::unique_ptr<SpellingScreen> spelling;
     auto openSpelling = [&] {
         // The last spelling screen closed when it returned to the chooser.
-        spelling = std::make_unique<SpellingScreen>(state, services, sound, shell);
+        spelling = std::make_unique<SpellingScreen>(state, services, sound, shell, &guard);
         SpellingScreen* screen = spelling.get();
-        screen->setOpener(SpellingScreen::Opener::Options, [&state, &services] {
+        using O = SpellingScreen::Opener;
+        screen->setOpener(O::Exercise, [&, screen] {
+            openSpellingExercise(state, services, sound, shell, screen);
+        });
+        screen->setOpener(O::WeeklyList,
+                          [&, screen] { startWeeklyList(state, services, sound, shell, screen); });
+        screen->setOpener(O::WordEntry, [&, screen] { enterWord(state, services, screen); });
+        screen->setOpener(O::Options, [&state, &services] {
             OptionsScreen options(state, services);
             options.showModal();
         });
-        screen->setOpener(SpellingScreen::Opener::OtherPrograms, [&state, &services] {
+        screen->setOpener(O::PasswordProtection,
+                          [&, screen] { openPasswordProtection(state, services, screen); });
+        screen->setOpener(O::OtherPrograms, [&state, &services] {
             OtherProgramsScreen other(state, services);
             other.showModal();
         });
-        screen->setOpener(SpellingScreen::Opener::About, [&dialogs] { showAbout(dialogs); });
+        screen->setOpener(O::About, [&dialogs] { showAbout(dialogs); });
+        const std::pair<O, const char*> rules[] = {{O::Plurals, "&Plurals"},
+                                                   {O::Prefixes, "Pre&fixes"},
+                                                   {O::Suffixes, "&Suffixes"},
+                                                   {O::WordEndings1, "Word endings &1"},
+                                                   {O::WordEndings2, "Word endings &2"}};
+        for (const auto& [which, caption] : rules)
+            screen->setOpener(which, [&, screen, entry = QString::fromLatin1(caption)] {
+                openRuleScreen(state, services, entry, screen);
+            });
+        screen->setOpener(O::Misspellings, [&, screen] {
+            const QStringList words = loadMisspelledWords(state, dialogs);
+            if (words.isEmpty())
+                return;
+            WordPickerDialog picker(state, services, sound, screen);
+            picker.setWindowTitle(WordPickerDialog::kMisspellingsTitle);
+            picker.setWords(words);
+            picker.setCancelShown(false);
+            picker.hideClickHint();
+            picker.showModal();
+        });
+        screen->setOpener(O::Quiz, [&, screen] { openQuiz(state, services, screen); });
         screen->show();
     };
     title = std::make_unique<TitleScreen>(state, services, sound, [&] {
@@ -146,8 +190,20 @@ int runProgram(QApplication& app) {
         chooser->setHelpOpener([&](int topic) { shell.openHelp(topic, chooser.get()); });
         // Both word games begin on the word lists screen; it goes when it closes.
         const auto openWordLists = [&] {
-            wordLists = new WordListsScreen(state, services, sound, shell);
+            wordLists = new WordListsScreen(state, services, sound, shell, &guard);
             QObject::connect(wordLists, &Form::closed, wordLists, &QObject::deleteLater);
+            listPicker = std::make_unique<DialogNamePicker>(state, services, sound, wordLists);
+            wordLists->setNamePicker(listPicker.get());
+            wordLists->setPasswordProtectionOpener(
+                [&] { openPasswordProtection(state, services, wordLists); });
+            if (state.activity == 2)
+                wordLists->setGameOpener([&] {
+                    FindTheWordScreen* game =
+                        openFindTheWord(state, services, sound, shell, wordLists);
+                    game->setPasswordGuard(&guard);
+                    game->setBonusGameRunner(
+                        [&state, &services, game] { runMatchingGame(state, services, game); });
+                });
             wordLists->show();
         };
         chooser->setActivityOpener(2, openWordLists);
