@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=${TW_FUZZ_BUILD:-build-fuzz}
-targets=${TW_FUZZ_TARGETS:-"fields names spelling_list word_list high_scores settings help_file wave_file"}
+targets=${TW_FUZZ_TARGETS:-"fields names spelling_list word_list high_scores settings help_file wave_file import misspellings"}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
@@ -31,6 +31,7 @@ seeds_of() {
     fields) ls data/*.wor data/*.lst data/*.hyp ;;
     names) ls data/wornames.lst ;;
     word_list) ls data/*.wor ;;
+    misspellings) ls data/q.dat ;;
     help_file) ls data/*.hyp ;;
     wave_file) ls data/*.wav ;;
     esac
