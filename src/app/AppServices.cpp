@@ -37,6 +37,7 @@
 #include "X11Keyboard.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 
 #include <memory>
@@ -76,6 +77,23 @@ std::function<void(int activity)> activityLoader(AppState& state, Services& serv
 }
 
 namespace {
+
+/// The special characters of a spelling run: a palette beside the exercise that types into
+/// its answer box, made once per run.
+void openAnswerPalette(AppState& state, Services& services, QWidget* run, QLineEdit* answer) {
+    auto* palette = run->findChild<AddWordDialog*>(QStringLiteral("addword"));
+    if (!palette) {
+        palette = new AddWordDialog(state, services, AddWordDialog::Mode::Palette, run);
+        QObject::connect(palette, &AddWordDialog::characterChosen, answer, [answer](QChar c) {
+            if (answer->isEnabled() && !answer->isReadOnly()) {
+                answer->insert(QString(c));
+                answer->setFocus();
+            }
+        });
+    }
+    palette->show();
+    palette->raise();
+}
 
 /// The shell as the activity screens see it: the chooser and the help viewer.
 class ProgramShell : public Shell {
@@ -143,7 +161,11 @@ int runProgram(QApplication& app) {
         SpellingScreen* screen = spelling.get();
         using O = SpellingScreen::Opener;
         screen->setOpener(O::Exercise, [&, screen] {
-            openSpellingExercise(state, services, sound, shell, screen);
+            ExerciseScreen* run = openSpellingExercise(state, services, sound, shell, screen);
+            if (run)
+                run->setSpecialCharactersOpener([&state, &services, run](QLineEdit* answer) {
+                    openAnswerPalette(state, services, run, answer);
+                });
         });
         screen->setOpener(O::WeeklyList,
                           [&, screen] { startWeeklyList(state, services, sound, shell, screen); });

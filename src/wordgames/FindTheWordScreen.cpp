@@ -1,6 +1,7 @@
 // Tarnwick's Spelling and Word Games
 #include "FindTheWordScreen.h"
 
+#include "AddWordDialog.h"
 #include "AppState.h"
 #include "BonusAnnouncer.h"
 #include "Controls.h"
@@ -157,11 +158,12 @@ FindTheWordScreen::FindTheWordScreen(AppState& state, Services& services, SoundP
     QAction* exit = fileMenu_->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("exit"));
     connect(exit, &QAction::triggered, this, [this] { exitCommand(); });
-    // The character palette is not part of the program yet: its menu stays hidden.
+    // The character palette for letters the 26 boxes lack, with foreign characters on.
     specialChars_ = menuBar()->addAction(QStringLiteral("&Special Characters"));
     specialChars_->setObjectName(QStringLiteral("specchar"));
-    specialChars_->setVisible(false);
+    specialChars_->setVisible(state_.foreignCharacters == 1);
     specialChars_->setEnabled(false);
+    connect(specialChars_, &QAction::triggered, this, [this] { openPalette(); });
     highScoresMenu_ = menuBar()->addMenu(QStringLiteral("&High Scores"));
     highScoresMenu_->setObjectName(QStringLiteral("hs"));
     QAction* view = highScoresMenu_->addAction(QStringLiteral("&View High Scores"));
@@ -189,6 +191,12 @@ FindTheWordScreen::FindTheWordScreen(AppState& state, Services& services, SoundP
         });
 
     game_ = std::make_unique<FindTheWordGame>(state_, services_.clock, services_.random, sound_);
+    connect(game_.get(), &FindTheWordGame::paletteClosed, this, [this] {
+        if (palette_) {
+            palette_->hide();
+            palette_->resetLetters();
+        }
+    });
     bonus_ = std::make_unique<BonusAnnouncer>(state_, services_.clock, sound_);
     connect(bonus_.get(), &BonusAnnouncer::pointsLabelChanged, this,
             [this](const QString& caption, bool visible) {
@@ -378,6 +386,20 @@ void FindTheWordScreen::faceTalks(QPoint posInClient) {
 }
 
 // ---- Commands -------------------------------------------------------------------------------
+
+void FindTheWordScreen::openPalette() {
+    if (!palette_) {
+        palette_ = new AddWordDialog(state_, services_, AddWordDialog::Mode::Palette, this,
+                                     CharacterPaletteOptions{.capitals = state_.upperCase == 1,
+                                                             .caseButton = false,
+                                                             .holdPressed = true,
+                                                             .hideOnExit = true});
+        connect(palette_, &AddWordDialog::characterChosen, this,
+                [this](QChar c) { game_->palettePress(c); });
+    }
+    palette_->show();
+    palette_->raise();
+}
 
 void FindTheWordScreen::announceBonus() {
     // The one place the bonus announcement is started from.

@@ -3,6 +3,8 @@
 
 #include "Form.h"
 
+#include <QPointer>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -27,6 +29,7 @@ struct Services;
 /// (FindTheWordGame) and passes the child's presses to it; at the end of the game it shows the
 /// "Game Over" card, offers the score to the high-score table, runs the bonus game when one
 /// was earned and a runner is set, and returns to the activity chooser.
+class AddWordDialog;
 class FindTheWordScreen : public Form {
     Q_OBJECT
   public:
@@ -65,6 +68,7 @@ class FindTheWordScreen : public Form {
                   int minLeftTwips);
     void faceTalks(QPoint pos);
     void announceBonus();
+    void openPalette();
     void gameOver(const QString& message);
     void viewHighScores();
     bool confirmQuit();
@@ -103,6 +107,7 @@ class FindTheWordScreen : public Form {
     QMenu* fileMenu_ = nullptr;
     QMenu* highScoresMenu_ = nullptr;
     QAction* specialChars_ = nullptr;
+    QPointer<AddWordDialog> palette_;
     bool happyShown_ = true;
 };
 

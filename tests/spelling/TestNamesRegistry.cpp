@@ -188,8 +188,9 @@ class TestNamesRegistry : public QObject {
     // A fresh install has the shipped empty registry, so the first start asks nothing.
     void theShippedRegistryIsEmptyAndReadable() {
         TestEnv env;
-        for (const QString& folder : {qEnvironmentVariable("TW_SOURCE_DIR") + "/data",
-                                      qEnvironmentVariable("TW_PROGRAM_FOLDER")}) {
+        // The source copy: the one in the build's program folder is the user's once the
+        // program has run there.
+        for (const QString& folder : {qEnvironmentVariable("TW_SOURCE_DIR") + "/data"}) {
             QFile shipped(folder + "/names_.dat");
             QVERIFY2(shipped.open(QIODevice::ReadOnly), qPrintable(shipped.fileName()));
             const QByteArray bytes = shipped.readAll();
