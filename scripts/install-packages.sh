@@ -8,6 +8,7 @@ packages=(
     libpulse-dev libsndfile1-dev libx11-dev
     pulseaudio xvfb xauth
     clang libclang-rt-14-dev
+    cups printer-driver-cups-pdf poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test, headless, with a private
-# sound server so the sound tests play and record for real. Then the same suite again, built
+# sound server so the sound tests play and record for real, and a CUPS PDF printer so one test
+# prints through the real spooler. Then the same suite again, built
 # with clang under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan), and each
 # fuzz target of fuzz/ for a short while (TW_FUZZ_SECONDS, default 30). Any finding fails.
 # TW_SANITIZERS=0 runs the ordinary build and tests only.
@@ -11,12 +12,10 @@ jobs=$(nproc)
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
+# The suite runs with a private sound server and a CUPS PDF printer as its default printer.
 run_suite() {
-    if [ -x ../scripts/with-test-sound-server.sh ]; then
-        ../scripts/with-test-sound-server.sh ctest --output-on-failure "$@"
-    else
+    ../scripts/with-pdf-printer.sh ../scripts/with-test-sound-server.sh \
         ctest --output-on-failure "$@"
-    fi
 }
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null

@@ -4,7 +4,13 @@
 #include "SpellingFixtures.h"
 #include "SpellingPrint.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QTest>
 
@@ -182,6 +188,79 @@ class TestSpellingPrint : public QObject {
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
+    }
+
+    // Through the desktop's real spooler: scripts/with-pdf-printer.sh makes a CUPS PDF printer
+    // the default and says where its files land. Without it this never prints on a real
+    // printer of the machine.
+    void printsThroughTheSpooler() {
+        const QString outDir = qEnvironmentVariable("TW_PDF_PRINTER_OUT");
+        if (outDir.isEmpty())
+            QSKIP("no PDF printer set up (scripts/with-pdf-printer.sh)");
+        PrintEnv env;
+        QtPrinter printer;
+        Services services{env.dialogs, env.clock,  env.desktop,    env.keyboard,
+                          env.audio,   env.random, noWaveDevice(), printer};
+        env.write("Ann.spl", listBytes(numbered("word", 1, 12)));
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        env.dialogs.expect(kAsk, msg::Ok);
+        printSpellingList(env.state, services);
+
+        // The spooler converts in the background: wait for a new PDF.
+        QString pdf;
+        QTRY_VERIFY_WITH_TIMEOUT(!(pdf = newestPdf(outDir, before)).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 1000, 10000);
+        QTemporaryDir pages;
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-gray"),
+                      QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                      QStringLiteral("1"), QStringLiteral("-png"), pdf,
+                      pages.filePath(QStringLiteral("page"))});
+        QVERIFY(render.waitForFinished(30000));
+        QCOMPARE(render.exitCode(), 0);
+        const QStringList made = QDir(pages.path()).entryList({QStringLiteral("*.png")});
+        QCOMPARE(made.size(), 1);
+        const QImage page(pages.filePath(made.first()));
+        QVERIFY(!page.isNull());
+        // Ink by rows: the title, the heading, then 12 numbered lines, one under another,
+        // their numbers ending at 30 % of the width.
+        int inkedRows = 0, firstInk = -1;
+        for (int y = 0; y < page.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < page.width() && !ink; ++x)
+                ink = qGray(page.pixel(x, y)) < 128;
+            if (ink) {
+                ++inkedRows;
+                if (firstInk < 0)
+                    firstInk = y;
+            }
+        }
+        QVERIFY2(inkedRows > 30, qPrintable(QString::number(inkedRows)));
+        QVERIFY(firstInk > 0 && firstInk < page.height() / 3);
+        // Nothing of the word lines starts left of a tenth of the page except the numbers,
+        // which end near 30 %: the band left of 15 % stays empty below the heading.
+        int leftInk = 0;
+        for (int y = firstInk + page.height() / 8; y < page.height(); ++y)
+            for (int x = 0; x < page.width() * 15 / 100; ++x)
+                leftInk += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        QCOMPARE(leftInk, 0);
+    }
+
+  private:
+    /// The newest PDF made after `after` in any of the ':'-separated folders.
+    static QString newestPdf(const QString& dirs, const QDateTime& after) {
+        QString found;
+        for (const QString& dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+            QDirIterator it(dir, {QStringLiteral("*.pdf")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QFileInfo info(it.next());
+                if (info.lastModified() >= after)
+                    found = info.filePath();
+            }
+        }
+        return found;
     }
 };
 
