@@ -40,27 +40,6 @@ const QColor kLightYellow = bgr(0x00C0FFFF);
 const QColor kPurple = bgr(0x00800080);
 const QColor kBack(236, 233, 216);
 
-/// Enter in the text box presses OK.
-class EnterFilter : public QObject {
-  public:
-    EnterFilter(QObject* parent, std::function<void()> onEnter)
-        : QObject(parent), onEnter_(std::move(onEnter)) {}
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                onEnter_();
-                return true;
-            }
-        }
-        return false;
-    }
-
-  private:
-    std::function<void()> onEnter_;
-};
 
 /// A thin dark edge round the title-less window.
 class Edge : public QWidget {
@@ -126,7 +105,7 @@ void AddWordDialog::buildEntry() {
     heading_->setCaption(QStringLiteral("Type in the new word (or phrase)"));
     text_ = place(new QLineEdit, QStringLiteral("Text1"), 240, 420, kWidth - 480, 375);
     setDesignFont(text_, QStringLiteral("Arial"), 11.25);
-    text_->installEventFilter(new EnterFilter(this, [this] { okCommand(); }));
+    onEnterKey(text_, [this] { okCommand(); });
 
     ok_ = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("Command1"), 480, 870, 1095,
                 315);

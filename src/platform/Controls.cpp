@@ -163,3 +163,31 @@ void Image::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         emit clicked();
 }
+
+namespace {
+
+class EnterFilter : public QObject {
+  public:
+    EnterFilter(QObject* parent, std::function<void()> onEnter)
+        : QObject(parent), onEnter_(std::move(onEnter)) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        onEnter_();
+        return true;
+    }
+
+  private:
+    std::function<void()> onEnter_;
+};
+
+}  // namespace
+
+void onEnterKey(QWidget* control, std::function<void()> onEnter) {
+    control->installEventFilter(new EnterFilter(control, std::move(onEnter)));
+}

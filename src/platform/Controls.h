@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <functional>
+
 class QSvgRenderer;
 
 /// A colour written &H00BBGGRR.
@@ -99,3 +101,7 @@ class Image : public QWidget {
     QSvgRenderer* svg_ = nullptr;
     QImage bitmap_;
 };
+
+/// Makes Return or Enter pressed in control run onEnter instead of what the control would
+/// do with it (a text box adding a word, a button being pressed as Space presses it).
+void onEnterKey(QWidget* control, std::function<void()> onEnter);

@@ -37,27 +37,6 @@ const QColor kGrey = bgr(0x00C0C0C0);
 const QColor kFace(212, 208, 200); ///< the window; the letters' grey stands out on it
 const QColor kLightYellow = bgr(0x00C0FFFF);
 
-/// Enter in the word box adds the word and goes no further.
-class EnterFilter : public QObject {
-  public:
-    EnterFilter(QObject* parent, std::function<void()> onEnter)
-        : QObject(parent), onEnter_(std::move(onEnter)) {}
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                onEnter_();
-                return true;
-            }
-        }
-        return false;
-    }
-
-  private:
-    std::function<void()> onEnter_;
-};
 
 void setTag(QWidget* control, const QString& text) { control->setProperty("tag", text); }
 
@@ -104,7 +83,7 @@ WeeklyListScreen::WeeklyListScreen(AppState& state, Services& services, Spelling
     setDesignFont(text1_, arial, 9.75);
     setTag(text1_, QStringLiteral("Type your word or phrase here; then click 'Add to Current "
                                   "List'. You will be prompted to record a sound."));
-    text1_->installEventFilter(new EnterFilter(this, [this] { addCommand(); }));
+    onEnterKey(text1_, [this] { addCommand(); });
 
     auto* label4 = place(new Label(QStringLiteral("< < < <")), QStringLiteral("Label4"), 3000,
                          2340, 1000, 285);
@@ -144,7 +123,7 @@ WeeklyListScreen::WeeklyListScreen(AppState& state, Services& services, Spelling
                                 "(displayed on the left)."));
     auto* cancel = button(QStringLiteral("Cancel"), QStringLiteral("Command1"), 5220, 4560, 1245);
     // Enter while Cancel has the focus cancels; Enter anywhere else never does.
-    cancel->installEventFilter(new EnterFilter(this, [this] { cancelCommand(); }));
+    onEnterKey(cancel, [this] { cancelCommand(); });
 
     auto* label7 = place(new Label(QStringLiteral("Imported Spellings")), QStringLiteral("Label7"),
                          7020, 90, 2100, 240);

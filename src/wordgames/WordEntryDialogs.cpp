@@ -28,25 +28,6 @@ QPushButton* plainButton(const QString& caption) {
     return button;
 }
 
-/// Enter on a focused button presses it, as Space does.
-class EnterPresses : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                if (auto* button = qobject_cast<QPushButton*>(watched)) {
-                    button->click();
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-};
 
 Label* placeLabel(Form& form, const QString& name, const QString& caption, QRect twips,
                   double points, const QColor& colour, Qt::Alignment align = Qt::AlignLeft) {
@@ -93,7 +74,7 @@ WordHintDialog::WordHintDialog(AppState& state, Services& services, QWidget* par
                      QStringLiteral("Command3"), 2130, 1590, 1620, 330);
     for (QPushButton* b : {cancel, ok, special_}) {
         setDesignFont(b, QStringLiteral("Arial"), 6.75);
-        b->installEventFilter(new EnterPresses(b));
+        onEnterKey(b, [b] { b->click(); });
     }
     special_->hide();
     connect(cancel, &QPushButton::clicked, this, [this] { cancelCommand(); });
@@ -254,7 +235,7 @@ WordBatchDialog::WordBatchDialog(AppState& state, Services& services, QWidget* p
                              6810, 5490, 1080, 300);
     for (QPushButton* b : {add, cancel, help, special_, save, amend, remove, caseButton}) {
         setDesignFont(b, QStringLiteral("Arial"), 8.25);
-        b->installEventFilter(new EnterPresses(b));
+        onEnterKey(b, [b] { b->click(); });
     }
     connect(add, &QPushButton::clicked, this, [this] { addToListCommand(); });
     connect(cancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
