@@ -284,6 +284,10 @@ void ExerciseScreen::render() {
     fileMenu_->menuAction()->setEnabled(v.fileMenuEnabled);
     special_->setVisible(v.specialMenuVisible && bool(openSpecial_));
     special_->setEnabled(v.specialMenuEnabled);
+    // Judging closes the special-characters panel with its menu.
+    if (!v.specialMenuEnabled)
+        if (auto* panel = findChild<QWidget*>(QStringLiteral("addword")))
+            panel->hide();
 
     if (QWidget* target = focusTarget(); target && target->isVisible() && target->isEnabled())
         target->setFocus();
