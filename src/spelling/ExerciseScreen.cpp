@@ -353,17 +353,23 @@ void ExerciseScreen::onClosing() {
 }
 
 void ExerciseScreen::openResults() {
+    // This screen closes, and is freed, while the results are up: from close() on, only
+    // locals are used.
+    AppState& state = state_;
+    Services& services = services_;
+    SoundPlayer& sound = sound_;
+    Shell& shell = shell_;
     QPointer<QWidget> over = spellingScreen_;
     if (over) {
         over->show();
         over->raise();
     }
-    services_.desktop.processEvents();
-    state_.leavingScreen = 1;
+    services.desktop.processEvents();
+    state.leavingScreen = 1;
     close();
-    ResultsScreen results(state_, services_, sound_, shell_, over);
+    ResultsScreen results(state, services, sound, shell, over);
     results.showModal();
-    state_.leavingScreen = 0;
+    state.leavingScreen = 0;
 }
 
 void ExerciseScreen::showCertificate() {
