@@ -22,11 +22,6 @@ namespace {
 
 constexpr double kTargetMs = 2.0;
 
-class NoLookup : public WordSoundLookup {
-  public:
-    bool hasWordSound(const QString&) const override { return false; }
-};
-
 QByteArray numbered(const QString& stem, int n, bool pairs) {
     datafile::LineWriter out;
     out.number(n);
@@ -99,7 +94,7 @@ int main(int argc, char** argv) {
     // Spelling lists: 50 this week, 120 earlier.
     state.activity = 1;
     state.currentName = QStringLiteral("Ann");
-    NoLookup lookup;
+    NoWordSounds lookup;
     SpellingList list(state, env.services, lookup);
     const QByteArray current = numbered(QStringLiteral("new"), 50, false);
     const QByteArray previous = numbered(QStringLiteral("old"), SpellingList::kMaxWords, false);

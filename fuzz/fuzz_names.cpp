@@ -7,13 +7,6 @@
 
 TW_FUZZ_QT_INIT
 
-namespace {
-class NoLookup : public WordSoundLookup {
-  public:
-    bool hasWordSound(const QString&) const override { return false; }
-};
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
@@ -24,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     NamesRegistry registry(env.state, env.services);
     registry.loadNames();
     if (people) {
-        NoLookup lookup;
+        NoWordSounds lookup;
         SpellingList(env.state, env.services, lookup).renameOldListFiles();
     }
     registry.saveNames();

@@ -6,13 +6,6 @@
 
 TW_FUZZ_QT_INIT
 
-namespace {
-class NoLookup : public WordSoundLookup {
-  public:
-    bool hasWordSound(const QString&) const override { return false; }
-};
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
@@ -22,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool previous = data[0] & 1;
     env.store(previous ? "Ann.old" : "Ann.spl", data + 1, size - 1);
     env.store(previous ? "Ann.spl" : "Ann.old", data + 1, size - 1);
-    NoLookup lookup;
+    NoWordSounds lookup;
     SpellingList list(env.state, env.services, lookup);
     env.state.usePrevious = previous ? 1 : 0;
     env.state.checkSounds = (data[0] >> 1) & 1;

@@ -11,3 +11,9 @@ class WordSoundLookup {
     /// True when <program folder>/<currentName>/<word>.wav exists.
     virtual bool hasWordSound(const QString& word) const = 0;
 };
+
+/// A lookup that finds no sound: for loading lists where no sound matters.
+class NoWordSounds : public WordSoundLookup {
+  public:
+    bool hasWordSound(const QString&) const override { return false; }
+};

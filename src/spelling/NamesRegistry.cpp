@@ -17,12 +17,6 @@ const QString kPeopleFile = QStringLiteral("names_.dat");
 const QString kPeopleBackup = QStringLiteral("names_.old");
 const QString kWordListsFile = QStringLiteral("wornames.lst");
 
-/// Deleting a person only loads their lists to find the sound files; no sound is looked for.
-class NoSoundLookup : public WordSoundLookup {
-  public:
-    bool hasWordSound(const QString&) const override { return false; }
-};
-
 void makeRoom(QStringList& names) {
     if (names.size() < 51)
         names.resize(51);
@@ -241,7 +235,7 @@ void NamesRegistry::deleteNameAt(int position) {
 
     if (forPeople() && state_.deleteSounds == 1) {
         // Load both lists, silently, to find the sounds of their words.
-        NoSoundLookup noLookup;
+        NoWordSounds noLookup;
         SpellingList lists(state_, services_, noLookup);
         state_.currentName = name;
         const int checkSounds = state_.checkSounds;

@@ -147,13 +147,7 @@ void SpellingExercise::presentWord() {
         changed();
         if (!isTest())
             sound_.playClick();
-        view_.spellIt = true;
-        view_.word.clear();
-        view_.answerVisible = true;
-        view_.answerEnabled = true;
-        view_.answerLocked = false;
-        view_.focus = ExerciseView::Focus::Answer;
-        view_.penVisible = true;
+        showAnswerBox();
         view_.specialMenuEnabled = true;
     }
     state_.wordDone = 1;
@@ -224,13 +218,7 @@ void SpellingExercise::readyClicked() {
     view_.promptVisible = false;
     view_.lookAgainVisible = true;
     view_.study.clear();
-    view_.spellIt = true;
-    view_.word.clear();
-    view_.answerVisible = true;
-    view_.answerEnabled = true;
-    view_.answerLocked = false;
-    view_.focus = ExerciseView::Focus::Answer;
-    view_.penVisible = true;
+    showAnswerBox();
     view_.readyVisible = false;
     changed();
 }
@@ -480,4 +468,15 @@ void SpellingExercise::replayWord() {
     presentWord();
     if (*alive)
         state_.replaying = 0;
+}
+
+void SpellingExercise::showAnswerBox() {
+    // "Now spell it!": the word goes, the answer box opens with the focus.
+    view_.spellIt = true;
+    view_.word.clear();
+    view_.answerVisible = true;
+    view_.answerEnabled = true;
+    view_.answerLocked = false;
+    view_.focus = ExerciseView::Focus::Answer;
+    view_.penVisible = true;
 }

@@ -112,6 +112,7 @@ class SpellingExercise : public QObject {
     void resultsDue();
 
   private:
+    void showAnswerBox();
     bool isTest() const;
     bool isLearning() const;
     void changed() { emit viewChanged(); }

@@ -13,6 +13,7 @@
 #include "SoundPlayer.h"
 #include "SoundRecorder.h"
 #include "SpellingList.h"
+#include "SpellingPrint.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -341,18 +342,6 @@ void WeeklyListScreen::finish() {
 
 void WeeklyListScreen::onClosing() { finish(); }
 
-namespace {
-
-void showListFilesMissing(Dialogs& dialogs) {
-    dialogs.message(QStringLiteral("One or both of the spelling files for this person  are "
-                                   "missing!  Try retstarting the program. If the problem "
-                                   "persists, you may have to delete this name and install it "
-                                   "again."),
-                    msg::Stop, QStringLiteral("Error!"));
-}
-
-} // namespace
-
 bool startWeeklyList(AppState& state, Services& services, SoundPlayer& sound, Shell& shell,
                      QWidget* parent) {
     Dialogs& dialogs = services.dialogs;
@@ -366,13 +355,8 @@ bool startWeeklyList(AppState& state, Services& services, SoundPlayer& sound, Sh
         showSelectFirst(dialogs);
         return false;
     }
-    const QString& name = state.currentName;
-    if (!datafile::isBareName(name) ||
-        !datafile::fileExists(state.programFolder, name + QStringLiteral(".spl")) ||
-        !datafile::fileExists(state.programFolder, name + QStringLiteral(".old"))) {
-        showListFilesMissing(dialogs);
+    if (!checkListFiles(state, dialogs))
         return false;
-    }
     SpellingList list(state, services, sound);
     state.weeklyListPending = 1;
     list.loadList();
