@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTest>
 
 using Status = HelpFile::Status;
@@ -132,11 +133,16 @@ class TestHelpFile : public QObject {
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray bytes = file.readAll();
             QVERIFY2(bytes.count('\n') == bytes.count("\r\n"), qPrintable(name));
-            const HelpFile help = readHelpFile(folder, name);
+            // As the viewer gets it: the import topic with its password entry.
+            const HelpFile help = loadHelpTopic(folder, topic);
             QVERIFY2(help.ok(), qPrintable(name));
             QVERIFY2(help.entries.size() >= 3, qPrintable(name));
+            QSet<QString> titles;
             for (const HelpEntry& e : help.entries) {
                 QVERIFY2(!e.title.trimmed().isEmpty(), qPrintable(name));
+                // The viewer shows the last entry of a title: a repeat hides the first.
+                QVERIFY2(!titles.contains(e.title), qPrintable(name + ": " + e.title));
+                titles.insert(e.title);
                 QVERIFY2(!e.text.trimmed().isEmpty(), qPrintable(name + ": " + e.title));
             }
         }

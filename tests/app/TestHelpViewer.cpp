@@ -5,8 +5,11 @@
 #include "ScriptedServices.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -114,6 +117,51 @@ class TestHelpViewer : public QObject {
         again.show();
         QTest::keyClick(&again, Qt::Key_Escape);
         QVERIFY(!again.isVisible());
+    }
+
+    // Every entry of the shipped help files reads without scrolling on a common display: its
+    // text fits the pane, its title the frame it stands over, and the index shows each title
+    // whole without a scroll bar. A too-long entry written later fails here.
+    void shippedEntriesFitTheViewer_data() {
+        QTest::addColumn<QSize>("display");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("800x600") << QSize(800, 600);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void shippedEntriesFitTheViewer() {
+        QFETCH(QSize, display);
+        const QDir data(qEnvironmentVariable("TW_SOURCE_DIR") + "/data");
+        for (int topic = 1; topic <= 6; ++topic) {
+            TestEnv env;
+            env.desktop.display = display;
+            const QString name = helpFileName(topic);
+            QFile file(data.filePath(name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            env.write(name, file.readAll());
+            env.state.helpTopic = topic;
+            HelpViewer viewer(env.state, env.services);
+            viewer.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+            auto* list = viewer.findChild<QListWidget*>("List1");
+            auto* title = viewer.findChild<Label*>("Label5");
+            auto* frame = viewer.findChild<Label*>("Label2");
+            auto* text = viewer.findChild<Label*>("Label6");
+            QVERIFY(list->count() >= 3);
+            QCoreApplication::processEvents();
+            QVERIFY2(list->verticalScrollBar()->maximum() == 0, qPrintable(name));
+            QVERIFY2(list->horizontalScrollBar()->maximum() == 0, qPrintable(name));
+            for (int row = 0; row < list->count(); ++row) {
+                QListWidgetItem* item = list->item(row);
+                emit list->itemClicked(item);
+                const QString where = name + ": " + item->text();
+                QCOMPARE(title->text(), item->text());
+                QVERIFY2(title->geometry().right() <= frame->geometry().right(), qPrintable(where));
+                QVERIFY2(text->heightForWidth(text->width()) <= text->height(),
+                         qPrintable(where + QString(" needs %1 of %2 pixels")
+                                                .arg(text->heightForWidth(text->width()))
+                                                .arg(text->height())));
+            }
+        }
     }
 
     void openHelpSetsTheTopicAndShowsModally() {
