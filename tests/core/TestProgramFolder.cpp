@@ -43,10 +43,10 @@ class TestProgramFolder : public QObject {
     void ruleChoosesAndSeedsTheProgramFolder_data() {
         QTest::addColumn<bool>("ownHoldsData");
         QTest::addColumn<bool>("ownWritable");
-        QTest::addColumn<Files>("userFiles");  // already in the user's program folder
+        QTest::addColumn<Files>("userFiles"); // already in the user's program folder
         QTest::addColumn<bool>("ownIsProgramFolder");
-        QTest::newRow("build tree: own folder with data, writable") << true << true << Files{}
-                                                                    << true;
+        QTest::newRow("build tree: own folder with data, writable")
+            << true << true << Files{} << true;
         QTest::newRow("read-only copy: own folder with data") << true << false << Files{} << false;
         QTest::newRow("installed: own folder without data") << false << true << Files{} << false;
         QTest::newRow("installed, read-only bin") << false << false << Files{} << false;
@@ -68,7 +68,7 @@ class TestProgramFolder : public QObject {
         QTemporaryDir tmp;
         const QString own = tmp.filePath("prefix/bin");
         const QString home = tmp.filePath("home/.local/share");
-        writeFiles(own, {{"tarnwick", "\x7f" "ELF"}});
+        writeFiles(own, {{"tarnwick", "ELF"}});
         writeFiles(ownHoldsData ? own : tmp.filePath("prefix/share/tarnwick"), kShipped);
         if (!userFiles.isEmpty())
             writeFiles(home + "/tarnwick", userFiles);
@@ -90,7 +90,7 @@ class TestProgramFolder : public QObject {
         }
         QCOMPARE(place.folder, home + "/tarnwick");
         Files expected = kShipped;
-        expected.remove("names_.dat");  // NAMES_.DAT is the same file
+        expected.remove("names_.dat"); // NAMES_.DAT is the same file
         if (!userFiles.contains("NAMES_.DAT"))
             expected["names_.dat"] = kShipped["names_.dat"];
         for (auto it = userFiles.begin(); it != userFiles.end(); ++it)
@@ -111,9 +111,9 @@ class TestProgramFolder : public QObject {
         const ProgramFolderPlace place = chooseProgramFolder(own, false, tmp.filePath("data"));
         QVERIFY(makeProgramFolder(place.folder));
         QCOMPARE(seedProgramFolder(place.folder, place.shippedData), 1);
-        QCOMPARE(QDir(place.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                              QDir::Hidden),
-                 QStringList{"q.dat"});
+        QCOMPARE(
+            QDir(place.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"q.dat"});
     }
 
     void writableFolderCheck() {

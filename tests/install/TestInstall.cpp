@@ -119,7 +119,8 @@ class TestInstall : public QObject {
     // names a file that is there.
     void metainfoScreenshotsAreInTheTree() {
         const QString xml = readAll(prefix_ + "/share/metainfo/" + kAppId + ".metainfo.xml");
-        static const QRegularExpression image("<image>https://[^<]*/raw/branch/main/([^<]+)</image>");
+        static const QRegularExpression image(
+            "<image>https://[^<]*/raw/branch/main/([^<]+)</image>");
         int images = 0;
         for (const auto& m : image.globalMatch(xml)) {
             ++images;
