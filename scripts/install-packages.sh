@@ -9,6 +9,7 @@ packages=(
     pulseaudio xvfb xauth
     clang libclang-rt-14-dev
     cups printer-driver-cups-pdf poppler-utils
+    desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

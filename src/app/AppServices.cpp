@@ -129,12 +129,21 @@ int runProgram(QApplication& app) {
     // Screens hand over to each other by hiding and showing; only an explicit end quits.
     app.setQuitOnLastWindowClosed(false);
     AppState state;
-    state.programFolder = QCoreApplication::applicationDirPath();
+    const QString ownFolder = QCoreApplication::applicationDirPath();
+    const ProgramFolderPlace place =
+        chooseProgramFolder(ownFolder, isWritableFolder(ownFolder), userDataFolder());
+    state.programFolder = place.folder;
     QtDialogs dialogs;
 
+    // The lock lives in the program folder, so the folder comes first; the seeding waits
+    // for the lock, so two copies started at once never copy over each other.
+    if (!place.shippedData.isEmpty())
+        makeProgramFolder(place.folder);
     InstanceLock lock(state.programFolder);
     if (refuseSecondCopy(lock, dialogs))
         return 0;
+    if (!place.shippedData.isEmpty())
+        seedProgramFolder(place.folder, place.shippedData);
 
     QtClock clock;
     QtDesktop desktop;

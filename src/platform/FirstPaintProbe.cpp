@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,6 +14,11 @@ class Probe : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                std::printf("message %s\n", qPrintable(box->text()));
+                std::fflush(stdout);
+            }
         if (!done_ && event->type() == QEvent::Paint) {
             auto* w = qobject_cast<QWidget*>(watched);
             if (w && w->window()->objectName() == QLatin1String("wintro")) {

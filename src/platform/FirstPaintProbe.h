@@ -3,7 +3,8 @@
 
 class QApplication;
 
-/// For the start-up benchmark: when TW_FIRST_PAINT_PROBE is set, prints
+/// For the start-up benchmark and the install test: when TW_FIRST_PAINT_PROBE is set, prints
 /// "first-paint <unix time in ns>" on standard output once the window named "wintro" has
-/// painted for the first time. Does nothing otherwise.
+/// painted for the first time, and "message <text>" whenever a message box opens.
+/// Does nothing otherwise.
 void installFirstPaintProbe(QApplication& app);
