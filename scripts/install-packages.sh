@@ -6,6 +6,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev
     fonts-liberation2
     libpulse-dev libsndfile1-dev libx11-dev
+    libespeak-ng-dev espeak-ng-data
     pulseaudio xvfb xauth
     clang libclang-rt-14-dev
     cups printer-driver-cups-pdf poppler-utils

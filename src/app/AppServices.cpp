@@ -5,6 +5,7 @@
 #include "AppState.h"
 #include "ChooserScreen.h"
 #include "DataFile.h"
+#include "EspeakSynthesizer.h"
 #include "HelpViewer.h"
 #include "InstanceLock.h"
 #include "OptionsScreen.h"
@@ -20,6 +21,7 @@
 #include "SoundPlayer.h"
 #include "SpellingList.h"
 #include "SpellingScreen.h"
+#include "SpeechSetting.h"
 #include "AddWordDialog.h"
 #include "ExerciseScreen.h"
 #include "FindTheWordScreen.h"
@@ -65,6 +67,7 @@ void startProgramState(AppState& state, Dialogs& dialogs) {
     state.spellingPreference = 0;
     state.listEntryOpen = 0;
     SettingsFile(state, dialogs).loadSettings();
+    loadSpeechSetting(state);
 }
 
 std::function<void(int activity)> activityLoader(AppState& state, Services& services,
@@ -152,7 +155,8 @@ int runProgram(QApplication& app) {
     PulseWaveDevice wave;
     Random random;
     QtPrinter printer;
-    Services services{dialogs, clock, desktop, keyboard, audio, random, wave, printer};
+    EspeakSynthesizer speech(audio);
+    Services services{dialogs, clock, desktop, keyboard, audio, random, wave, printer, speech};
     SoundPlayer sound(state, services);
 
     startProgramState(state, dialogs);

@@ -10,4 +10,5 @@ struct SoundState {
     int canPlay = 0;     ///< 1 when a sound output exists
     int recordTicks = 0; ///< progress of the last recording, 0..8; 0 when nothing was saved
     int longWord = 0;    ///< 1: "Long word?" was ticked at the last recording
+    int speakUnrecorded = 0; ///< 1: a word without a recording is spoken (speech.dat)
 };

@@ -10,6 +10,8 @@ class WordSoundLookup {
     virtual ~WordSoundLookup() = default;
     /// True when <program folder>/<currentName>/<word>.wav exists.
     virtual bool hasWordSound(const QString& word) const = 0;
+    /// True when a word without a recording is spoken instead, so it is heard all the same.
+    virtual bool speaksUnrecordedWords() const { return false; }
 };
 
 /// A lookup that finds no sound: for loading lists where no sound matters.

@@ -1,7 +1,13 @@
 // Tarnwick's Spelling and Word Games
 #pragma once
 
+#include "WaveFile.h"
+
 #include <QString>
+
+#include <atomic>
+#include <functional>
+#include <optional>
 
 /// Plays wave files. One sound at a time: a new sound cuts off the one still playing.
 class AudioOut {
@@ -13,6 +19,12 @@ class AudioOut {
     virtual bool play(const QString& path, bool wait) = 0;
     /// Cuts off a sound that is still playing.
     virtual void stop() = 0;
+
+    /// Makes a sound and plays it. render runs on the calling thread when waiting, otherwise
+    /// off it, and should give up once stop is set (the next sound has started). False when
+    /// this output plays nothing of the kind.
+    using Render = std::function<std::optional<WaveSound>(const std::atomic_bool& stop)>;
+    virtual bool playRendered(Render, bool) { return false; }
 };
 
 /// An output that plays nothing, for machines without a sound server.

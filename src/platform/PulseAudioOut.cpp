@@ -11,7 +11,9 @@
 namespace {
 
 // Plays the whole sound; with stop, ends as soon as it is set. False without a server.
-bool playSound(const WaveSound& sound, const std::atomic_bool* stop) {
+// heard, when set, is told once the first piece has gone to the server.
+bool playSound(const WaveSound& sound, const std::atomic_bool* stop,
+               const std::function<void()>& heard) {
     const WaveFormat format{16, sound.samplesPerSec, sound.channels};
     const auto* data = reinterpret_cast<const char*>(sound.samples.constData());
     const std::size_t bytes = std::size_t(sound.samples.size()) * sizeof(qint16);
@@ -21,7 +23,11 @@ bool playSound(const WaveSound& sound, const std::atomic_bool* stop) {
     if (!stream)
         return false;
     int error = 0;
-    if (pulse::write(stream, format, data, bytes, stop)) {
+    const std::size_t first = std::min(bytes, pulse::bytesFor(format, 20));
+    bool written = pulse::write(stream, format, data, first, stop);
+    if (written && heard)
+        heard();
+    if (written && pulse::write(stream, format, data + first, bytes - first, stop)) {
         if (stop)
             pulse::waitPlayed(stream, stop, long(sound.seconds() * 1000) + 3000);
         if (!stop || !stop->load())
@@ -47,9 +53,30 @@ bool PulseAudioOut::play(const QString& path, bool wait) {
     if (sound->samples.isEmpty())
         return true;
     if (wait)
-        return playSound(*sound, nullptr);
-    jobs_->start([s = std::move(*sound)](const std::atomic_bool& stop) { playSound(s, &stop); });
+        return playSound(*sound, nullptr, firstWrite_);
+    jobs_->start([s = std::move(*sound), heard = firstWrite_](const std::atomic_bool& stop) {
+        playSound(s, &stop, heard);
+    });
     return true;
+}
+
+bool PulseAudioOut::playRendered(Render render, bool wait) {
+    jobs_->stop();
+    if (wait) {
+        const std::atomic_bool never{false};
+        const std::optional<WaveSound> sound = render(never);
+        return sound && (sound->samples.isEmpty() || playSound(*sound, nullptr, firstWrite_));
+    }
+    jobs_->start([render = std::move(render), heard = firstWrite_](const std::atomic_bool& stop) {
+        const std::optional<WaveSound> sound = render(stop);
+        if (sound && !sound->samples.isEmpty() && !stop.load())
+            playSound(*sound, &stop, heard);
+    });
+    return true;
+}
+
+void PulseAudioOut::setFirstWriteProbe(std::function<void()> probe) {
+    firstWrite_ = std::move(probe);
 }
 
 void PulseAudioOut::stop() {

@@ -23,7 +23,13 @@ class PulseAudioOut : public AudioOut {
 
     bool play(const QString& path, bool wait) override;
     void stop() override;
+    bool playRendered(Render render, bool wait) override;
+
+    /// For measurements: probe is called (on the playing thread) each time a sound's first
+    /// piece has been handed to the server. Set it before playing.
+    void setFirstWriteProbe(std::function<void()> probe);
 
   private:
     std::unique_ptr<pulse::BackgroundJobs> jobs_;
+    std::function<void()> firstWrite_;
 };

@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "Printer.h"
 #include "Random.h"
+#include "Speech.h"
 #include "WaveDevice.h"
 
 /// Every desktop service a screen or model may use, handed in at construction. main() builds
@@ -22,4 +23,6 @@ struct Services {
     WaveDevice& waveDevice = noWaveDevice();
     /// The default printer; none unless main() or a test hands one.
     Printer& printer = noPrinter();
+    /// Speaks words nobody recorded; none unless main() or a test hands one.
+    SpeechSynthesizer& speech = noSpeech();
 };

@@ -114,12 +114,30 @@ void SoundPlayer::findWordSound() {
     state_.soundName = hasWordSound(word) ? word : QString();
 }
 
+bool SoundPlayer::speaksUnrecordedWords() const {
+    return state_.speakUnrecorded == 1 && services_.speech.available();
+}
+
+bool SoundPlayer::canSayWords() const {
+    return state_.canRecord == 1 || (state_.canPlay == 1 && speaksUnrecordedWords());
+}
+
+QString SoundPlayer::voice() const {
+    return state_.spellingPreference == 1 ? QStringLiteral("en-gb") : QStringLiteral("en-us");
+}
+
+bool SoundPlayer::sayFoundWord(const QString& word, bool wait) {
+    if (!state_.soundName.isEmpty())
+        return services_.audio.play(wordSoundPath(state_.soundName), wait);
+    return speaksUnrecordedWords() && services_.speech.say(word, voice(), wait);
+}
+
 void SoundPlayer::sayWord() {
     if (state_.sayWords == 0)
         return;
     findWordSound();
     // A word without a sound names a file that does not exist: the alert is heard instead.
-    if (state_.soundName.isEmpty() || !services_.audio.play(wordSoundPath(state_.soundName), false))
+    if (!sayFoundWord(state_.spellings.value(state_.wordIndex), false))
         services_.desktop.beep();
 }
 
@@ -129,6 +147,14 @@ void SoundPlayer::sayWordInExercise() {
     findWordSound();
     if (state_.wordIndex != kSingleWordSlot)
         services_.audio.play(effectPath(QStringLiteral("s")), true);
-    if (!state_.soundName.isEmpty())
-        services_.audio.play(wordSoundPath(state_.soundName), true);
+    sayFoundWord(state_.spellings.value(state_.wordIndex), true);
+}
+
+void SoundPlayer::announceWord(const QString& word) {
+    if (state_.soundOff == 1 || !speaksUnrecordedWords() || word.trimmed().isEmpty())
+        return;
+    state_.soundName = hasWordSound(word) ? word : QString();
+    // The games keep their words in capitals; in lower case no voice spells them out.
+    sayFoundWord(word.toLower(), false);
+    state_.soundName.clear();
 }

@@ -40,12 +40,27 @@ class SoundPlayer : public WordSoundLookup {
     /// exists, else empties it. Effect files are never moved into a person's folder.
     void findWordSound();
     bool hasWordSound(const QString& word) const override;
+    /// True when "Speak unrecorded words" (speakUnrecorded) is on and the voice is there. A
+    /// recorded sound always wins over the voice.
+    bool speaksUnrecordedWords() const override;
+    /// True when a clicked word may be heard: the computer can record (so words have
+    /// recordings), or it can play and speaks unrecorded words.
+    bool canSayWords() const;
+    /// The voice of the spelling preference: "en-gb" for UK spelling, "en-us" otherwise.
+    QString voice() const;
+
     /// A word clicked in a list: starts its sound without waiting when sayWords is 1; a word
-    /// without a sound gives the desktop's alert. Not silenced by soundOff.
+    /// without a sound is spoken when speaksUnrecordedWords(), else gives the desktop's alert.
+    /// Not silenced by soundOff.
     void sayWord();
     /// The word of the exercise: "s" (except for the single-word slot 401), then the word's
-    /// sound, each waited; nothing when sayWords is 0 or the screen is being left.
+    /// sound (or the word spoken), each waited; nothing when sayWords is 0 or the screen is
+    /// being left.
     void sayWordInExercise();
+    /// A word game's word at its end: its recording in the list's folder, else the word
+    /// spoken. Only while speaksUnrecordedWords(), so without the option the games sound as
+    /// they always have; nothing with soundOff. Never waits: the game's clocks go on.
+    void announceWord(const QString& word);
 
     /// <program folder>/<currentName>/<word>.wav, matched without regard to case; empty when
     /// the word cannot name a file.
@@ -53,6 +68,8 @@ class SoundPlayer : public WordSoundLookup {
 
   private:
     QString effectPath(const QString& name) const;
+    /// The word's recording named by soundName, or the word spoken when it has none.
+    bool sayFoundWord(const QString& word, bool wait);
     AppState& state_;
     Services& services_;
 };

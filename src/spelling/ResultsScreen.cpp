@@ -11,7 +11,6 @@
 #include "SpellingExercise.h"
 #include "SpellingPrint.h"
 
-#include <QFileInfo>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
@@ -210,8 +209,7 @@ void ResultsScreen::sayLine(const QString& line) {
         return;
     state_.spellings[kSingleWordSlot] = word;
     state_.wordIndex = kSingleWordSlot;
-    const QString path = sound_.wordSoundPath(word);
-    if (!path.isEmpty() && QFileInfo(path).isFile() && state_.canRecord == 1)
+    if ((sound_.hasWordSound(word) || sound_.speaksUnrecordedWords()) && sound_.canSayWords())
         sound_.sayWord();
 }
 

@@ -87,6 +87,9 @@ QString SpellingList::pendingSoundFile(const QString& word) const {
 }
 
 bool SpellingList::hasSound(const QString& word) {
+    // A word nobody recorded is still heard when the voice speaks it.
+    if (lookup_.speaksUnrecordedWords())
+        return true;
     // A word that cannot name a file has no sound; the player is not asked to look for one.
     if (!personFolder() || !datafile::isBareName(word))
         return false;

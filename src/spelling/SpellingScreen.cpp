@@ -20,6 +20,7 @@
 #include "SoundPlayer.h"
 #include "SoundRecorder.h"
 #include "SpellingPrint.h"
+#include "SpeechSetting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,17 +71,20 @@ SpellingScreen::SpellingScreen(AppState& state, Services& services, SoundPlayer&
     sayWords_->setChecked(true);
     setWindowTitle(programTitle());
 
+    speakUnrecorded_->setChecked(state_.speakUnrecorded == 1);
+    if (!services_.speech.available()) {
+        speakUnrecorded_->setEnabled(false);
+        speakUnrecorded_->setText(QStringLiteral("Speak &unrecorded words (no voice installed)"));
+        speakUnrecorded_->setToolTip(services_.speech.problem());
+        speakUnrecorded_->setStatusTip(services_.speech.problem());
+    }
+
     checkDevices(state_, services_);
     if (state_.canRecord == 0) {
-        showTest(false);
         addSound_->setEnabled(false);
         missing_->setEnabled(false);
-        sayWords_->setChecked(false);
-        sayWords_->setVisible(false);
-        printCertificate_->setVisible(false);
     }
-    // The entry's check mark is what the user sees; word sounds follow it from the start.
-    state_.sayWords = sayWords_->isChecked() ? 1 : 0;
+    offerWordSounds();
 
     state_.nameSelected = 0;
     state_.usePrevious = 0;
@@ -288,6 +292,11 @@ void SpellingScreen::buildMenus() {
     addSound_ = addEntry(sounds, QStringLiteral("&Add or replace a sound"),
                          [this] { recordAnySound(state_, services_, this); });
     missing_ = addEntry(sounds, QStringLiteral("&Missing sounds"), [this] { missingSounds(); });
+    speakUnrecorded_ = addToggle(
+        sounds, QStringLiteral("Speak &unrecorded words"), [this](bool on) { toggleSpeech(on); },
+        QStringLiteral("speakunrec"));
+    // The entry tells why it is greyed when the voice is missing.
+    sounds->setToolTipsVisible(true);
     opener(sounds, QStringLiteral("Sound &Quality/Spelling Preference"), Opener::Options);
 
     QMenu* rules = bar->addMenu(QStringLiteral("Spelling &Rules"));
@@ -437,6 +446,29 @@ void SpellingScreen::chooseMode(int mode) {
 void SpellingScreen::showTest(bool shown) {
     modeCaptions_[2]->setVisible(shown);
     selectors_[2]->setVisible(shown);
+}
+
+void SpellingScreen::offerWordSounds() {
+    // Without a way to hear the words (a recording device, or the voice) there is no test,
+    // and nothing to say out loud.
+    const bool heard = sound_.canSayWords();
+    if (heard && !sayWords_->isVisible())
+        sayWords_->setChecked(true);
+    sayWords_->setVisible(heard);
+    printCertificate_->setVisible(heard);
+    if (!heard)
+        sayWords_->setChecked(false);
+    // The entry's check mark is what the user sees; word sounds follow it.
+    state_.sayWords = sayWords_->isChecked() ? 1 : 0;
+    showTest(state_.sayWords == 1);
+}
+
+void SpellingScreen::toggleSpeech(bool on) {
+    state_.speakUnrecorded = on ? 1 : 0;
+    saveSpeechSetting(state_, services_.dialogs);
+    offerWordSounds();
+    if (state_.sayWords == 0 && state_.selectedMode == 3)
+        chooseMode(1);
 }
 
 void SpellingScreen::toggleSayWords(bool on) {

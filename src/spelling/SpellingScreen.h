@@ -99,6 +99,8 @@ class SpellingScreen : public Form {
     bool pressAllowed() const;
     void buttonReleased();
     void toggleSayWords(bool on);
+    void toggleSpeech(bool on);
+    void offerWordSounds();
     void showTest(bool shown);
     bool namedWithFiles();
     bool allBlank() const;
@@ -139,6 +141,7 @@ class SpellingScreen : public Form {
     QAction* soundOff_ = nullptr;
     QAction* addSound_ = nullptr;
     QAction* missing_ = nullptr;
+    QAction* speakUnrecorded_ = nullptr;
     QAction* popupHelp_ = nullptr;
     QPointer<WordPickerDialog> missingReport_;
 };

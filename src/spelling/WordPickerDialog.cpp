@@ -83,9 +83,11 @@ void WordPickerDialog::showEvent(QShowEvent* event) {
 
 void WordPickerDialog::activate() {
     const bool deleting = state_.deleteMode == 1;
-    if (misspellings() || state_.canRecord == 0 || deleting)
+    // Words are heard where they were recorded, or where the voice speaks them.
+    const bool heard = sound_.canSayWords();
+    if (misspellings() || !heard || deleting)
         speaker_->hide();
-    if (misspellings() || (!deleting && state_.canRecord == 0))
+    if (misspellings() || (!deleting && !heard))
         hint_->hide();
     if (hintHidden_) {
         hint_->hide();
@@ -101,7 +103,7 @@ void WordPickerDialog::wordClicked(const QString& word) {
     if (state_.spellings.size() <= kSingleWordSlot)
         state_.spellings.resize(kSingleWordSlot + 1);
     state_.spellings[kSingleWordSlot] = word;
-    if (state_.canRecord == 1)
+    if (sound_.canSayWords())
         sound_.sayWord();
 }
 

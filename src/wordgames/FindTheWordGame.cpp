@@ -197,6 +197,7 @@ void FindTheWordGame::completionTest() {
         sound_.playRight();
     if (!self || leaving_)
         return;
+    sound_.announceWord(state_.wordLetters);
     timer3_->setInterval(roundPace(timer3_->interval() * 0.7));
     timer1_->start();
     emit changed();

@@ -53,6 +53,14 @@ QStringList heard(const ScriptedAudio& audio) {
     return out;
 }
 
+// The files played, then "said <text> <voice>:wait" or ":go" for each word spoken.
+QStringList heard(const TestEnv& env) {
+    QStringList out = heard(env.audio);
+    for (const ScriptedSpeech::Said& s : env.speech.said)
+        out << QStringLiteral("said %1 %2%3").arg(s.text, s.voice, s.wait ? ":wait" : ":go");
+    return out;
+}
+
 } // namespace
 
 class TestSoundPlayer : public QObject {
@@ -248,22 +256,33 @@ class TestSoundPlayer : public QObject {
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("sayWords");
         QTest::addColumn<int>("leaving");
+        QTest::addColumn<int>("speak");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("lead-in and word")
-            << "cat" << 1 << 1 << 0 << QStringList{"s:wait", "cat:wait"};
+            << "cat" << 1 << 1 << 0 << 0 << QStringList{"s:wait", "cat:wait"};
         QTest::newRow("no recording: lead-in only")
-            << "cow" << 1 << 1 << 0 << QStringList{"s:wait"};
+            << "cow" << 1 << 1 << 0 << 0 << QStringList{"s:wait"};
         QTest::newRow("single-word slot: no lead-in")
-            << "cat" << 401 << 1 << 0 << QStringList{"cat:wait"};
-        QTest::newRow("slot without recording") << "cow" << 401 << 1 << 0 << QStringList{};
-        QTest::newRow("say words off") << "cat" << 1 << 0 << 0 << QStringList{};
-        QTest::newRow("leaving the screen") << "cat" << 1 << 1 << 1 << QStringList{};
+            << "cat" << 401 << 1 << 0 << 0 << QStringList{"cat:wait"};
+        QTest::newRow("slot without recording") << "cow" << 401 << 1 << 0 << 0 << QStringList{};
+        QTest::newRow("say words off") << "cat" << 1 << 0 << 0 << 0 << QStringList{};
+        QTest::newRow("leaving the screen") << "cat" << 1 << 1 << 1 << 0 << QStringList{};
+        QTest::newRow("spoken: no recording")
+            << "cow" << 1 << 1 << 0 << 1 << QStringList{"s:wait", "said cow en-us:wait"};
+        QTest::newRow("spoken: a recording wins")
+            << "cat" << 1 << 1 << 0 << 1 << QStringList{"s:wait", "cat:wait"};
+        QTest::newRow("spoken: phrase with accents")
+            << "café au lait" << 1 << 1 << 0 << 1
+            << QStringList{"s:wait", "said café au lait en-us:wait"};
+        QTest::newRow("spoken: say words off") << "cow" << 1 << 0 << 0 << 1 << QStringList{};
+        QTest::newRow("spoken: leaving") << "cow" << 1 << 1 << 1 << 1 << QStringList{};
     }
     void sayWordInExercise() {
         QFETCH(QString, word);
         QFETCH(int, index);
         QFETCH(int, sayWords);
         QFETCH(int, leaving);
+        QFETCH(int, speak);
         QFETCH(QStringList, expected);
         TestEnv env;
         env.write("Anna/cat.wav", "RIFF");
@@ -273,10 +292,97 @@ class TestSoundPlayer : public QObject {
         env.state.sayWords = sayWords;
         env.state.leavingScreen = leaving;
         env.state.soundOff = 1;
+        env.state.speakUnrecorded = speak;
         SoundPlayer player(env.state, env.services);
         player.sayWordInExercise();
-        QCOMPARE(heard(env.audio), expected);
+        QCOMPARE(heard(env), expected);
         QCOMPARE(env.desktop.beeps, 0);
+    }
+
+    // A clicked word and a word game's finished word, with "Speak unrecorded words".
+    void speechStandsInForMissingRecordings_data() {
+        QTest::addColumn<bool>("announce"); // the word game's end of a word, else a click
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("speak");
+        QTest::addColumn<bool>("voiceInstalled");
+        QTest::addColumn<int>("preference");
+        QTest::addColumn<int>("soundOff");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("click: spoken in the US voice")
+            << false << "cow" << 1 << true << 0 << 0 << QStringList{"said cow en-us:go"} << 0;
+        QTest::newRow("click: UK spelling, UK voice")
+            << false << "colour" << 1 << true << 1 << 0 << QStringList{"said colour en-gb:go"}
+            << 0;
+        QTest::newRow("click: 24 letters")
+            << false << "abcdefghijklmnopqrstuvwx" << 1 << true << 0 << 0
+            << QStringList{"said abcdefghijklmnopqrstuvwx en-us:go"} << 0;
+        QTest::newRow("click: recording wins") << false << "cat" << 1 << true << 0 << 0
+                                               << QStringList{"cat:go"} << 0;
+        QTest::newRow("click: option off alerts")
+            << false << "cow" << 0 << true << 0 << 0 << QStringList{} << 1;
+        QTest::newRow("click: no voice alerts")
+            << false << "cow" << 1 << false << 0 << 0 << QStringList{} << 1;
+        QTest::newRow("game: spoken in lower case")
+            << true << "COW" << 1 << true << 1 << 0 << QStringList{"said cow en-gb:go"} << 0;
+        QTest::newRow("game: recording wins")
+            << true << "CAT" << 1 << true << 0 << 0 << QStringList{"cat:go"} << 0;
+        QTest::newRow("game: option off, as ever")
+            << true << "CAT" << 0 << true << 0 << 0 << QStringList{} << 0;
+        QTest::newRow("game: sound off") << true << "COW" << 1 << true << 0 << 1 << QStringList{}
+                                         << 0;
+        QTest::newRow("game: no voice") << true << "COW" << 1 << false << 0 << 0 << QStringList{}
+                                        << 0;
+    }
+    void speechStandsInForMissingRecordings() {
+        QFETCH(bool, announce);
+        QFETCH(QString, word);
+        QFETCH(int, speak);
+        QFETCH(bool, voiceInstalled);
+        QFETCH(int, preference);
+        QFETCH(int, soundOff);
+        QFETCH(QStringList, expected);
+        QFETCH(int, beeps);
+        TestEnv env;
+        env.write("Anna/cat.wav", "RIFF");
+        env.state.currentName = "Anna";
+        env.state.sayWords = 1;
+        env.state.speakUnrecorded = speak;
+        env.speech.voiceInstalled = voiceInstalled;
+        env.state.spellingPreference = preference;
+        env.state.soundOff = soundOff;
+        SoundPlayer player(env.state, env.services);
+        QCOMPARE(player.speaksUnrecordedWords(), speak == 1 && voiceInstalled);
+        if (announce) {
+            player.announceWord(word);
+        } else {
+            env.state.spellings[401] = word;
+            env.state.wordIndex = 401;
+            player.sayWord();
+        }
+        QCOMPARE(heard(env), expected);
+        QCOMPARE(env.desktop.beeps, beeps);
+    }
+
+    void clickedWordsAreHeardWithARecorderOrTheVoice_data() {
+        QTest::addColumn<int>("canRecord");
+        QTest::addColumn<int>("canPlay");
+        QTest::addColumn<int>("speak");
+        QTest::addColumn<bool>("heard");
+        QTest::newRow("recorder") << 1 << 1 << 0 << true;
+        QTest::newRow("loudspeaker only") << 0 << 1 << 0 << false;
+        QTest::newRow("loudspeaker and voice") << 0 << 1 << 1 << true;
+        QTest::newRow("voice, no loudspeaker") << 0 << 0 << 1 << false;
+    }
+    void clickedWordsAreHeardWithARecorderOrTheVoice() {
+        QFETCH(int, canRecord);
+        QFETCH(int, canPlay);
+        QFETCH(int, speak);
+        TestEnv env;
+        env.state.canRecord = canRecord;
+        env.state.canPlay = canPlay;
+        env.state.speakUnrecorded = speak;
+        QTEST(SoundPlayer(env.state, env.services).canSayWords(), "heard");
     }
 };
 

@@ -161,6 +161,27 @@ class TestResultsScreen : public QObject {
             QCOMPARE(r.env.state.spellings[401], QStringLiteral("ice cream"));
     }
 
+    // No recording, no microphone: the voice says the clicked word when it is on.
+    void clickedLineSpokenByTheVoice_data() {
+        QTest::addColumn<int>("speak");
+        QTest::addColumn<QStringList>("spoken");
+        QTest::newRow("voice on") << 1 << QStringList{"ice cream"};
+        QTest::newRow("voice off") << 0 << QStringList{};
+    }
+    void clickedLineSpokenByTheVoice() {
+        QFETCH(int, speak);
+        Results r(1, {"ice cream=ise creem"}, 3);
+        r.env.state.currentName = QStringLiteral("Tom");
+        r.env.state.sayWords = 1;
+        r.env.state.canPlay = 1;
+        r.env.state.speakUnrecorded = speak;
+        ResultsScreen screen(r.env.state, r.env.services, r.sound, r.shell, &r.spellingScreen);
+        screen.sayLine(QStringLiteral("ice cream  (ise creem)"));
+        QTEST(r.env.speech.texts(), "spoken");
+        QVERIFY(r.env.audio.plays.isEmpty());
+        QCOMPARE(r.env.desktop.beeps, 0);
+    }
+
     void explainsSpellThisList() {
         Results r(1, {"cat=kat"}, 3);
         r.env.state.spellingPreference = 1;

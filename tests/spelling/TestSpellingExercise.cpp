@@ -55,6 +55,44 @@ struct Run {
 class TestSpellingExercise : public QObject {
     Q_OBJECT
   private slots:
+    // Ten typed words, one recorded: "Speak unrecorded words" says the other nine in the voice
+    // of the spelling preference; the recording is played for its word.
+    void aTestSpeaksTheWordsNobodyRecorded_data() {
+        QTest::addColumn<int>("preference");
+        QTest::addColumn<QString>("voice");
+        QTest::newRow("US spelling") << 0 << "en-us";
+        QTest::newRow("UK spelling") << 1 << "en-gb";
+    }
+    void aTestSpeaksTheWordsNobodyRecorded() {
+        QFETCH(int, preference);
+        QFETCH(QString, voice);
+        const QStringList words{"colour", "harbour", "café", "ice cream", "neighbour",
+                                "theatre", "centre", "travelled", "grey", "jewellery"};
+        Run run(2, words);
+        run.env.write(QStringLiteral("tom/grey.wav"), "RIFF");
+        run.env.state.speakUnrecorded = 1;
+        run.env.state.spellingPreference = preference;
+        run.start();
+        QStringList asked;
+        for (int i = 0; i < words.size(); ++i) {
+            asked << run.word();
+            run.answer(run.word());
+        }
+        QCOMPARE(run.certificate->size(), 1);
+        QStringList spoken = run.env.speech.texts();
+        QCOMPARE(spoken.size(), 9);
+        QVERIFY(!spoken.contains("grey"));
+        // Spoken in the order asked, each waited for, as a recording is.
+        QStringList unrecorded = asked;
+        unrecorded.removeAll("grey");
+        QCOMPARE(spoken, unrecorded);
+        for (const ScriptedSpeech::Said& said : run.env.speech.said) {
+            QCOMPARE(said.voice, voice);
+            QVERIFY(said.wait);
+        }
+        QVERIFY(run.env.audio.names().contains("grey"));
+    }
+
     void perfectTestEndsOnCertificate() {
         Run run(2, {QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("ice cream")});
         run.env.write(QStringLiteral("tom/dog.wav"), "RIFF");

@@ -6,6 +6,7 @@
 #include "SoundPlayer.h"
 #include "SpellingFixtures.h"
 #include "SpellingScreen.h"
+#include "SpeechSetting.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,10 +18,11 @@ namespace {
 const QString kSelectFirst = QStringLiteral("You must select a name or wordlist first!");
 const QString kQuit = QStringLiteral("Are you sure you want to quit?");
 
-/// A machine with one microphone and one loudspeaker.
+/// A machine with one microphone and one loudspeaker (or a loudspeaker alone).
 class OneOfEach : public NoWaveDevice {
   public:
-    DeviceCounts countDevices() override { return {1, 1}; }
+    int microphones = 1;
+    DeviceCounts countDevices() override { return {microphones, 1}; }
 };
 
 class ScriptedGuard : public PasswordGuard {
@@ -43,7 +45,7 @@ struct Screen {
     std::unique_ptr<SpellingScreen> screen;
     int exercises = 0;
 
-    explicit Screen(bool withDevices = true)
+    explicit Screen(bool withDevices = true, int microphones = 1)
         : services{env.dialogs,
                    env.clock,
                    env.desktop,
@@ -51,8 +53,10 @@ struct Screen {
                    env.audio,
                    env.random,
                    withDevices ? static_cast<WaveDevice&>(devices) : noWaveDevice(),
-                   env.printer},
+                   env.printer,
+                   env.speech},
           sound(env.state, services) {
+        devices.microphones = microphones;
         env.write("names_.dat", listBytes({"Ann", "Bob"}));
         env.write("Ann.spl", listBytes({"cat", "dog"}));
         env.write("Ann.old", listBytes({}));
@@ -112,6 +116,85 @@ class TestSpellingScreen : public QObject {
         QVERIFY(!s.action("prntcert")->isVisible());
         QVERIFY(!s.action("&Add or replace a sound")->isEnabled());
         QVERIFY(!s.action("&Missing sounds")->isEnabled());
+    }
+
+    // A loudspeaker and no microphone: no test until the voice speaks the words. The option
+    // keeps its own file; spelopt.dat is left as it was.
+    void speakingUnrecordedWordsOffersTheTest() {
+        const QByteArray options = " 1 \r\n 0 \r\n\r\n\r\n 0 \r\n 1 \r\n";
+        Screen s(true, 0);
+        s.env.write("spelopt.dat", options);
+        QAction* speak = s.action("speakunrec");
+        QVERIFY(speak->isEnabled() && speak->isCheckable() && !speak->isChecked());
+        QCOMPARE(speak->text(), QString("Speak &unrecorded words"));
+        QVERIFY(!s.find<Label>("Label4")->isVisible());
+
+        speak->trigger();
+        QCOMPARE(s.env.read("speech.dat"), QByteArray(" 1 \r\n"));
+        QVERIFY(s.find<Label>("Label4")->isVisible());
+        QVERIFY(s.find<Image>("image5")->isVisible());
+        QVERIFY(s.action("saywrd")->isVisible() && s.action("saywrd")->isChecked());
+        QCOMPARE(s.env.state.sayWords, 1);
+        QVERIFY(s.action("prntcert")->isVisible());
+        // Nothing can be recorded still.
+        QVERIFY(!s.action("&Add or replace a sound")->isEnabled());
+
+        QTest::mouseClick(s.find<Image>("image5"), Qt::LeftButton);
+        speak->trigger();
+        QCOMPARE(s.env.read("speech.dat"), QByteArray(" 0 \r\n"));
+        QVERIFY(!s.find<Label>("Label4")->isVisible());
+        QCOMPARE(s.env.state.selectedMode, 1);
+        QCOMPARE(s.env.state.sayWords, 0);
+        QCOMPARE(s.env.read("spelopt.dat"), options);
+
+        // Read back at the next start; anything but " 1 " is off.
+        s.env.write("speech.dat", " 1 \r\n");
+        loadSpeechSetting(s.env.state);
+        QCOMPARE(s.env.state.speakUnrecorded, 1);
+        s.env.write("speech.dat", "garbage\r\n");
+        loadSpeechSetting(s.env.state);
+        QCOMPARE(s.env.state.speakUnrecorded, 0);
+    }
+
+    void aMissingVoiceGreysTheOption() {
+        TestEnv env;
+        env.speech.voiceInstalled = false;
+        env.state.speakUnrecorded = 1;
+        OneOfEach devices;
+        devices.microphones = 0;
+        Services services{env.dialogs, env.clock,  env.desktop, env.keyboard, env.audio,
+                          env.random,  devices,    env.printer, env.speech};
+        SoundPlayer sound(env.state, services);
+        ScriptedShell shell;
+        SpellingScreen screen(env.state, services, sound, shell, nullptr);
+        QAction* speak = screen.findChild<QAction*>("speakunrec");
+        QVERIFY(!speak->isEnabled());
+        QVERIFY(speak->text().contains("no voice installed"));
+        QCOMPARE(speak->toolTip(), QString("The voice data is missing."));
+        // The stored choice cannot speak: no test without a microphone.
+        QVERIFY(!screen.findChild<Label*>("Label4")->isVisibleTo(&screen));
+    }
+
+    // With a microphone, a test of words nobody recorded is refused, unless they are spoken.
+    void aTestOfUnrecordedWordsNeedsTheVoice_data() {
+        QTest::addColumn<int>("speak");
+        QTest::newRow("refused") << 0;
+        QTest::newRow("spoken") << 1;
+    }
+    void aTestOfUnrecordedWordsNeedsTheVoice() {
+        QFETCH(int, speak);
+        Screen s;
+        s.env.write("Ann.spl", listBytes(numbered("word", 1, 10)));
+        s.env.state.speakUnrecorded = speak;
+        s.choose("Ann");
+        QTest::mouseClick(s.find<Image>("image5"), Qt::LeftButton);
+        s.env.state.passwordAccepted = 1;
+        if (!speak)
+            s.env.dialogs.expect("One or more of the sound files is missing. Cannot do a test.");
+        s.press(2);
+        QVERIFY(s.env.dialogs.allShown());
+        QCOMPARE(s.exercises, speak);
+        QCOMPARE(s.env.state.spellingCount, speak ? 10 : 1);
     }
 
     void uncheckingSayWordsLeavesTest() {

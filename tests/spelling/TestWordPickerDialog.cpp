@@ -65,6 +65,21 @@ class TestWordPickerDialog : public QObject {
         QVERIFY(!picker.isVisible());
     }
 
+    // A loudspeaker without a microphone: clicked words are heard only through the voice.
+    void clickingAWordSpeaksItWithoutARecorder() {
+        PickerEnv env;
+        env.state.canRecord = 0;
+        env.state.canPlay = 1;
+        env.state.speakUnrecorded = 1;
+        WordPickerDialog picker(env.state, env.services, env.sound);
+        picker.setWords({"dog", "cat"});
+        picker.show();
+        QVERIFY(picker.findChild<Image*>("Image2")->isVisible());
+        pickAndPress(&picker, "dog", "OK");
+        QCOMPARE(env.speech.texts(), QStringList{"dog"});
+        QVERIFY(env.audio.plays.isEmpty());
+    }
+
     void misspellingsClickDoesNothing() {
         PickerEnv env;
         WordPickerDialog picker(env.state, env.services, env.sound);

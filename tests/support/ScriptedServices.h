@@ -57,6 +57,35 @@ class ScriptedAudio : public AudioOut {
     QStringList names() const;
 };
 
+/// Speech for tests: records what was said, in which voice and whether it waited.
+class ScriptedSpeech : public SpeechSynthesizer {
+  public:
+    struct Said {
+        QString text;
+        QString voice;
+        bool wait;
+    };
+    QList<Said> said;
+    bool voiceInstalled = true;
+    bool available() const override { return voiceInstalled; }
+    QString problem() const override {
+        return voiceInstalled ? QString() : QStringLiteral("The voice data is missing.");
+    }
+    bool say(const QString& text, const QString& voice, bool wait) override {
+        if (!voiceInstalled)
+            return false;
+        said.append({text, voice, wait});
+        return true;
+    }
+    /// What was said, in order.
+    QStringList texts() const {
+        QStringList out;
+        for (const Said& s : said)
+            out << s.text;
+        return out;
+    }
+};
+
 /// A printer for tests: an A4 portrait page (19 x 27.7 cm printable), text widths of
 /// 0.25 cm a character at 10 points (in proportion to the size), and every operation
 /// recorded as a line of text, e.g. "font Arial 14 bold", "x 1.9", "line 1. cat",
@@ -103,7 +132,9 @@ struct TestEnv {
     ScriptedAudio audio;
     Random random{12345};
     ScriptedPrinter printer;
-    Services services{dialogs, clock, desktop, keyboard, audio, random, noWaveDevice(), printer};
+    ScriptedSpeech speech;
+    Services services{dialogs, clock,          desktop, keyboard, audio,
+                      random,  noWaveDevice(), printer, speech};
 
     TestEnv() { state.programFolder = folder.path(); }
     QString path(const QString& name) const { return folder.filePath(name); }
