@@ -33,6 +33,7 @@
 #include "WeeklyListScreen.h"
 #include "WordPickerDialog.h"
 #include "TitleScreen.h"
+#include "WordJumbleScreen.h"
 #include "WordListsScreen.h"
 #include "X11Keyboard.h"
 
@@ -222,6 +223,14 @@ int runProgram(QApplication& app) {
                 wordLists->setGameOpener([&] {
                     FindTheWordScreen* game =
                         openFindTheWord(state, services, sound, shell, wordLists);
+                    game->setPasswordGuard(&guard);
+                    game->setBonusGameRunner(
+                        [&state, &services, game] { runMatchingGame(state, services, game); });
+                });
+            else if (state.activity == 3)
+                wordLists->setGameOpener([&] {
+                    WordJumbleScreen* game =
+                        openWordJumble(state, services, sound, shell, wordLists);
                     game->setPasswordGuard(&guard);
                     game->setBonusGameRunner(
                         [&state, &services, game] { runMatchingGame(state, services, game); });
