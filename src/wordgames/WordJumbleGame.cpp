@@ -30,7 +30,6 @@ WordJumbleGame::WordJumbleGame(AppState& state, Clock& clock, Random& random, So
                                QObject* parent)
     : QObject(parent), state_(state), clock_(clock), random_(random), sound_(sound) {
     timer1_ = clock_.timer(kLifeTimer, [this] { lifeTick(); });
-    timer2_ = clock_.timer(kKeyGuard, [this] { timer2_->stop(); });
     timer3_ = clock_.timer(kStartPace, [this] { clockTick(); });
 }
 
@@ -217,9 +216,9 @@ void WordJumbleGame::clickTile(int tile) {
 void WordJumbleGame::typeKey(QChar c) {
     if (!shown_[1] || !alive())
         return;
-    if (timer2_->isActive() || timeTicks_ >= kLastTick)
+    if (guardRunning() || timeTicks_ >= kLastTick)
         return;
-    timer2_->start();
+    lastKeyMs_ = clock_.elapsedMs();
     for (int t = 1; t <= state_.wordLength && t <= 12; ++t)
         if (!used_[t] && captions_[t].compare(QString(c), Qt::CaseInsensitive) == 0) {
             useTile(t);
@@ -241,9 +240,9 @@ void WordJumbleGame::useTile(int tile) {
 
 void WordJumbleGame::backspace(bool onTile) {
     if (onTile) {
-        if (timer2_->isActive())
+        if (guardRunning())
             return;
-        timer2_->start();
+        lastKeyMs_ = clock_.elapsedMs();
     }
     clearAnswer();
 }
@@ -441,7 +440,6 @@ void WordJumbleGame::leave() {
     leaving_ = true;
     state_.leavingScreen = 1;
     timer1_->stop();
-    timer2_->stop();
     timer3_->stop();
 }
 
@@ -482,6 +480,12 @@ bool WordJumbleGame::lifeHasPicture(int i) const {
 
 bool WordJumbleGame::lifeVisible(int i) const {
     return i >= 0 && i < 3 && lifeVisible_[i];
+}
+
+bool WordJumbleGame::guardRunning() const {
+    // Measured on the clock, not by a timer of its own: a key that waited behind a click
+    // sound must not find an expired guard still standing.
+    return lastKeyMs_ >= 0 && clock_.elapsedMs() - lastKeyMs_ < kKeyGuard;
 }
 
 int WordJumbleGame::pace() const { return timer3_->interval(); }

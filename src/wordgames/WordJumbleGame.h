@@ -99,6 +99,8 @@ class WordJumbleGame : public QObject {
     /// Timer3's interval in milliseconds, and whether it runs.
     int pace() const;
     bool clockRunning() const;
+    /// Within 250 ms of the last accepted key.
+    bool guardRunning() const;
     bool checkingWord() const { return checking_; }
     int givenFirstTile() const { return givenFirst_; }
     int givenSecondTile() const { return givenSecond_; }
@@ -135,7 +137,8 @@ class WordJumbleGame : public QObject {
     Clock& clock_;
     Random& random_;
     SoundPlayer& sound_;
-    std::unique_ptr<Timer> timer1_, timer2_, timer3_;  // lost life, key guard, word clock
+    std::unique_ptr<Timer> timer1_, timer3_;  // the lost life, the word clock
+    qint64 lastKeyMs_ = -1;                   // the key-repeat guard runs from here
 
     int lives_ = 1;
     int playable_ = 0;

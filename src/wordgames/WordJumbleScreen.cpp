@@ -157,6 +157,7 @@ WordJumbleScreen::WordJumbleScreen(AppState& state, Services& services, SoundPla
     clear_->hide();
     connectPictureButton(state_, services_.desktop, kBeginSlot, begin_, [this] {
         QPointer<WordJumbleScreen> self(this);
+        help_->hide();  // Begin's balloon would stand over Clear
         game_->startJumble();
         if (self && !isClosing() && clear_->isVisible())
             clear_->setFocus();
