@@ -259,6 +259,7 @@ void WordJumbleScreen::render() {
             moveControl(answer_, rect);
     }
     answer_->setText(g.answer());
+    answer_->setVisible(g.tileShown(1));  // no empty box before the first word
     cover_->setVisible(g.coverShown());
 
     // The bar keeps its own height in the vertical factor: a tenth of it goes at every tick.
