@@ -35,6 +35,7 @@
 #include "WeeklyListScreen.h"
 #include "WordPickerDialog.h"
 #include "TitleScreen.h"
+#include "WordJumbleScreen.h"
 #include "WordListsScreen.h"
 #include "X11Keyboard.h"
 
@@ -235,6 +236,14 @@ int runProgram(QApplication& app) {
                 wordLists->setGameOpener([&] {
                     FindTheWordScreen* game =
                         openFindTheWord(state, services, sound, shell, wordLists);
+                    game->setPasswordGuard(&guard);
+                    game->setBonusGameRunner(
+                        [&state, &services, game] { runMatchingGame(state, services, game); });
+                });
+            else if (state.activity == 3)
+                wordLists->setGameOpener([&] {
+                    WordJumbleScreen* game =
+                        openWordJumble(state, services, sound, shell, wordLists);
                     game->setPasswordGuard(&guard);
                     game->setBonusGameRunner(
                         [&state, &services, game] { runMatchingGame(state, services, game); });

@@ -1,0 +1,493 @@
+// Tarnwick's Spelling and Word Games
+#include "WordJumbleGame.h"
+
+#include "AppState.h"
+#include "Clock.h"
+#include "GameWords.h"
+#include "Random.h"
+#include "SoundPlayer.h"
+
+#include <QPointer>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kLifeTimer = 320;
+constexpr int kKeyGuard = 250;
+constexpr int kLastTick = 10;
+constexpr int kHintTick = 3;
+constexpr int kExtraLetterTick = 6;
+
+// Paces are whole milliseconds; a half goes to the even neighbour.
+int roundPace(double ms) {
+    return std::max(1, int(std::nearbyint(ms)));
+}
+
+}  // namespace
+
+WordJumbleGame::WordJumbleGame(AppState& state, Clock& clock, Random& random, SoundPlayer& sound,
+                               QObject* parent)
+    : QObject(parent), state_(state), clock_(clock), random_(random), sound_(sound) {
+    timer1_ = clock_.timer(kLifeTimer, [this] { lifeTick(); });
+    timer3_ = clock_.timer(kStartPace, [this] { clockTick(); });
+}
+
+WordJumbleGame::~WordJumbleGame() = default;
+
+void WordJumbleGame::begin() {
+    // A word the tiles cannot hold (1 letter, more than 12) counts as played from the start.
+    playable_ = gamewords::keepPlayableWords(state_.currentWordList);
+    lives_ = gamewords::lives(std::min(state_.livesWordCount, playable_));
+    gamewords::resetGameCounters(state_);
+    happy_ = true;
+    timeTicks_ = 0;
+    for (int i = 0; i < 3; ++i)
+        lifePicture_[i] = lifeVisible_[i] = i < lives_;
+    timer3_->setInterval(kStartPace);
+    emit changed();
+}
+
+QString WordJumbleGame::progressMessage(int points) {
+    QString message;
+    if (points > 11)
+        message = QStringLiteral("Well done. You have scored %1 points.").arg(points);
+    if (points < kBonusPoints) {
+        if (!message.isEmpty())
+            message += QLatin1Char(' ');
+        message += QStringLiteral("Why not have another game?");
+    }
+    if (points >= kBonusPoints)
+        message += QStringLiteral("\n\nYou qualify for a bonus game!");
+    return message;
+}
+
+// ---- Words ----------------------------------------------------------------------------------
+
+void WordJumbleGame::startJumble() {
+    if (!beginShown_ || !beginEnabled_ || !alive())
+        return;
+    QPointer<WordJumbleGame> self(this);
+    beginEnabled_ = false;
+    clearShown_ = true;
+    highScoresMenu_ = false;
+    emit changed();
+    nextJumbleWord();
+    if (!self || !alive())
+        return;
+    beginShown_ = false;
+    emit changed();
+}
+
+void WordJumbleGame::nextJumbleWord() {
+    QPointer<WordJumbleGame> self(this);
+    if (state_.wordsDone + state_.livesLost > 0) {
+        clock_.pause(1);
+        if (!self || !alive())
+            return;
+    }
+    good_.clear();
+    hintShown_ = false;
+    instruction_.clear();
+    cover_ = true;
+    answer_ = QStringLiteral(" ");
+    timer3_->stop();
+    emit changed();
+
+    if (playable_ > 0 && state_.wordsDone == playable_) {
+        const QString message =
+            QStringLiteral("Well done. You have got all the words in the list and scored %1 "
+                           "points. There are no more points available.")
+                .arg(state_.wordPoints);
+        sound_.playEffect(QStringLiteral("7"));
+        if (!self || !alive())
+            return;
+        endGame(message);
+        return;
+    }
+    const QString message = progressMessage(state_.wordPoints);
+    if (state_.livesLost >= lives_) {
+        sound_.playGameLost();
+        if (!self || !alive())
+            return;
+        endGame(message);
+        return;
+    }
+    if (state_.wordsDone + state_.livesLost < playable_) {
+        timeTicks_ = 0;
+        timer3_->start();
+        nextWord();
+        return;
+    }
+    endGame(QStringLiteral("You have scored %1 points and there are no more words in the list.")
+                .arg(state_.wordPoints));
+}
+
+void WordJumbleGame::nextWord() {
+    QPointer<WordJumbleGame> self(this);
+    gamewords::startNextWord(state_, sound_);
+    if (!self || !alive())
+        return;
+    timeTicks_ = 0;  // the time bar is full again
+    emit changed();
+    if (gamewords::pickNextWord(state_, random_) == 0) {
+        // Nothing left to draw after all: end as for a spent list rather than deal a blank.
+        timer3_->stop();
+        endGame(QStringLiteral("You have scored %1 points and there are no more words in the list.")
+                    .arg(state_.wordPoints));
+        return;
+    }
+    dealTiles();
+}
+
+void WordJumbleGame::dealTiles() {
+    ++serial_;
+    givenFirst_ = givenSecond_ = 0;
+    const int length = std::clamp(state_.wordLength, 0, gamewords::kMaxLetters);
+    captions_.fill(QString());
+    shown_.fill(false);
+    used_.fill(false);
+    for (int i = 1; i <= length; ++i) {
+        int tile = 0;
+        // The first letter never lies on tile 1, or the word could be read off in order.
+        do
+            tile = int(length * random_.real() + 1);
+        while (!captions_[tile].isEmpty() || (i == 1 && tile == 1));
+        captions_[tile] = shown(state_.wordLetters.at(i - 1));
+        if (state_.letterTileCaptions.size() <= tile)
+            state_.letterTileCaptions.resize(tile + 1);
+        state_.letterTileCaptions[tile] = captions_[tile];
+        shown_[tile] = true;
+    }
+    answer_ = QStringLiteral(" ");
+    if (state_.showFirstLetter != 0)
+        giveFirstLetter();
+    instruction_ = QStringLiteral("Click on the letters in the correct order.");
+    cover_ = false;
+    timeTicks_ = 0;
+    returnMenu_ = true;
+    emit changed();
+}
+
+QString WordJumbleGame::shown(QChar letter) const {
+    return state_.upperCase == 1 ? QString(letter) : QString(letter).toLower();
+}
+
+void WordJumbleGame::giveFirstLetter() {
+    if (state_.wordLength < 1)
+        return;
+    const QString letter = shown(state_.wordLetters.at(0));
+    answer_ = QStringLiteral(" ") + letter;
+    for (int t = 1; t <= state_.wordLength; ++t)
+        if (captions_[t].compare(letter, Qt::CaseInsensitive) == 0) {
+            used_[t] = true;
+            givenFirst_ = t;
+            break;
+        }
+    emit changed();
+    answerChanged();
+}
+
+void WordJumbleGame::giveSecondLetter() {
+    if (state_.wordLength < 2)
+        return;
+    const QString letter = shown(state_.wordLetters.at(1));
+    answer_ += letter;
+    for (int t = 1; t <= state_.wordLength; ++t)
+        if (t != givenFirst_ && captions_[t].compare(letter, Qt::CaseInsensitive) == 0) {
+            used_[t] = true;
+            givenSecond_ = t;
+            break;
+        }
+    emit changed();
+    answerChanged();
+}
+
+// ---- Letters --------------------------------------------------------------------------------
+
+void WordJumbleGame::clickTile(int tile) {
+    if (tile < 1 || tile > 12 || !shown_[tile] || used_[tile] || cover_)
+        return;
+    if (timeTicks_ >= kLastTick || !alive())
+        return;
+    useTile(tile);
+}
+
+void WordJumbleGame::typeKey(QChar c) {
+    if (!shown_[1] || !alive())
+        return;
+    if (guardRunning() || timeTicks_ >= kLastTick)
+        return;
+    lastKeyMs_ = clock_.elapsedMs();
+    for (int t = 1; t <= state_.wordLength && t <= 12; ++t)
+        if (!used_[t] && captions_[t].compare(QString(c), Qt::CaseInsensitive) == 0) {
+            useTile(t);
+            return;
+        }
+}
+
+void WordJumbleGame::useTile(int tile) {
+    QPointer<WordJumbleGame> self(this);
+    used_[tile] = true;
+    emit changed();
+    sound_.playClick();
+    if (!self || !alive())
+        return;
+    answer_ += captions_[tile];
+    emit changed();
+    answerChanged();
+}
+
+void WordJumbleGame::backspace(bool onTile) {
+    if (onTile) {
+        if (guardRunning())
+            return;
+        lastKeyMs_ = clock_.elapsedMs();
+    }
+    clearAnswer();
+}
+
+void WordJumbleGame::clearAnswer() {
+    if (timeTicks_ >= kLastTick || checking_ || beginShown_ || !alive())
+        return;
+    bool anyUsed = false;
+    for (int t = 1; t <= state_.wordLength && t <= 12; ++t)
+        anyUsed = anyUsed || used_[t];
+    if (!anyUsed)
+        return;
+    QPointer<WordJumbleGame> self(this);
+    sound_.playClick();
+    if (!self || !alive())
+        return;
+    restoreAnswer();
+}
+
+void WordJumbleGame::restoreAnswer() {
+    // Only a stopped clock is started: restarting a running one would give the word new time.
+    if (!timer3_->isActive())
+        timer3_->start();
+    for (int t = 1; t <= state_.wordLength && t <= 12; ++t)
+        if (t != givenFirst_ && t != givenSecond_)
+            used_[t] = false;
+    answer_ = QStringLiteral(" ");
+    emit changed();
+    const int serial = serial_;
+    if (timeTicks_ >= kExtraLetterTick || state_.showFirstLetter != 0)
+        giveFirstLetter();
+    if (serial == serial_ && alive() && timeTicks_ >= kExtraLetterTick &&
+        state_.showFirstLetter != 0)
+        giveSecondLetter();
+}
+
+void WordJumbleGame::answerChanged() {
+    if (timeTicks_ >= kLastTick || checking_ || beginShown_ || !alive())
+        return;
+    if (answer_.trimmed().size() != state_.wordLength)
+        return;
+    QPointer<WordJumbleGame> self(this);
+    timer3_->stop();
+    returnMenu_ = false;
+    checking_ = true;
+    emit changed();
+    clock_.pause(0);
+    if (!self || !alive())
+        return;
+    judgeJumble();
+    if (self)
+        checking_ = false;
+}
+
+void WordJumbleGame::judgeJumble() {
+    QPointer<WordJumbleGame> self(this);
+    if (answer_.trimmed().toUpper() != state_.wordLetters) {
+        ++state_.wrongLetters;
+        happy_ = false;
+        emit changed();
+        sound_.playWrong();
+        if (!self || !alive())
+            return;
+        if (state_.wrongLetters <= 2) {
+            restoreAnswer();
+            returnMenu_ = true;
+            emit changed();
+        } else {
+            loseLife();
+        }
+        return;
+    }
+    happy_ = true;
+    state_.wordDone = 1;
+    ++state_.wordsDone;
+    state_.wordPoints += state_.showFirstLetter != 0 ? state_.wordLength - 1 : state_.wordLength;
+    good_ = QStringLiteral("good!");
+    // Every word found makes the clock a quarter faster.
+    const int pace = timer3_->interval();
+    timer3_->setInterval(roundPace(pace - pace / 4.0));
+    timer3_->stop();
+    emit changed();
+    if (state_.bonusGameEarned == 0 && state_.wordPoints >= kBonusPoints)
+        emit bonusEarned();
+    else
+        sound_.playRight();
+    if (!self || !alive())
+        return;
+    nextJumbleWord();
+}
+
+// ---- The clock ------------------------------------------------------------------------------
+
+void WordJumbleGame::clockTick() {
+    if (!alive())
+        return;
+    QPointer<WordJumbleGame> self(this);
+    const int serial = serial_;
+    ++timeTicks_;
+    // The clock speeds up a little at every tick.
+    const int pace = timer3_->interval();
+    timer3_->setInterval(roundPace(pace - pace / 60.0));
+    if (timeTicks_ == kHintTick && state_.showHints != 0) {
+        instruction_ = state_.currentWordList.hints[state_.currentWordIndex];
+        hintShown_ = true;
+    }
+    emit changed();
+    if (timeTicks_ == kExtraLetterTick) {
+        extraLetterCheck();
+        // A given letter may have completed the word, and the game moved on meanwhile.
+        if (!self || !alive() || serial != serial_)
+            return;
+    }
+    if (timeTicks_ >= kLastTick) {
+        returnMenu_ = false;
+        emit changed();
+        loseLife();
+        return;
+    }
+    sound_.playBeat(timeTicks_);
+}
+
+void WordJumbleGame::extraLetterCheck() {
+    const QString answer = answer_.trimmed().toLower();
+    const QString word = state_.wordLetters.toLower();
+    if (state_.showFirstLetter == 0 && answer.startsWith(word.left(1)))
+        return;
+    if (state_.showFirstLetter != 0 && answer.startsWith(word.left(2)))
+        return;
+    restoreAnswer();
+}
+
+void WordJumbleGame::loseLife() {
+    QPointer<WordJumbleGame> self(this);
+    // The clock stays still until the next word.
+    timer3_->stop();
+    hintShown_ = false;
+    instruction_ = QStringLiteral("The word is: ") +
+                   (state_.upperCase == 1 ? state_.wordLetters : state_.wordLetters.toLower());
+    emit changed();
+    sound_.playWordEnd();
+    if (!self || !alive())
+        return;
+    ++state_.livesLost;
+    lifeTicks_ = 0;
+    lifeIndex_ = std::clamp(lives_ - state_.livesLost, 0, 2);
+    timer1_->start();
+    clock_.pause(3);
+    if (!self || !alive())
+        return;
+    timer3_->setInterval(kStartPace);
+    timer3_->stop();
+    nextJumbleWord();
+}
+
+void WordJumbleGame::lifeTick() {
+    const int c = ++lifeTicks_;
+    const int i = lifeIndex_;
+    if (c < 7)
+        lifeVisible_[i] = !lifeVisible_[i];  // the life being lost blinks
+    if (c == 6 && lifeVisible_[i]) {
+        lifePicture_[i] = false;
+        bang_ = true;
+        bangLife_ = i;
+    }
+    if (c == 9) {
+        bang_ = false;
+        timer1_->stop();
+    }
+    emit changed();
+    if (c == 7)
+        sound_.playBang();
+}
+
+void WordJumbleGame::endGame(const QString& message) {
+    QPointer<WordJumbleGame> self(this);
+    timer3_->stop();
+    clock_.pause(0);
+    if (!self || !alive())
+        return;
+    clearShown_ = false;
+    highScoresMenu_ = true;
+    ended_ = true;
+    emit changed();
+    emit gameEnded(message);  // last: the screen may close and destroy the game
+}
+
+// ---- The screen's commands ------------------------------------------------------------------
+
+void WordJumbleGame::holdClock() {
+    timer3_->stop();
+}
+
+void WordJumbleGame::leave() {
+    leaving_ = true;
+    state_.leavingScreen = 1;
+    timer1_->stop();
+    timer3_->stop();
+}
+
+// ---- What is shown --------------------------------------------------------------------------
+
+QString WordJumbleGame::tileCaption(int tile) const {
+    return tile >= 1 && tile <= 12 ? captions_[tile] : QString();
+}
+
+bool WordJumbleGame::tileShown(int tile) const {
+    return tile >= 1 && tile <= 12 && shown_[tile];
+}
+
+bool WordJumbleGame::tileUsed(int tile) const {
+    return tile >= 1 && tile <= 12 && used_[tile];
+}
+
+int WordJumbleGame::tileLeft(int tile) const {
+    const int length = state_.wordLength;
+    return int(std::lround(kEyesLeft - kTileWidth * length / 2.0 + (tile - 0.5) * kTileStep));
+}
+
+int WordJumbleGame::answerLeft() const {
+    return tileLeft(1) + 120 * state_.wordLength - 200;
+}
+
+int WordJumbleGame::answerWidth() const {
+    return 400 + 240 * state_.wordLength;
+}
+
+QString WordJumbleGame::percentText() const {
+    return QString::number(100 - 10 * timeTicks_) + QStringLiteral(" %");
+}
+
+bool WordJumbleGame::lifeHasPicture(int i) const {
+    return i >= 0 && i < 3 && lifePicture_[i];
+}
+
+bool WordJumbleGame::lifeVisible(int i) const {
+    return i >= 0 && i < 3 && lifeVisible_[i];
+}
+
+bool WordJumbleGame::guardRunning() const {
+    // Measured on the clock, not by a timer of its own: a key that waited behind a click
+    // sound must not find an expired guard still standing.
+    return lastKeyMs_ >= 0 && clock_.elapsedMs() - lastKeyMs_ < kKeyGuard;
+}
+
+int WordJumbleGame::pace() const { return timer3_->interval(); }
+
+bool WordJumbleGame::clockRunning() const { return timer3_->isActive(); }

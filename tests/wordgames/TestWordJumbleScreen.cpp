@@ -1,0 +1,112 @@
+// Tarnwick's Spelling and Word Games
+#include "Controls.h"
+#include "HighScoreScreen.h"
+#include "MessageCard.h"
+#include "ScriptedServices.h"
+#include "SoundPlayer.h"
+#include "WordJumbleGame.h"
+#include "WordJumbleScreen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class TestWordJumbleScreen : public QObject {
+    Q_OBJECT
+  private slots:
+    void aWholeGameWithMouseAndKeyboard() {
+        TestEnv env;
+        SoundPlayer sound(env.state, env.services);
+        ScriptedShell shell;
+        env.state.activity = 3;
+        env.state.currentName = QStringLiteral("easy");
+        env.state.currentWordList.count = 1;
+        env.state.currentWordList.words[1] = QStringLiteral("CAT");
+        env.state.currentWordList.hints[1] = QStringLiteral("It purrs");
+        env.state.livesWordCount = 1;
+        env.state.upperCase = 1;
+        env.desktop.display = QSize(1280, 1024);  // taller than the design's proportions
+
+        QPointer<WordJumbleScreen> screen =
+            openWordJumble(env.state, env.services, sound, shell, nullptr);
+        QCOMPARE(screen->objectName(), QStringLiteral("jumbprizspel"));
+        QCOMPARE(screen->windowTitle(), QStringLiteral("Word Jumble :  easy"));
+        auto* begin = screen->findChild<PictureBox*>("Command2(2)");
+        auto* clear = screen->findChild<PictureBox*>("Command2(8)");
+        auto* answer = screen->findChild<QLabel*>("Text1");
+        auto* highScores = screen->findChild<QMenu*>("hs");
+        QVERIFY(begin->isVisible() && !clear->isVisible());
+        QVERIFY(highScores->menuAction()->isEnabled());
+        QVERIFY(!screen->findChild<QWidget*>("label1(1)")->isVisible());
+
+        QTest::mouseClick(begin, Qt::LeftButton);
+        QVERIFY(!begin->isVisible() && clear->isVisible());
+        QVERIFY(!highScores->menuAction()->isEnabled());
+        for (int t = 1; t <= 4; ++t)
+            QCOMPARE(screen->findChild<QWidget*>(QStringLiteral("label1(%1)").arg(t))->isVisible(),
+                     t <= 3);
+        QCOMPARE(answer->text(), QStringLiteral(" "));
+        const int c = int(env.state.letterTileCaptions.indexOf(QStringLiteral("C")));
+        QVERIFY(c >= 2 && c <= 3);
+        auto* tileC = screen->findChild<PictureBox*>(QStringLiteral("label1(%1)").arg(c));
+        QTest::mouseClick(tileC, Qt::LeftButton);
+        QCOMPARE(answer->text(), QStringLiteral(" C"));
+        QVERIFY(!tileC->isEnabled());
+
+        // A tick takes a tenth off the bar's own height, in the vertical factor.
+        auto* bar = screen->findChild<QWidget*>("label12");
+        const int full = bar->height();
+        QVERIFY(std::abs(full - screen->toPixelsY(3180)) <= 1);
+        env.clock.advance(6000);
+        QCOMPARE(screen->findChild<QLabel*>("Label2")->text(), QStringLiteral("90 %"));
+        QVERIFY(std::abs(bar->height() - screen->toPixelsY(3180 * 9 / 10)) <= 1);
+        QVERIFY(std::abs(bar->y() + bar->height() - (screen->toPixelsY(860) + full)) <= 1);
+
+        QTest::keyClick(clear, Qt::Key_Backspace);
+        QCOMPARE(answer->text(), QStringLiteral(" "));
+        QVERIFY(tileC->isEnabled());
+
+        // Typed to the end: the card, the name for the Word Jumble table, the table, the chooser.
+        env.dialogs.expectInput(QStringLiteral("Type in your first name"), QStringLiteral("Ann"));
+        QString card;
+        QStringList table;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* m = qobject_cast<MessageCard*>(modal)) {
+                card = m->findChild<QLabel*>("Label2")->text() + "|" +
+                       m->findChild<QLabel*>("Label1")->text();
+                m->findChild<QPushButton*>("Command1")->click();
+            } else if (auto* h = qobject_cast<HighScoreScreen*>(modal)) {
+                auto* names = h->findChild<QListWidget*>("List2");
+                for (int i = 0; i < names->count(); ++i)
+                    table << names->item(i)->text();
+                h->findChild<QPushButton*>("OK")->click();
+            }
+        });
+        closer.start(5);
+        for (char key : {'c', 'a', 't'}) {
+            QTest::keyClick(clear, key);
+            env.clock.advance(250);
+        }
+        QCOMPARE(card, QStringLiteral("Game Over|\r\nWell done. You have got all the words in the "
+                                      "list and scored 3 points. There are no more points "
+                                      "available."));
+        QCOMPARE(table.value(0), QStringLiteral("Ann"));
+        QVERIFY(env.read("Hiscore.lst").startsWith(" 3 " + QByteArray(11, ' ') + "Ann\r\n"));
+        QVERIFY(env.read("Hiscore2.lst").isEmpty());
+        QCOMPARE(shell.chooserShown, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(screen.isNull());
+        QVERIFY(env.dialogs.allShown());
+    }
+};
+
+QTEST_MAIN(TestWordJumbleScreen)
+#include "TestWordJumbleScreen.moc"
