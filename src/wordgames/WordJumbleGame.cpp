@@ -331,6 +331,8 @@ void WordJumbleGame::judgeJumble() {
         sound_.playRight();
     if (!self || !alive())
         return;
+    // Said during the pause before the next word.
+    sound_.announceWord(state_.wordLetters);
     nextJumbleWord();
 }
 
@@ -386,6 +388,7 @@ void WordJumbleGame::loseLife() {
     sound_.playWordEnd();
     if (!self || !alive())
         return;
+    sound_.announceWord(state_.wordLetters);
     ++state_.livesLost;
     lifeTicks_ = 0;
     lifeIndex_ = std::clamp(lives_ - state_.livesLost, 0, 2);

@@ -145,6 +145,25 @@ class TestWordJumbleGame : public QObject {
         QCOMPARE(p.state().wordPoints, 0);
     }
 
+    void unrecordedWordsAreSpokenAtTheirEndWhenAsked() {
+        for (int on : {0, 1}) {
+            Play p(QStringList(4, QStringLiteral("CAT")));
+            p.state().speakUnrecorded = on;
+            p.game->startJumble();
+            p.type(QStringLiteral("CAT"));  // found
+            for (int attempt = 0; attempt < 3; ++attempt)
+                p.type(QStringLiteral("TAC"));  // lost
+            QStringList said;
+            for (const auto& s : p.env.speech.said) {
+                QVERIFY(!s.wait);  // the game's clocks go on
+                said << s.text;
+            }
+            const QStringList expected =
+                on ? QStringList{QStringLiteral("cat"), QStringLiteral("cat")} : QStringList();
+            QCOMPARE(said, expected);
+        }
+    }
+
     void theClockGivesTheHintTheFirstLetterAndTheWord() {
         Play p(QStringList(5, QStringLiteral("LION")));  // two lives
         p.game->startJumble();
