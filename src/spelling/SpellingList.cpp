@@ -244,13 +244,16 @@ bool SpellingList::rollOverWeeklyList() {
 
 void SpellingList::removeDroppedSounds(const QStringList& dropped) {
     QStringList unheld;
-    for (const QString& word : dropped) {
-        services_.desktop.processEvents();
+    if (!dropped.isEmpty()) {
+        // Both lists are read once, not once per dropped word.
         const auto current = readWords(state_.programFolder, listFile(false));
         const auto previous = readWords(state_.programFolder, listFile(true));
-        // When a list cannot be read it may hold the word: the sound stays.
-        if (current && previous && !holds(*current, word) && !holds(*previous, word))
-            unheld << word;
+        for (const QString& word : dropped) {
+            services_.desktop.processEvents();
+            // When a list cannot be read it may hold the word: the sound stays.
+            if (current && previous && !holds(*current, word) && !holds(*previous, word))
+                unheld << word;
+        }
     }
     for (const QString& word : unheld)
         removeSound(word);
