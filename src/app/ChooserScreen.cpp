@@ -3,6 +3,7 @@
 
 #include "About.h"
 #include "AppState.h"
+#include "CommonMessages.h"
 #include "Controls.h"
 #include "OptionsScreen.h"
 #include "PictureButton.h"
@@ -222,8 +223,7 @@ void ChooserScreen::startActivity() {
 }
 
 void ChooserScreen::exitCommand() {
-    if (services_.dialogs.message(QStringLiteral("Are you sure you want to quit?"),
-                                  msg::Question + msg::YesNo) != msg::Yes)
+    if (!confirmQuit(services_.dialogs))
         return;
     hide();
     setKeepOnTop(false);

@@ -8,6 +8,11 @@ void showSelectFirst(Dialogs& dialogs) {
     dialogs.message(QStringLiteral("You must select a name or wordlist first!"), msg::Exclamation);
 }
 
+bool confirmQuit(Dialogs& dialogs) {
+    return dialogs.message(QStringLiteral("Are you sure you want to quit?"),
+                           msg::Question + msg::YesNo) == msg::Yes;
+}
+
 void showDataFileError(Dialogs& dialogs) {
     dialogs.message(QStringLiteral("Unable to open/save data file."), msg::Exclamation,
                     QStringLiteral(" Error"));

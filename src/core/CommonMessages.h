@@ -12,6 +12,8 @@ inline const QString kSpellingListsPage =
 
 /// "You must select a name or wordlist first!"
 void showSelectFirst(Dialogs& dialogs);
+/// "Are you sure you want to quit?" with Yes and No; true on Yes.
+bool confirmQuit(Dialogs& dialogs);
 /// "Unable to open/save data file." titled " Error".
 void showDataFileError(Dialogs& dialogs);
 /// Opens a web address in the browser; reports a refusal. Only http and https are opened.

@@ -703,16 +703,14 @@ void SpellingScreen::returnToMainMenu() {
 
 void SpellingScreen::exitCommand() {
     if (state_.leavingScreen != 1 &&
-        services_.dialogs.message(QStringLiteral("Are you sure you want to quit?"),
-                                  msg::Question + msg::YesNo) != msg::Yes)
+        !confirmQuit(services_.dialogs))
         return;
     done(QDialog::Accepted);
 }
 
 bool SpellingScreen::closeRequested() {
     return state_.leavingScreen == 1 ||
-           services_.dialogs.message(QStringLiteral("Are you sure you want to quit?"),
-                                     msg::Question + msg::YesNo) == msg::Yes;
+           confirmQuit(services_.dialogs);
 }
 
 void SpellingScreen::onClosing() {

@@ -4,6 +4,7 @@
 #include "AddWordDialog.h"
 #include "AppState.h"
 #include "BonusAnnouncer.h"
+#include "CommonMessages.h"
 #include "Controls.h"
 #include "Eyes.h"
 #include "FindTheWordGame.h"
@@ -439,13 +440,8 @@ void FindTheWordScreen::returnToMainMenu() {
     shell_.showChooser();
 }
 
-bool FindTheWordScreen::confirmQuit() {
-    return services_.dialogs.message(QStringLiteral("Are you sure you want to quit?"),
-                                     msg::Question + msg::YesNo) == msg::Yes;
-}
-
 void FindTheWordScreen::exitCommand() {
-    if (!confirmQuit())
+    if (!confirmQuit(services_.dialogs))
         return;
     game_->leave();
     done(QDialog::Rejected);
@@ -455,7 +451,7 @@ void FindTheWordScreen::exitCommand() {
 bool FindTheWordScreen::closeRequested() {
     if (state_.leavingScreen == 1)
         return true;
-    if (!confirmQuit())
+    if (!confirmQuit(services_.dialogs))
         return false;
     game_->leave();
     services_.desktop.endProgram();

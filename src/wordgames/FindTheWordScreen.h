@@ -71,7 +71,6 @@ class FindTheWordScreen : public Form {
     void openPalette();
     void gameOver(const QString& message);
     void viewHighScores();
-    bool confirmQuit();
 
     AppState& state_;
     Services& services_;

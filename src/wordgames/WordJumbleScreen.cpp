@@ -3,6 +3,7 @@
 
 #include "AppState.h"
 #include "BonusAnnouncer.h"
+#include "CommonMessages.h"
 #include "Controls.h"
 #include "Eyes.h"
 #include "HighScoreScreen.h"
@@ -394,14 +395,9 @@ void WordJumbleScreen::returnToMainMenu() {
     shell_.showChooser();
 }
 
-bool WordJumbleScreen::confirmQuit() {
-    return services_.dialogs.message(QStringLiteral("Are you sure you want to quit?"),
-                                     msg::Question + msg::YesNo) == msg::Yes;
-}
-
 void WordJumbleScreen::exitCommand() {
     game_->holdClock();
-    if (!confirmQuit())
+    if (!confirmQuit(services_.dialogs))
         return;
     game_->leave();
     done(QDialog::Rejected);
@@ -411,7 +407,7 @@ void WordJumbleScreen::exitCommand() {
 bool WordJumbleScreen::closeRequested() {
     if (state_.leavingScreen == 1)
         return true;
-    if (!confirmQuit())
+    if (!confirmQuit(services_.dialogs))
         return false;
     game_->leave();
     services_.desktop.endProgram();

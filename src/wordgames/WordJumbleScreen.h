@@ -62,7 +62,6 @@ class WordJumbleScreen : public Form {
     void drawTile(int tile);
     void pointerOver(QWidget* control, QPoint pos);
     void gameOver(const QString& message);
-    bool confirmQuit();
 
     AppState& state_;
     Services& services_;

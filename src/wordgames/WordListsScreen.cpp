@@ -371,8 +371,7 @@ void WordListsScreen::exitCommand() {
 bool WordListsScreen::closeRequested() {
     if (state_.leavingScreen != 0)
         return true;
-    return services_.dialogs.message(QStringLiteral("Are you sure you want to quit?"),
-                                     msg::Question + msg::YesNo) == msg::Yes;
+    return confirmQuit(services_.dialogs);
 }
 
 void WordListsScreen::onClosing() {
