@@ -28,10 +28,10 @@ int peakOf(const QVector<qint16>& samples) {
 
 // What the test server's loudspeaker plays, taken from its monitor for ms milliseconds.
 QVector<qint16> listen(int ms, const std::function<void()>& meanwhile) {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, 22050, 1};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, 22050, 1};
     int error = 0;
     pa_simple* in = pa_simple_new(nullptr, "Tarnwick test", PA_STREAM_RECORD, "speaker.monitor",
-                                  "listening", &spec, nullptr, nullptr, &error);
+                                  "listening", &format, nullptr, nullptr, &error);
     if (!in)
         return {};
     QVector<qint16> heard(22050 * ms / 1000);
