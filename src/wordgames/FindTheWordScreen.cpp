@@ -4,13 +4,10 @@
 #include "AddWordDialog.h"
 #include "AppState.h"
 #include "BonusAnnouncer.h"
-#include "CommonMessages.h"
 #include "Controls.h"
 #include "Eyes.h"
 #include "FindTheWordGame.h"
 #include "HighScoreScreen.h"
-#include "HighScoreTable.h"
-#include "MessageCard.h"
 #include "PictureButton.h"
 #include "PictureStore.h"
 #include "PopupHelp.h"
@@ -47,7 +44,6 @@ bool isVowelBox(int box) {
     return box == 0 || box == 4 || box == 8 || box == 14 || box == 20;
 }
 
-
 const QString kBoxHelp = QStringLiteral(
     " Click on the letters that you think are in the word (or use the keyboard). ");
 const QString kTotalHelp = QStringLiteral(" The total number of points scored so far. ");
@@ -60,8 +56,7 @@ const QString kDoneHelp =
 
 FindTheWordScreen::FindTheWordScreen(AppState& state, Services& services, SoundPlayer& sound,
                                      Shell& shell, QWidget* parent)
-    : Form(QStringLiteral("wprizspel"), 9600, 6690, Style{}, parent), state_(state),
-      services_(services), sound_(sound), shell_(shell) {
+    : WordGameScreen(QStringLiteral("wprizspel"), state, services, sound, shell, parent) {
     setColours(this, kBackground);
 
     auto label = [this](const QString& name, const QString& caption, QRect twips, double points,
@@ -173,7 +168,7 @@ FindTheWordScreen::FindTheWordScreen(AppState& state, Services& services, SoundP
     QAction* clear = highScoresMenu_->addAction(QStringLiteral("&Clear High Scores"));
     clear->setObjectName(QStringLiteral("chs"));
     connect(clear, &QAction::triggered, this, [this] {
-        clearHighScores(state_, services_.dialogs, guard_);
+        clearHighScoresAsked();
     });
 
     help_ = new PopupHelp(*this, *balloon_, state_);
@@ -198,18 +193,13 @@ FindTheWordScreen::FindTheWordScreen(AppState& state, Services& services, SoundP
             palette_->resetLetters();
         }
     });
-    bonus_ = std::make_unique<BonusAnnouncer>(state_, services_.clock, sound_);
-    connect(bonus_.get(), &BonusAnnouncer::pointsLabelChanged, this,
-            [this](const QString& caption, bool visible) {
-                totalHeading_->setCaption(caption);
-                totalHeading_->setVisible(visible);
-            });
+    setUpBonusAnnouncer(*totalHeading_);
     connect(game_.get(), &FindTheWordGame::changed, this, [this] { render(); });
     connect(game_.get(), &FindTheWordGame::repaintWanted, this,
             [this] { services_.desktop.processEvents(); });
     connect(game_.get(), &FindTheWordGame::bonusEarned, this, [this] { announceBonus(); });
     connect(game_.get(), &FindTheWordGame::gameEnded, this,
-            [this](const QString& message) { gameOver(message); });
+            [this](const QString& message) { gameOver(message, state_.totalPoints, 100); });
 
     // Load, in order.
     scaleForm(*this, state_, services_.desktop);
@@ -407,23 +397,6 @@ void FindTheWordScreen::announceBonus() {
     bonus_->announceBonus(2);
 }
 
-void FindTheWordScreen::gameOver(const QString& message) {
-    QPointer<FindTheWordScreen> self(this);
-    const int points = state_.totalPoints;
-    showMessageCard(state_, services_, QStringLiteral("Game Over"), QStringLiteral("\r\n") + message,
-                    this);
-    if (!self || isClosing())
-        return;
-    enterHighScore(state_, services_, points, this);
-    if (!self || isClosing())
-        return;
-    if (points > 99 && bonusGame_)
-        bonusGame_();
-    if (!self || isClosing())
-        return;
-    returnToMainMenu();
-}
-
 void FindTheWordScreen::viewHighScores() {
     QPointer<FindTheWordScreen> self(this);
     game_->holdDrift();
@@ -432,38 +405,8 @@ void FindTheWordScreen::viewHighScores() {
         game_->resumeDrift();
 }
 
-void FindTheWordScreen::returnToMainMenu() {
-    state_.redrawButtons = 1;
-    state_.leavingScreen = 1;
+void FindTheWordScreen::leaveGame() {
     game_->leave();
-    done(QDialog::Accepted);
-    shell_.showChooser();
-}
-
-void FindTheWordScreen::exitCommand() {
-    if (!confirmQuit(services_.dialogs))
-        return;
-    game_->leave();
-    done(QDialog::Rejected);
-    services_.desktop.endProgram();
-}
-
-bool FindTheWordScreen::closeRequested() {
-    if (state_.leavingScreen == 1)
-        return true;
-    if (!confirmQuit(services_.dialogs))
-        return false;
-    game_->leave();
-    services_.desktop.endProgram();
-    return true;
-}
-
-void FindTheWordScreen::onClosing() {
-    game_->leave();
-    bonus_.reset();
-    if (state_.leavingScreen == 1)
-        state_.leavingScreen = 0;
-    deleteLater();
 }
 
 FindTheWordScreen* openFindTheWord(AppState& state, Services& services, SoundPlayer& sound,

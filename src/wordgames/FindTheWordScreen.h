@@ -1,7 +1,7 @@
 // Tarnwick's Spelling and Word Games
 #pragma once
 
-#include "Form.h"
+#include "WordGameScreen.h"
 
 #include <QPointer>
 
@@ -30,7 +30,7 @@ struct Services;
 /// "Game Over" card, offers the score to the high-score table, runs the bonus game when one
 /// was earned and a runner is set, and returns to the activity chooser.
 class AddWordDialog;
-class FindTheWordScreen : public Form {
+class FindTheWordScreen : public WordGameScreen {
     Q_OBJECT
   public:
     /// Starts the game at once over state.currentWordList (see openFindTheWord).
@@ -38,23 +38,12 @@ class FindTheWordScreen : public Form {
                       QWidget* parent = nullptr);
     ~FindTheWordScreen() override;
 
-    /// Runs the bonus game, modally, after a game of 100 points or more. Unset: the bonus is
-    /// announced during the game but not offered at its end.
-    void setBonusGameRunner(std::function<void()> runner) { bonusGame_ = std::move(runner); }
-
-    /// Asks for the password before a protected table is cleared; unset, it is not cleared.
-    void setPasswordGuard(PasswordGuard* guard) { guard_ = guard; }
 
     FindTheWordGame& game() { return *game_; }
 
-    /// "&Return to main menu": leaves without a score and shows the chooser.
-    void returnToMainMenu();
-    /// "E&xit": asks before ending the program.
-    void exitCommand();
 
   protected:
-    bool closeRequested() override;
-    void onClosing() override;
+    void leaveGame() override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
@@ -69,17 +58,9 @@ class FindTheWordScreen : public Form {
     void faceTalks(QPoint pos);
     void announceBonus();
     void openPalette();
-    void gameOver(const QString& message);
     void viewHighScores();
 
-    AppState& state_;
-    Services& services_;
-    SoundPlayer& sound_;
-    Shell& shell_;
     std::unique_ptr<FindTheWordGame> game_;
-    std::unique_ptr<BonusAnnouncer> bonus_;
-    std::function<void()> bonusGame_;
-    PasswordGuard* guard_ = nullptr;
 
     Label* totalHeading_ = nullptr;   // Label5
     Label* total_ = nullptr;          // Label2

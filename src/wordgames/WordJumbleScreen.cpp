@@ -3,12 +3,9 @@
 
 #include "AppState.h"
 #include "BonusAnnouncer.h"
-#include "CommonMessages.h"
 #include "Controls.h"
 #include "Eyes.h"
 #include "HighScoreScreen.h"
-#include "HighScoreTable.h"
-#include "MessageCard.h"
 #include "PictureButton.h"
 #include "PictureStore.h"
 #include "PopupHelp.h"
@@ -54,8 +51,7 @@ const QString kTileHelp = QStringLiteral(
 
 WordJumbleScreen::WordJumbleScreen(AppState& state, Services& services, SoundPlayer& sound,
                                    Shell& shell, QWidget* parent)
-    : Form(QStringLiteral("jumbprizspel"), 9600, 6690, Style{}, parent), state_(state),
-      services_(services), sound_(sound), shell_(shell) {
+    : WordGameScreen(QStringLiteral("jumbprizspel"), state, services, sound, shell, parent) {
     setColours(this, kBackground);
     const bool upper = state_.upperCase == 1;
 
@@ -194,7 +190,7 @@ WordJumbleScreen::WordJumbleScreen(AppState& state, Services& services, SoundPla
     QAction* clear = highScoresMenu_->addAction(QStringLiteral("&Clear High Scores"));
     clear->setObjectName(QStringLiteral("clearhs"));
     connect(clear, &QAction::triggered, this,
-            [this] { clearHighScores(state_, services_.dialogs, guard_); });
+            [this] { clearHighScoresAsked(); });
 
     // Before the shared pop-up help, which would place the balloon by the usual third.
     connect(this, &Form::pointerMoved, this, [this](QWidget* control, QPoint pos) {
@@ -209,16 +205,13 @@ WordJumbleScreen::WordJumbleScreen(AppState& state, Services& services, SoundPla
     });
 
     game_ = std::make_unique<WordJumbleGame>(state_, services_.clock, services_.random, sound_);
-    bonus_ = std::make_unique<BonusAnnouncer>(state_, services_.clock, sound_);
-    connect(bonus_.get(), &BonusAnnouncer::pointsLabelChanged, this,
-            [this](const QString& caption, bool visible) {
-                label8_[1]->setCaption(caption);
-                label8_[1]->setVisible(visible);
-            });
+    setUpBonusAnnouncer(*label8_[1]);
     connect(game_.get(), &WordJumbleGame::changed, this, [this] { render(); });
     connect(game_.get(), &WordJumbleGame::bonusEarned, this, [this] { bonus_->announceBonus(3); });
     connect(game_.get(), &WordJumbleGame::gameEnded, this,
-            [this](const QString& message) { gameOver(message); });
+            [this](const QString& message) {
+                gameOver(message, state_.wordPoints, WordJumbleGame::kBonusPoints);
+            });
 
     // Load, in order.
     scaleForm(*this, state_, services_.desktop);
@@ -370,56 +363,12 @@ void WordJumbleScreen::pointerOver(QWidget* control, QPoint pos) {
 
 // ---- Commands -------------------------------------------------------------------------------
 
-void WordJumbleScreen::gameOver(const QString& message) {
-    QPointer<WordJumbleScreen> self(this);
-    const int points = state_.wordPoints;
-    showMessageCard(state_, services_, QStringLiteral("Game Over"), QStringLiteral("\r\n") + message,
-                    this);
-    if (!self || isClosing())
-        return;
-    enterHighScore(state_, services_, points, this);
-    if (!self || isClosing())
-        return;
-    if (points >= WordJumbleGame::kBonusPoints && bonusGame_)
-        bonusGame_();
-    if (!self || isClosing())
-        return;
-    returnToMainMenu();
-}
-
-void WordJumbleScreen::returnToMainMenu() {
-    state_.redrawButtons = 1;
-    state_.leavingScreen = 1;
+void WordJumbleScreen::leaveGame() {
     game_->leave();
-    done(QDialog::Accepted);
-    shell_.showChooser();
 }
 
-void WordJumbleScreen::exitCommand() {
+void WordJumbleScreen::holdForExitQuestion() {
     game_->holdClock();
-    if (!confirmQuit(services_.dialogs))
-        return;
-    game_->leave();
-    done(QDialog::Rejected);
-    services_.desktop.endProgram();
-}
-
-bool WordJumbleScreen::closeRequested() {
-    if (state_.leavingScreen == 1)
-        return true;
-    if (!confirmQuit(services_.dialogs))
-        return false;
-    game_->leave();
-    services_.desktop.endProgram();
-    return true;
-}
-
-void WordJumbleScreen::onClosing() {
-    game_->leave();
-    bonus_.reset();
-    if (state_.leavingScreen == 1)
-        state_.leavingScreen = 0;
-    deleteLater();
 }
 
 WordJumbleScreen* openWordJumble(AppState& state, Services& services, SoundPlayer& sound,

@@ -1,7 +1,7 @@
 // Tarnwick's Spelling and Word Games
 #pragma once
 
-#include "Form.h"
+#include "WordGameScreen.h"
 
 #include <QString>
 
@@ -29,7 +29,7 @@ struct Services;
 /// shows the game (WordJumbleGame) and passes the child's presses to it; at the end of the game
 /// it shows the "Game Over" card, offers the score to the Word Jumble table, runs the bonus
 /// game when one was earned and a runner is set, and returns to the activity chooser.
-class WordJumbleScreen : public Form {
+class WordJumbleScreen : public WordGameScreen {
     Q_OBJECT
   public:
     /// Tiles draw their own button records, apart from the slots of Begin and Clear.
@@ -39,38 +39,21 @@ class WordJumbleScreen : public Form {
                      QWidget* parent = nullptr);
     ~WordJumbleScreen() override;
 
-    /// Runs the bonus game, modally, after a game of 50 points or more. Unset: the bonus is
-    /// announced during the game but not offered at its end.
-    void setBonusGameRunner(std::function<void()> runner) { bonusGame_ = std::move(runner); }
-    /// Asks for the password before a protected table is cleared; unset, it is not cleared.
-    void setPasswordGuard(PasswordGuard* guard) { guard_ = guard; }
 
     WordJumbleGame& game() { return *game_; }
 
-    /// "&Return to main menu": leaves without a score and shows the chooser.
-    void returnToMainMenu();
-    /// "E&xit": stops the clock and asks before ending the program.
-    void exitCommand();
 
   protected:
-    bool closeRequested() override;
-    void onClosing() override;
+    void leaveGame() override;
+    void holdForExitQuestion() override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void render();
     void drawTile(int tile);
     void pointerOver(QWidget* control, QPoint pos);
-    void gameOver(const QString& message);
 
-    AppState& state_;
-    Services& services_;
-    SoundPlayer& sound_;
-    Shell& shell_;
     std::unique_ptr<WordJumbleGame> game_;
-    std::unique_ptr<BonusAnnouncer> bonus_;
-    std::function<void()> bonusGame_;
-    PasswordGuard* guard_ = nullptr;
 
     std::array<PictureBox*, 13> tiles_{};  // label1(1..12)
     std::array<int, 13> tileLook_{};        // what each tile was last drawn as: used 1, free 2
