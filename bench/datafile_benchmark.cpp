@@ -57,7 +57,7 @@ Result measure(const QString& name, int reps, const std::function<void()>& prepa
     return {name, ms[ms.size() / 2]};
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -143,10 +143,8 @@ int main(int argc, char** argv) {
         quiet();
         env.write(QStringLiteral("names_.dat"), names.bytes());
     };
-    results.push_back(
-        measure("names: load 40", reps, storeNames, [&] { registry.loadNames(); }));
-    results.push_back(
-        measure("names: save 40", reps, storeNames, [&] { registry.saveNames(); }));
+    results.push_back(measure("names: load 40", reps, storeNames, [&] { registry.loadNames(); }));
+    results.push_back(measure("names: save 40", reps, storeNames, [&] { registry.saveNames(); }));
 
     // Both high-score tables, full.
     for (int activity : {3, 4}) {
@@ -180,7 +178,7 @@ int main(int argc, char** argv) {
         std::printf("%-42s %12.3f%s\n", qPrintable(r.name), r.medianMs,
                     miss ? "   over the 2 ms target" : "");
     }
-    std::printf("%d of %zu operations over %.0f ms (%d repetitions each)\n", missed,
-                results.size(), kTargetMs, reps);
+    std::printf("%d of %zu operations over %.0f ms (%d repetitions each)\n", missed, results.size(),
+                kTargetMs, reps);
     return 0;
 }

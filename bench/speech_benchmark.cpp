@@ -125,8 +125,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < reps; ++i) {
             const auto t0 = Steady::now();
             if (speaking)
-                speech.say(word, i % 2 ? QStringLiteral("en-us") : QStringLiteral("en-gb"),
-                           false);
+                speech.say(word, i % 2 ? QStringLiteral("en-us") : QStringLiteral("en-gb"), false);
             calls.push_back(msSince(t0, Steady::now()));
             wait(400);
         }

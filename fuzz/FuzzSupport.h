@@ -27,8 +27,8 @@ inline void startQt(int* argc, char*** argv) {
     (void)app;
 }
 
-#define TW_FUZZ_QT_INIT                                                                       \
-    extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {                            \
-        startQt(argc, argv);                                                                  \
-        return 0;                                                                             \
+#define TW_FUZZ_QT_INIT                                                                            \
+    extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {                                 \
+        startQt(argc, argv);                                                                       \
+        return 0;                                                                                  \
     }

@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     // The first byte chooses the order of reads, the rest is the file.
     const uint8_t order = data[0];
-    datafile::FieldReader in(QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)));
+    datafile::FieldReader in(
+        QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)));
     for (int step = 0; !in.atEnd(); ++step) {
         switch ((order >> (step % 4 * 2)) & 3) {
         case 0:

@@ -24,8 +24,8 @@ void showAbout(Dialogs& dialogs) {
 }
 
 OtherProgramsScreen::OtherProgramsScreen(AppState& state, Services& services)
-    : Form(QStringLiteral("otherprg"), 6240, 3300, Style{.frameless = false, .closeBox = true,
-                                                         .taskbarEntry = false}) {
+    : Form(QStringLiteral("otherprg"), 6240, 3300,
+           Style{.frameless = false, .closeBox = true, .taskbarEntry = false}) {
     setWindowTitle(QStringLiteral("Other programs by the same author"));
     setColours(this, bgr(0x00FFFFE0));
     auto* heading = place(new Label(QStringLiteral("More from Tarnwick Learning")),
@@ -33,16 +33,16 @@ OtherProgramsScreen::OtherProgramsScreen(AppState& state, Services& services)
     heading->setAlignment(Qt::AlignCenter);
     setDesignFont(heading, QStringLiteral("Arial"), 12, true);
     setColours(heading, {}, bgr(0x00800000));
-    auto* text = place(
-        new Label(QStringLiteral(
-            "Tarnwick Learning makes small, friendly programs for learning at home and at "
-            "school.\n\nOther programs by the same author will be listed here as they "
-            "become available.")),
-        QStringLiteral("Label2"), 240, 600, 5760, 1700);
+    auto* text =
+        place(new Label(QStringLiteral(
+                  "Tarnwick Learning makes small, friendly programs for learning at home and at "
+                  "school.\n\nOther programs by the same author will be listed here as they "
+                  "become available.")),
+              QStringLiteral("Label2"), 240, 600, 5760, 1700);
     text->setWordWrap(true);
     setDesignFont(text, QStringLiteral("Arial"), 9.75);
-    auto* ok = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("Command1"), 2580,
-                     2340, 1080, 375);
+    auto* ok = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("Command1"), 2580, 2340,
+                     1080, 375);
     setDesignFont(ok, QStringLiteral("Arial"), 9, true);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { accept(); });

@@ -2,41 +2,41 @@
 #include "AppServices.h"
 
 #include "About.h"
+#include "AddWordDialog.h"
 #include "AppState.h"
 #include "ChooserScreen.h"
 #include "DataFile.h"
 #include "EspeakSynthesizer.h"
+#include "ExerciseScreen.h"
+#include "FindTheWordScreen.h"
 #include "HelpViewer.h"
 #include "InstanceLock.h"
-#include "OptionsScreen.h"
+#include "MatchingScreen.h"
+#include "Misspellings.h"
+#include "NamePickerDialog.h"
 #include "NamesRegistry.h"
+#include "OptionsScreen.h"
+#include "PasswordDialog.h"
+#include "PasswordScreen.h"
 #include "ProgramFolder.h"
 #include "PulseAudioOut.h"
 #include "PulseWaveDevice.h"
 #include "QtPrinter.h"
 #include "QtServices.h"
+#include "QuizScreen.h"
+#include "RuleScreens.h"
 #include "Services.h"
 #include "SettingsFile.h"
 #include "Shell.h"
 #include "SoundPlayer.h"
+#include "SpeechSetting.h"
 #include "SpellingList.h"
 #include "SpellingScreen.h"
-#include "SpeechSetting.h"
-#include "AddWordDialog.h"
-#include "ExerciseScreen.h"
-#include "FindTheWordScreen.h"
-#include "MatchingScreen.h"
-#include "Misspellings.h"
-#include "NamePickerDialog.h"
-#include "PasswordDialog.h"
-#include "PasswordScreen.h"
-#include "QuizScreen.h"
-#include "RuleScreens.h"
-#include "WeeklyListScreen.h"
-#include "WordPickerDialog.h"
 #include "TitleScreen.h"
+#include "WeeklyListScreen.h"
 #include "WordJumbleScreen.h"
 #include "WordListsScreen.h"
+#include "WordPickerDialog.h"
 #include "X11Keyboard.h"
 
 #include <QApplication>
@@ -57,10 +57,10 @@ void startProgramState(AppState& state, Dialogs& dialogs) {
     enterProgramFolder(state);
     // A save cut short (a crash, a power cut) leaves its temporary file behind. Only this
     // copy of the program can be saving now, so what is there is stale.
-    datafile::removeStaleTemporaries(
-        state.programFolder, {QStringLiteral(".spl"), QStringLiteral(".old"),
-                              QStringLiteral(".wor"), QStringLiteral(".dat"),
-                              QStringLiteral(".lst")});
+    datafile::removeStaleTemporaries(state.programFolder,
+                                     {QStringLiteral(".spl"), QStringLiteral(".old"),
+                                      QStringLiteral(".wor"), QStringLiteral(".dat"),
+                                      QStringLiteral(".lst")});
     state.soundOff = 0;
     state.printCertificate = 0;
     state.soundQuality = 0;
@@ -104,9 +104,7 @@ class ProgramShell : public Shell {
   public:
     ProgramShell(AppState& state, Services& services) : state_(state), services_(services) {}
     void setChooser(ChooserScreen* chooser) { chooser_ = chooser; }
-    void openHelp(int topic, QWidget* over) override {
-        ::openHelp(state_, services_, topic, over);
-    }
+    void openHelp(int topic, QWidget* over) override { ::openHelp(state_, services_, topic, over); }
     void showChooser() override {
         if (chooser_)
             chooser_->show();
@@ -127,7 +125,7 @@ class ProgramShell : public Shell {
     ChooserScreen* chooser_ = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 int runProgram(QApplication& app) {
     // Screens hand over to each other by hiding and showing; only an explicit end quits.

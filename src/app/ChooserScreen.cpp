@@ -22,7 +22,7 @@
 
 namespace {
 constexpr int kOkSlot = 3;
-}  // namespace
+} // namespace
 
 ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& sound)
     : Form(QStringLiteral("sklchoos"), 6240, 2700,
@@ -30,8 +30,8 @@ ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& s
       state_(state), services_(services), sound_(sound) {
     setColours(this, bgr(0x00C0FFC0));
 
-    auto* heading = place(new Label(QStringLiteral("Which Activity?")), QStringLiteral("Label4"),
-                          0, 60, 6150, 375);
+    auto* heading = place(new Label(QStringLiteral("Which Activity?")), QStringLiteral("Label4"), 0,
+                          60, 6150, 375);
     heading->setAlignment(Qt::AlignCenter);
     setDesignFont(heading, QStringLiteral("Arial"), 14.25, true);
     setColours(heading, {}, QColor(255, 0, 0));
@@ -116,7 +116,8 @@ ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& s
     connect(help->addAction(QStringLiteral("&About")), &QAction::triggered, this,
             [this] { showAbout(services_.dialogs); });
 
-    connect(this, &Form::pointerMoved, this, [this](QWidget* control, QPoint) { showHint(control); });
+    connect(this, &Form::pointerMoved, this,
+            [this](QWidget* control, QPoint) { showHint(control); });
 
     // Load, in order.
     scaleForm(*this, state_, services_.desktop);
@@ -146,9 +147,13 @@ void ChooserScreen::setActivityOpener(int activity, ActivityOpener opener) {
         openActivity_[activity - 1] = std::move(opener);
 }
 
-void ChooserScreen::setPopupHelpBox(bool on) { check1_->setChecked(on); }
+void ChooserScreen::setPopupHelpBox(bool on) {
+    check1_->setChecked(on);
+}
 
-bool ChooserScreen::popupHelpBox() const { return check1_->isChecked(); }
+bool ChooserScreen::popupHelpBox() const {
+    return check1_->isChecked();
+}
 
 void ChooserScreen::drawOk() {
     setupButton(state_, kOkSlot, QStringLiteral("OK"), 2, QStringLiteral("center"),
@@ -207,10 +212,10 @@ void ChooserScreen::firstRunTick() {
 
 void ChooserScreen::startActivity() {
     if (timer1_->isActive())
-        return;  // the options screen is about to open
+        return; // the options screen is about to open
     const ActivityOpener& open = openActivity_[state_.activity - 1];
     if (!open)
-        return;  // that activity's screen is not there yet: the chooser stays as it is
+        return; // that activity's screen is not there yet: the chooser stays as it is
     sound_.playClick();
     state_.passwordAccepted = 0;
     state_.nameCount = 0;
@@ -242,4 +247,6 @@ void ChooserScreen::toggleForeignCharacters() {
     SettingsFile(state_, services_.dialogs).saveSettings();
 }
 
-void ChooserScreen::onClosing() { timer1_->stop(); }
+void ChooserScreen::onClosing() {
+    timer1_->stop();
+}

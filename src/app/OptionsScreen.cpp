@@ -56,8 +56,8 @@ OptionsScreen::OptionsScreen(AppState& state, Services& services)
     setDesignFont(hint, QStringLiteral("Times New Roman"), 8.25);
     setColours(hint, {}, bgr(0x00800000));
 
-    auto* ok = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("Command1"), 1500,
-                     1740, 1200, 375);
+    auto* ok = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("Command1"), 1500, 1740,
+                     1200, 375);
     auto* help = place(new QPushButton(QStringLiteral("Help")), QStringLiteral("Command2"), 3000,
                        1740, 1200, 375);
     for (QPushButton* b : {ok, help})

@@ -12,7 +12,7 @@
 void paintTitleGradient(QImage& image) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
-    const double unit = image.height() / 512.0;  // the window's height is 512 units
+    const double unit = image.height() / 512.0; // the window's height is 512 units
     int y = 0;
     for (int c = 255; c >= 0; c -= 3) {
         const int top = int(y * unit);
@@ -32,8 +32,8 @@ TitleScreen::TitleScreen(AppState& state, Services& services, SoundPlayer& sound
     auto* picture = place(new Image, QStringLiteral("Image1"), 547, 150, 4635, 1575);
     picture->setPicture(QStringLiteral(":/pictures/title.svg"));
 
-    auto* name = place(new Label(QStringLiteral("Tarnwick's")), QStringLiteral("Label1"), 547,
-                       330, 4635, 420);
+    auto* name = place(new Label(QStringLiteral("Tarnwick's")), QStringLiteral("Label1"), 547, 330,
+                       4635, 420);
     setDesignFont(name, QStringLiteral("Times New Roman"), 15.75, true, true);
     auto* games = place(new Label(QStringLiteral("Spelling and Word Games")),
                         QStringLiteral("Label2"), 547, 780, 4635, 400);
@@ -79,4 +79,6 @@ void TitleScreen::tick() {
     }
 }
 
-void TitleScreen::onClosing() { timer1_->stop(); }
+void TitleScreen::onClosing() {
+    timer1_->stop();
+}

@@ -24,12 +24,14 @@ constexpr double kForeignGrowth = 1.27;
 constexpr int kLettersHeight = 3450; ///< the entry dialog once its letters show
 constexpr int kColumns = 5;
 constexpr int kColumnStep = 600, kRowStep = 390;
-constexpr int kLettersLeft = (kWidth - (kColumns - 1) * kColumnStep - ForeignCharsPanel::kLabelWidth) / 2;
+constexpr int kLettersLeft =
+    (kWidth - (kColumns - 1) * kColumnStep - ForeignCharsPanel::kLabelWidth) / 2;
 
 // The palette, in design twips.
 constexpr int kPaletteHeadingTop = 60;
 constexpr int kPaletteLettersTop = kPaletteHeadingTop + 200;
-constexpr int kPaletteLettersBottom = kPaletteLettersTop + 3 * kRowStep + ForeignCharsPanel::kLabelHeight;
+constexpr int kPaletteLettersBottom =
+    kPaletteLettersTop + 3 * kRowStep + ForeignCharsPanel::kLabelHeight;
 constexpr int kPaletteButtonTop = kPaletteLettersBottom + 120;
 constexpr int kPaletteButtonWidth = 1095, kPaletteButtonHeight = 330;
 constexpr int kCaseWidth = int(1215 / 1.3);
@@ -39,7 +41,6 @@ const QColor kGrey = bgr(0x00C0C0C0);
 const QColor kLightYellow = bgr(0x00C0FFFF);
 const QColor kPurple = bgr(0x00800080);
 const QColor kBack(236, 233, 216);
-
 
 /// A thin dark edge round the title-less window.
 class Edge : public QWidget {
@@ -154,13 +155,13 @@ void AddWordDialog::buildPalette(const PaletteOptions& options) {
     cancel_->setText(QStringLiteral("Exit"));
     setDesignFont(cancel_, QStringLiteral("Arial"), 9, true);
     const int exitLeft = options.caseButton ? 300 : (kWidth - kPaletteButtonWidth) / 2;
-    moveControl(cancel_, QRect(exitLeft, kPaletteButtonTop, kPaletteButtonWidth,
-                               kPaletteButtonHeight));
+    moveControl(cancel_,
+                QRect(exitLeft, kPaletteButtonTop, kPaletteButtonWidth, kPaletteButtonHeight));
 
     // Same name and caption as on the entry dialog once its letters show.
-    special_ = place(new QPushButton(QStringLiteral("Upper Case")), QStringLiteral("Command3"),
-                     kWidth - 300 - kCaseWidth, kPaletteButtonTop, kCaseWidth,
-                     kPaletteButtonHeight);
+    special_ =
+        place(new QPushButton(QStringLiteral("Upper Case")), QStringLiteral("Command3"),
+              kWidth - 300 - kCaseWidth, kPaletteButtonTop, kCaseWidth, kPaletteButtonHeight);
     special_->setAutoDefault(false);
     setDesignFont(special_, QStringLiteral("Arial"), 8.25);
     if (options.capitals)
@@ -229,7 +230,9 @@ void AddWordDialog::specialCharactersCommand() {
     focusText();
 }
 
-void AddWordDialog::resetLetters() { panel_->clearHighlights(); }
+void AddWordDialog::resetLetters() {
+    panel_->clearHighlights();
+}
 
 void AddWordDialog::setCapitals(bool on) {
     panel_->setUpperCase(on);

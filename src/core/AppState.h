@@ -18,11 +18,11 @@ struct AppState : SoundState, SpellingState, WordGamesState {
     QString programFolder;
 
     // Settings kept in spelopt.dat
-    int spellingPreference = 0;  ///< 0 US, 1 UK
-    int soundQuality = 0;        ///< 0 low, 1 high
-    QString storedPassword;      ///< hashed (older files: scrambled), or empty
+    int spellingPreference = 0; ///< 0 US, 1 UK
+    int soundQuality = 0;       ///< 0 low, 1 high
+    QString storedPassword;     ///< hashed (older files: scrambled), or empty
     int passwordProtected = 0;
-    bool passwordProtectedSet = false;  ///< false: the settings file holds an empty line for it
+    bool passwordProtectedSet = false; ///< false: the settings file holds an empty line for it
     int foreignCharacters = 0;
     int printCertificate = 0;
 
@@ -30,15 +30,15 @@ struct AppState : SoundState, SpellingState, WordGamesState {
     int soundOff = 0;
     int popupHelpOn = 0;
     int caseSensitive = 0;
-    int activity = 1;  ///< 1 Spelling, 2 Find the Word, 3 Word Jumble
+    int activity = 1; ///< 1 Spelling, 2 Find the Word, 3 Word Jumble
 
     int passwordAccepted = 0;
     int bonusGameEarned = 0;
     int helpTopic = 0;
 
     // Screen scale: display size over the 640 x 480 design
-    float screenScale = 1.0f;   ///< horizontal factor
-    float screenScaleY = 1.0f;  ///< vertical factor
+    float screenScale = 1.0f;  ///< horizontal factor
+    float screenScaleY = 1.0f; ///< vertical factor
 
     // Drawn buttons and pop-up help
     QVector<ButtonState> buttonStates = QVector<ButtonState>(32);

@@ -6,9 +6,9 @@
 /// One drawn button's look: raised or pressed, its bevel, caption and caption layout.
 struct ButtonState {
     bool up = true;
-    int bevel = 2;  ///< pixels of raised edge
-    QString caption;  ///< "~" forces a line break when wrap is on
-    QString vertical = QStringLiteral("center");    ///< "top", "bottom", anything else centred
-    QString horizontal = QStringLiteral("center");  ///< "left", "right", anything else centred
+    int bevel = 2;                                 ///< pixels of raised edge
+    QString caption;                               ///< "~" forces a line break when wrap is on
+    QString vertical = QStringLiteral("center");   ///< "top", "bottom", anything else centred
+    QString horizontal = QStringLiteral("center"); ///< "left", "right", anything else centred
     bool wrap = false;
 };

@@ -62,9 +62,13 @@ void MessageCard::setHeading(const QString& heading) {
     heading_->setText(shown);
 }
 
-void MessageCard::setText(const QString& text) { text_->setText(text); }
+void MessageCard::setText(const QString& text) {
+    text_->setText(text);
+}
 
-void MessageCard::setBackground(const QColor& colour) { setColours(this, colour); }
+void MessageCard::setBackground(const QColor& colour) {
+    setColours(this, colour);
+}
 
 void showMessageCard(AppState& state, Services& services, const QString& heading,
                      const QString& text, QWidget* parent, const QColor& background) {

@@ -13,10 +13,10 @@ namespace password {
 namespace {
 // "~1" can never begin an old scrambled text: its second character is at least '0' + 2.
 const QString kPrefix = QStringLiteral("~1");
-constexpr int kIterations = 25000;  // about 100 ms: cheap once, slow for a guesser
+constexpr int kIterations = 25000; // about 100 ms: cheap once, slow for a guesser
 constexpr int kSaltBytes = 16;
 constexpr int kKeyBytes = 32;
-constexpr int kSaltChars = 22;  // base64 without padding
+constexpr int kSaltChars = 22; // base64 without padding
 constexpr int kKeyChars = 43;
 
 // Base64url with '0' and '-' swapped for '@' and '~': every character's code is 49 or more.
@@ -45,9 +45,8 @@ bool isEncoded(QStringView text) {
 }
 
 QByteArray derive(const QString& entry, const QByteArray& salt) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
-                                              entry.toUpper().toUtf8(), salt, kIterations,
-                                              kKeyBytes);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, entry.toUpper().toUtf8(),
+                                              salt, kIterations, kKeyBytes);
 }
 
 // Compares without stopping at the first difference, so timing tells nothing.
@@ -59,7 +58,7 @@ bool sameBytes(const QByteArray& a, const QByteArray& b) {
         diff |= static_cast<unsigned char>(a[i] ^ b[i]);
     return diff == 0;
 }
-}  // namespace
+} // namespace
 
 QString hash(const QString& entry) {
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
@@ -80,8 +79,8 @@ QString scramble(const QString& entry) {
 }
 
 bool isHash(const QString& stored) {
-    return stored.size() == kPrefix.size() + kSaltChars + kKeyChars &&
-           stored.startsWith(kPrefix) && isEncoded(QStringView(stored).mid(kPrefix.size()));
+    return stored.size() == kPrefix.size() + kSaltChars + kKeyChars && stored.startsWith(kPrefix) &&
+           isEncoded(QStringView(stored).mid(kPrefix.size()));
 }
 
 Match check(const QString& entry, const QString& stored) {
@@ -106,4 +105,4 @@ MenuGuard guardMenu(AppState& state, PasswordGuard& guard) {
     return guard.askPassword() ? MenuGuard::OpenAfterAsking : MenuGuard::Closed;
 }
 
-}  // namespace password
+} // namespace password

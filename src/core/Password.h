@@ -31,13 +31,13 @@ bool protectionOn(const AppState& state);
 
 /// What the guard of a protected menu decided.
 enum class MenuGuard {
-    Open,           ///< no question: the menu drops down as usual
-    OpenAfterAsking,///< the password was asked and accepted: drop the menu down again
-    Closed,         ///< the password was refused or cancelled: the menu stays closed
+    Open,            ///< no question: the menu drops down as usual
+    OpenAfterAsking, ///< the password was asked and accepted: drop the menu down again
+    Closed,          ///< the password was refused or cancelled: the menu stays closed
 };
 /// The guard of the protected menus ("&Names", "&Spellings", "Word &Lists", "&Words"), run
 /// when the menu's title is clicked: asks only while protection is on and the password has
 /// not been accepted since the last reset.
 MenuGuard guardMenu(AppState& state, PasswordGuard& guard);
 
-}  // namespace password
+} // namespace password

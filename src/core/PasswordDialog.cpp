@@ -14,7 +14,7 @@
 namespace {
 // The dialog's result when OK met a wrong entry, told apart from Cancel, which says nothing.
 constexpr int kWrongEntry = 2;
-}  // namespace
+} // namespace
 
 PasswordDialog::PasswordDialog(AppState& state, Services& services, QWidget* parent)
     : Form(QStringLiteral("passentr"), 3495, 1380,

@@ -21,9 +21,9 @@ PasswordScreen::PasswordScreen(AppState& state, Services& services, QWidget* par
     setWindowTitle(QStringLiteral("Password Protection"));
     setColours(this, bgr(0x00C0C0C0));
 
-    auto* note = place(
-        new Label(QStringLiteral("Names and data can be password protected (if required).")),
-        QStringLiteral("Label4"), 60, 30, 3570, 420);
+    auto* note =
+        place(new Label(QStringLiteral("Names and data can be password protected (if required).")),
+              QStringLiteral("Label4"), 60, 30, 3570, 420);
     note->setAlignment(Qt::AlignCenter);
     note->setWordWrap(true);
     setDesignFont(note, QStringLiteral("Arial"), 8.25, true);
@@ -52,7 +52,7 @@ PasswordScreen::PasswordScreen(AppState& state, Services& services, QWidget* par
     const QSize display = services_.desktop.displaySize();
     move(display.width() / 16, display.width() / 50);
     if (password::protectionOn(state_))
-        check_->setChecked(true);  // not visible yet: no message
+        check_->setChecked(true); // not visible yet: no message
 }
 
 void PasswordScreen::checkChanged(bool ticked) {
@@ -77,8 +77,9 @@ void PasswordScreen::okCommand() {
 
 void choosePassword(AppState& state, Dialogs& dialogs) {
     for (;;) {
-        const QString answer = dialogs.input(QStringLiteral("Please enter a memorable password."),
-                                             QStringLiteral("Password"))
+        const QString answer = dialogs
+                                   .input(QStringLiteral("Please enter a memorable password."),
+                                          QStringLiteral("Password"))
                                    .trimmed();
         if (answer.isEmpty())
             return;

@@ -18,13 +18,15 @@ const QStringList kShippedKinds = {QStringLiteral("*.wav"), QStringLiteral("*.wo
 const QString kShippedMarker = QStringLiteral("q.dat");
 // A copy in progress; only a complete one is renamed to its real name.
 const QString kPartial = QStringLiteral(".seeding");
-}  // namespace
+} // namespace
 
 bool fileExists(const AppState& state, const QString& name) {
     return datafile::fileExists(state.programFolder, name);
 }
 
-void enterProgramFolder(const AppState& state) { QDir::setCurrent(state.programFolder); }
+void enterProgramFolder(const AppState& state) {
+    QDir::setCurrent(state.programFolder);
+}
 
 ProgramFolderPlace chooseProgramFolder(const QString& ownFolder, bool ownFolderWritable,
                                        const QString& userDataFolder) {

@@ -13,8 +13,8 @@ void enterProgramFolder(const AppState& state);
 
 /// Where the program keeps its data, and where the shipped copies of that data come from.
 struct ProgramFolderPlace {
-    QString folder;       ///< the program folder
-    QString shippedData;  ///< the folder to seed it from; empty when it is its own source
+    QString folder;      ///< the program folder
+    QString shippedData; ///< the folder to seed it from; empty when it is its own source
 };
 
 /// The program-folder rule. The executable's own folder is the program folder when it holds

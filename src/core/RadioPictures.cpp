@@ -6,8 +6,12 @@
 
 namespace radio {
 
-QString offPicture() { return QStringLiteral(":/pictures/radio-off.svg"); }
-QString onPicture() { return QStringLiteral(":/pictures/radio-on.svg"); }
+QString offPicture() {
+    return QStringLiteral(":/pictures/radio-off.svg");
+}
+QString onPicture() {
+    return QStringLiteral(":/pictures/radio-on.svg");
+}
 
 void placeStore(Form& form) {
     auto* off = form.place(new Image, QStringLiteral("Image1"), 0, 0, 495, 495);
@@ -26,4 +30,4 @@ bool select(Image* chosen, std::initializer_list<Image*> group) {
     return true;
 }
 
-}  // namespace radio
+} // namespace radio

@@ -18,4 +18,4 @@ void placeStore(Form& form);
 /// Shows chosen as selected and the rest of group as not selected, when chosen was not
 /// selected already; true when that changed anything.
 bool select(Image* chosen, std::initializer_list<Image*> group);
-}  // namespace radio
+} // namespace radio

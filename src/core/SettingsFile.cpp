@@ -45,8 +45,9 @@ void SettingsFile::loadSettings() {
 
 bool SettingsFile::saveSettings() {
     datafile::LineWriter out;
-    out.number(state_.spellingPreference).number(state_.soundQuality).text(
-        datafile::fieldText(state_.storedPassword));
+    out.number(state_.spellingPreference)
+        .number(state_.soundQuality)
+        .text(datafile::fieldText(state_.storedPassword));
     if (state_.passwordProtectedSet)
         out.number(state_.passwordProtected);
     else

@@ -11,54 +11,54 @@ enum class ResultsState { None, Pending, Corrections };
 /// Program-state fields of the people, their spelling lists and the spelling screens.
 struct SpellingState {
     // Names registry: people for Spelling, word lists for the word games
-    int nameCount = 0;                    ///< names in the loaded registry, 0..40
-    QStringList names = QStringList(51);  ///< names[1..nameCount]; entry 0 is unused
-    QString currentName;                  ///< the chosen person or word list
-    int nameSelected = 0;                 ///< 1 when currentName was chosen in select mode
-    QString newName;                      ///< the name typed in the add prompt, trimmed
-    int deleteMode = 0;                   ///< 1 while a picker deletes: lists load silently
-    int deleteSounds = 0;                 ///< 1 while a person's word sounds go with them
+    int nameCount = 0;                   ///< names in the loaded registry, 0..40
+    QStringList names = QStringList(51); ///< names[1..nameCount]; entry 0 is unused
+    QString currentName;                 ///< the chosen person or word list
+    int nameSelected = 0;                ///< 1 when currentName was chosen in select mode
+    QString newName;                     ///< the name typed in the add prompt, trimmed
+    int deleteMode = 0;                  ///< 1 while a picker deletes: lists load silently
+    int deleteSounds = 0;                ///< 1 while a person's word sounds go with them
 
     // Spelling lists of the current person
-    QStringList spellings = QStringList(402);  ///< spellings[1..spellingCount]; 401 = one word
-    int wordIndex = 0;                         ///< the word being handled, or 401
-    int spellingCount = 0;                     ///< 0..120
-    int usePrevious = 0;                       ///< 0 the current list (.spl), 1 previous (.old)
-    int checkSounds = 0;                       ///< 1: loading checks every word's sound
-    int weeklyListPending = 0;                 ///< 1: the next save rolls last week over first
-    int previousOverflow = 0;                  ///< 1: the last rollover dropped old words
+    QStringList spellings = QStringList(402); ///< spellings[1..spellingCount]; 401 = one word
+    int wordIndex = 0;                        ///< the word being handled, or 401
+    int spellingCount = 0;                    ///< 0..120
+    int usePrevious = 0;                      ///< 0 the current list (.spl), 1 previous (.old)
+    int checkSounds = 0;                      ///< 1: loading checks every word's sound
+    int weeklyListPending = 0;                ///< 1: the next save rolls last week over first
+    int previousOverflow = 0;                 ///< 1: the last rollover dropped old words
 
     // Spelling screen and exercise, read by the sound player
-    int sayWords = 0;  ///< 1: recorded word sounds are played ("Say words out loud")
+    int sayWords = 0; ///< 1: recorded word sounds are played ("Say words out loud")
     int leavingScreen = 0;
-    int exerciseMode = 0;  ///< 0 learning, 1 practice, 2 test
+    int exerciseMode = 0; ///< 0 learning, 1 practice, 2 test
     int redrawButtons = 0;
-    int listEntryOpen = 0;  ///< 1 while a weekly list is entered: new sounds are kept as .tmp
+    int listEntryOpen = 0; ///< 1 while a weekly list is entered: new sounds are kept as .tmp
 
     // Weekly list entry and the word-entry dialog
-    int noRecording = 0;  ///< 1: this weekly list is entered without recording sounds
+    int noRecording = 0; ///< 1: this weekly list is entered without recording sounds
 
     // Spelling screen and pickers
-    int selectedMode = 1;      ///< mode picked on the spelling screen: 1 learning, 2 practice, 3 test
-    int previousToUse = 20;    ///< how many previous spellings a run uses: 10, 20 or 40
-    int pickerChoiceMade = 0;  ///< 1 once a name or word was clicked in the open picker
+    int selectedMode = 1;   ///< mode picked on the spelling screen: 1 learning, 2 practice, 3 test
+    int previousToUse = 20; ///< how many previous spellings a run uses: 10, 20 or 40
+    int pickerChoiceMade = 0; ///< 1 once a name or word was clicked in the open picker
 
     // Word-entry dialog
-    int addWordMode = 0;  ///< 1 while a word is being entered: empty lists load silently
-    QString newWord;      ///< the word whose sound the recorder saves
+    int addWordMode = 0; ///< 1 while a word is being entered: empty lists load silently
+    QString newWord;     ///< the word whose sound the recorder saves
 
     // Results of a run: loading a list starts afresh
     ResultsState resultsState = ResultsState::None;
 
     // One spelling run
-    int spelledCount = 0;  ///< words done: every right answer, and in a test every answer
-    int wrongCount = 0;    ///< 0..50 entries of wrongWords and wrongAnswers
-    QStringList wrongWords = QStringList(51);    ///< [1..wrongCount], in the order they went wrong
-    QStringList wrongAnswers = QStringList(51);  ///< what was typed (not in learning mode)
-    int repeatWord = 0;         ///< 1: the next presentation shows the same word again
-    int replaying = 0;          ///< 1 while Look Again presents the word again
-    int presentationCount = 1;  ///< presentations made plus one
-    int letterErrorShown = 0;   ///< learning: a refused letter is showing
-    int runSize = 0;            ///< words the run must complete
-    QString displayName;        ///< the name as the child sees it; empty for groups
+    int spelledCount = 0; ///< words done: every right answer, and in a test every answer
+    int wrongCount = 0;   ///< 0..50 entries of wrongWords and wrongAnswers
+    QStringList wrongWords = QStringList(51);   ///< [1..wrongCount], in the order they went wrong
+    QStringList wrongAnswers = QStringList(51); ///< what was typed (not in learning mode)
+    int repeatWord = 0;        ///< 1: the next presentation shows the same word again
+    int replaying = 0;         ///< 1 while Look Again presents the word again
+    int presentationCount = 1; ///< presentations made plus one
+    int letterErrorShown = 0;  ///< learning: a refused letter is showing
+    int runSize = 0;           ///< words the run must complete
+    QString displayName;       ///< the name as the child sees it; empty for groups
 };

@@ -14,10 +14,11 @@ bool validateWord(const QString& text, Dialogs* dialogs) {
     const QString t = text.trimmed();
     ok = ok && t != u"." && t != u"..";
     if (!ok && dialogs)
-        dialogs->message(QStringLiteral("Invalid character in word or phrase! You can use letters "
-                                        "(and spaces between words), but do not include any "
-                                        "punctuation, except for full stops and exclamation marks."),
-                         msg::Exclamation);
+        dialogs->message(
+            QStringLiteral("Invalid character in word or phrase! You can use letters "
+                           "(and spaces between words), but do not include any "
+                           "punctuation, except for full stops and exclamation marks."),
+            msg::Exclamation);
     return ok;
 }
 

@@ -186,7 +186,7 @@ class EnterFilter : public QObject {
     std::function<void()> onEnter_;
 };
 
-}  // namespace
+} // namespace
 
 void onEnterKey(QWidget* control, std::function<void()> onEnter) {
     control->installEventFilter(new EnterFilter(control, std::move(onEnter)));

@@ -30,7 +30,7 @@ std::optional<char> toByte(char16_t c) {
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 QString decode1252(const QByteArray& bytes) {
     QString out;
@@ -104,11 +104,15 @@ int leadingCount(const QString& field) {
     return v >= 2147483647.0 ? 2147483647 : static_cast<int>(v);
 }
 
-QString numberText(long long n) { return QStringLiteral(" %1 ").arg(n); }
+QString numberText(long long n) {
+    return QStringLiteral(" %1 ").arg(n);
+}
 
 FieldReader::FieldReader(const QByteArray& bytes) : text_(decode1252(bytes)) {}
 
-bool FieldReader::atEnd() const { return pos_ >= text_.size(); }
+bool FieldReader::atEnd() const {
+    return pos_ >= text_.size();
+}
 
 void FieldReader::skipLineEnd() {
     if (pos_ < text_.size() && text_[pos_] == u'\r')
@@ -183,7 +187,9 @@ QString fieldText(const QString& text, bool quoted) {
     return u'"' + kept + u'"';
 }
 
-LineWriter& LineWriter::number(long long n) { return text(numberText(n)); }
+LineWriter& LineWriter::number(long long n) {
+    return text(numberText(n));
+}
 
 LineWriter& LineWriter::text(const QString& line) {
     bytes_.append(encode1252(line));
@@ -196,8 +202,8 @@ LineWriter& LineWriter::quotedPair(const QString& a, const QString& b) {
 }
 
 bool isBareName(const QString& name) {
-    return !name.isEmpty() && !name.startsWith(u':') && name != u"." && name != u".." && !name.contains(u'/') &&
-           !name.contains(u'\\') && !name.contains(QChar(0));
+    return !name.isEmpty() && !name.startsWith(u':') && name != u"." && name != u".." &&
+           !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(0));
 }
 
 QString resolve(const QString& folder, const QString& name) {
@@ -240,7 +246,7 @@ std::optional<QByteArray> readStart(const QString& folder, const QString& name, 
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<QByteArray> readFile(const QString& folder, const QString& name, qint64 maxBytes) {
     return readStart(folder, name, maxBytes, false);
@@ -334,4 +340,4 @@ bool renameFile(const QString& folder, const QString& from, const QString& to) {
     return QFile::rename(source, QDir(folder).filePath(to));
 }
 
-}  // namespace datafile
+} // namespace datafile

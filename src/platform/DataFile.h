@@ -62,7 +62,7 @@ QString fieldText(const QString& text, bool quoted = false);
 /// Builds a file's bytes line by line; every line ends CR LF.
 class LineWriter {
   public:
-    LineWriter& number(long long n);  ///< " n "
+    LineWriter& number(long long n); ///< " n "
     LineWriter& text(const QString& line);
     /// Two fields separated by a comma, each quoted unless it holds a quote: "a","b".
     LineWriter& quotedPair(const QString& a, const QString& b);
@@ -124,4 +124,4 @@ bool removeFolder(const QString& folder, const QString& name);
 /// is missing or is not a file, or when any entry called to exists already.
 bool renameFile(const QString& folder, const QString& from, const QString& to);
 
-}  // namespace datafile
+} // namespace datafile

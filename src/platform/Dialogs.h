@@ -18,9 +18,13 @@ enum Flags : int {
 };
 /// What a message box returns.
 enum Result : int { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
-inline int buttons(int flags) { return flags & 15; }
-inline int icon(int flags) { return flags & 0x70; }
-}  // namespace msg
+inline int buttons(int flags) {
+    return flags & 15;
+}
+inline int icon(int flags) {
+    return flags & 0x70;
+}
+} // namespace msg
 
 /// The modal dialogs a screen asks of the desktop: message box, input box, open-file dialog.
 /// The program title stands in for an empty message title.
@@ -28,11 +32,13 @@ class Dialogs {
   public:
     virtual ~Dialogs() = default;
     /// Shows text with the icon and buttons of flags (msg::Flags summed); returns msg::Result.
-    virtual int message(const QString& text, int flags = msg::OkOnly, const QString& title = {}) = 0;
+    virtual int message(const QString& text, int flags = msg::OkOnly,
+                        const QString& title = {}) = 0;
     /// Asks for a line of text; empty when cancelled.
     virtual QString input(const QString& prompt, const QString& title = {}) = 0;
     /// Asks for a file to open; empty when cancelled. filter as "Spelling files (*.spl)".
-    virtual QString openFile(const QString& filter, const QString& title, const QString& folder) = 0;
+    virtual QString openFile(const QString& filter, const QString& title,
+                             const QString& folder) = 0;
 };
 
 /// The program's title, used for captions and as the default message title.

@@ -79,8 +79,8 @@ struct EspeakSynthesizer::Engine {
         rendering.stop = &stop;
         rendering.most = std::size_t(rate) * kMostSeconds;
         const espeak_ng_STATUS status =
-            espeak_ng_Synthesize(utf8.constData(), std::size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
-                                 espeakCHARS_UTF8, nullptr, &rendering);
+            espeak_ng_Synthesize(utf8.constData(), std::size_t(utf8.size()) + 1, 0, POS_CHARACTER,
+                                 0, espeakCHARS_UTF8, nullptr, &rendering);
         if (status != ENS_OK || stop.load() || rendering.samples.empty())
             return std::nullopt;
         WaveSound sound;

@@ -37,7 +37,7 @@ class Probe : public QObject {
   private:
     bool done_ = false;
 };
-}  // namespace
+} // namespace
 
 void installFirstPaintProbe(QApplication& app) {
     if (qEnvironmentVariableIsSet("TW_FIRST_PAINT_PROBE"))

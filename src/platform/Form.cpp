@@ -15,7 +15,7 @@ namespace {
 // Caption and borders that the design size includes on a framed window, in pixels.
 constexpr int kFrameWidth = 6;
 constexpr int kFrameHeight = 25;
-}  // namespace
+} // namespace
 
 Form::Form(const QString& name, int designWidth, int designHeight, Style style, QWidget* parent)
     : QDialog(parent), style_(style), design_(designWidth, designHeight) {
@@ -90,8 +90,12 @@ void Form::moveControl(QWidget* control, const QRect& twips) {
         }
 }
 
-int Form::toPixelsX(double twips) const { return int(std::lround(twips * sx_ / kTwipsPerPixel)); }
-int Form::toPixelsY(double twips) const { return int(std::lround(twips * sy_ / kTwipsPerPixel)); }
+int Form::toPixelsX(double twips) const {
+    return int(std::lround(twips * sx_ / kTwipsPerPixel));
+}
+int Form::toPixelsY(double twips) const {
+    return int(std::lround(twips * sy_ / kTwipsPerPixel));
+}
 
 void Form::applyTo(Design& d) {
     if (!d.widget)
@@ -109,8 +113,8 @@ void Form::applyTo(Design& d) {
     }
     if (auto* box = qobject_cast<QCheckBox*>(d.widget.data())) {
         // The style's tick box does not grow with the font: size it with the form.
-        const int side = std::clamp(int(std::lround(13 * fontFactor_)), 13,
-                                    std::max(13, box->height()));
+        const int side =
+            std::clamp(int(std::lround(13 * fontFactor_)), 13, std::max(13, box->height()));
         box->setStyleSheet(
             QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(side));
     }

@@ -21,12 +21,13 @@ class Form : public QDialog {
     Q_OBJECT
   public:
     struct Style {
-        bool frameless = false;    ///< no caption or border (the title screen)
-        bool closeBox = true;      ///< the caption has a close box
-        bool taskbarEntry = true;  ///< false: a tool window without taskbar entry
+        bool frameless = false;   ///< no caption or border (the title screen)
+        bool closeBox = true;     ///< the caption has a close box
+        bool taskbarEntry = true; ///< false: a tool window without taskbar entry
     };
     /// name: the form name (objectName); design size in twips, frame included.
-    Form(const QString& name, int designWidth, int designHeight, Style style, QWidget* parent = nullptr);
+    Form(const QString& name, int designWidth, int designHeight, Style style,
+         QWidget* parent = nullptr);
     ~Form() override;
 
     /// The area that holds the controls, below the menu bar.

@@ -5,7 +5,7 @@
 
 InstanceLock::InstanceLock(const QString& folder)
     : lock_(QDir(folder).filePath(QStringLiteral(".tarnwick-running.lock"))) {
-    lock_.setStaleLockTime(0);  // only a dead owner makes the lock stale, never its age
+    lock_.setStaleLockTime(0); // only a dead owner makes the lock stale, never its age
 }
 
 bool InstanceLock::acquire() {

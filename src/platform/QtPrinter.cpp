@@ -87,8 +87,7 @@ void QtPrinter::drawImage(const QImage& image, const QRectF& box) {
         pendingPage_ = false;
     }
     const double k = pixelsPerCm();
-    painter_->drawImage(QRectF(box.x() * k, box.y() * k, box.width() * k, box.height() * k),
-                        image);
+    painter_->drawImage(QRectF(box.x() * k, box.y() * k, box.width() * k, box.height() * k), image);
     pageUsed_ = true;
 }
 

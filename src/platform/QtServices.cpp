@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <QUrl>
 
-QString programTitle() { return QStringLiteral("Tarnwick's Spelling and Word Games v3.2"); }
+QString programTitle() {
+    return QStringLiteral("Tarnwick's Spelling and Word Games v3.2");
+}
 
 int QtDialogs::message(const QString& text, int flags, const QString& title) {
     QMessageBox box;
@@ -21,25 +23,42 @@ int QtDialogs::message(const QString& text, int flags, const QString& title) {
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (msg::icon(flags)) {
-    case msg::Stop: box.setIcon(QMessageBox::Critical); break;
-    case msg::Question: box.setIcon(QMessageBox::Question); break;
-    case msg::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case msg::Information: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case msg::Stop:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case msg::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case msg::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case msg::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
     }
     switch (msg::buttons(flags)) {
     case msg::OkCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
-    case msg::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    default: box.setStandardButtons(QMessageBox::Ok); box.setEscapeButton(QMessageBox::Ok);
+    case msg::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
     }
     switch (box.exec()) {
-    case QMessageBox::Cancel: return msg::Cancel;
-    case QMessageBox::Yes: return msg::Yes;
-    case QMessageBox::No: return msg::No;
-    default: return msg::Ok;
+    case QMessageBox::Cancel:
+        return msg::Cancel;
+    case QMessageBox::Yes:
+        return msg::Yes;
+    case QMessageBox::No:
+        return msg::No;
+    default:
+        return msg::Ok;
     }
 }
 
@@ -75,7 +94,7 @@ class QtTimer : public Timer {
   private:
     void fire() {
         if (busy_)
-            return;  // the previous tick is still running (it let events run or paused)
+            return; // the previous tick is still running (it let events run or paused)
         // The tick may destroy this timer (it closed the screen that owns it): hold on to
         // the callback and the liveness flag so neither dies while the tick still runs.
         const auto alive = alive_;
@@ -91,7 +110,7 @@ class QtTimer : public Timer {
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<Timer> QtClock::timer(int intervalMs, std::function<void()> tick) {
     return std::make_unique<QtTimer>(intervalMs, std::move(tick));
@@ -118,9 +137,13 @@ bool QtDesktop::openUrl(const QString& url) {
     return isWebAddress(url) && QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
 }
 
-void QtDesktop::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtDesktop::processEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
-void QtDesktop::beep() { QApplication::beep(); }
+void QtDesktop::beep() {
+    QApplication::beep();
+}
 
 void QtDesktop::endProgram() {
     QApplication::closeAllWindows();

@@ -23,7 +23,9 @@ class SpeechSynthesizer {
 class NoSpeech : public SpeechSynthesizer {
   public:
     bool available() const override { return false; }
-    QString problem() const override { return QStringLiteral("This program was set up without speech."); }
+    QString problem() const override {
+        return QStringLiteral("This program was set up without speech.");
+    }
     bool say(const QString&, const QString&, bool) override { return false; }
 };
 

@@ -6,9 +6,9 @@
 #include "Controls.h"
 #include "DataFile.h"
 #include "DeviceCheck.h"
+#include "ForeignCharsPanel.h"
 #include "Scale.h"
 #include "Services.h"
-#include "ForeignCharsPanel.h"
 #include "WaveAudioInterpreter.h"
 #include "WordRules.h"
 

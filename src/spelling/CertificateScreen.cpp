@@ -18,7 +18,7 @@ constexpr int kOkSlot = 3;
 constexpr int kPrintSlot = 6;
 constexpr double kTwipsPerCm = 567.0;
 constexpr int kOkLeft = 3068, kOkWidth = 1200, kButtonTop = 2850, kButtonHeight = 450;
-}  // namespace
+} // namespace
 
 CertificateScreen::CertificateScreen(AppState& state, Services& services, SoundPlayer& sound,
                                      QWidget* parent)
@@ -54,8 +54,8 @@ CertificateScreen::CertificateScreen(AppState& state, Services& services, SoundP
 
     ok_ = place(new PictureBox, QStringLiteral("Picture5(3)"), kOkLeft, kButtonTop, kOkWidth,
                 kButtonHeight);
-    print_ = place(new PictureBox, QStringLiteral("Picture5(6)"), 1020, kButtonTop, 2000,
-                   kButtonHeight);
+    print_ =
+        place(new PictureBox, QStringLiteral("Picture5(6)"), 1020, kButtonTop, 2000, kButtonHeight);
     for (PictureBox* box : {ok_, print_}) {
         setDesignFont(box, QStringLiteral("Arial"), 9.75, true);
         box->setBackColour(QColor(192, 192, 192));
@@ -71,13 +71,12 @@ CertificateScreen::CertificateScreen(AppState& state, Services& services, SoundP
     printing_->hide();
 
     connectPictureButton(state_, services_.desktop, kOkSlot, ok_, [this] { okClicked(); });
-    connectPictureButton(state_, services_.desktop, kPrintSlot, print_,
-                         [this] { printClicked(); });
+    connectPictureButton(state_, services_.desktop, kPrintSlot, print_, [this] { printClicked(); });
 
     // Load, in order.
     state_.leavingScreen = 1;
-    const QString date = QLocale(QLocale::English).toString(services_.clock.now().date(),
-                                                            QStringLiteral("d MMMM"));
+    const QString date =
+        QLocale(QLocale::English).toString(services_.clock.now().date(), QStringLiteral("d MMMM"));
     scaleForm(*this, state_, services_.desktop);
     centreForm(*this, services_.desktop);
     setupButton(state_, kOkSlot, QStringLiteral("OK"), 2, QStringLiteral("center"),
@@ -186,8 +185,8 @@ void CertificateScreen::printCertificateImage() {
     // Whole twips, as the page is laid out.
     width = std::round(width * kTwipsPerCm) / kTwipsPerCm;
     height = std::round(height * kTwipsPerCm) / kTwipsPerCm;
-    printer.drawImage(picture, QRectF((pageWidth - width) / 2, printer.pageHeight() / 40, width,
-                                      height));
+    printer.drawImage(picture,
+                      QRectF((pageWidth - width) / 2, printer.pageHeight() / 40, width, height));
     if (!printer.end())
         printError();
 }

@@ -39,8 +39,8 @@ class CertificateScreen : public Form {
     AppState& state_;
     Services& services_;
     SoundPlayer& sound_;
-    Label* date_ = nullptr;      // Label4
-    Label* printing_ = nullptr;  // Label22
+    Label* date_ = nullptr;     // Label4
+    Label* printing_ = nullptr; // Label22
     PictureBox* ok_ = nullptr;
     PictureBox* print_ = nullptr;
     bool fanfarePlayed_ = false;

@@ -24,7 +24,7 @@ constexpr int kOkSlot = 3;
 constexpr int kLookAgainSlot = 5;
 
 constexpr int kIconLeft = 6900, kIconTop = 4890, kIconSize = 480;
-constexpr int kIconShift = 30;  // twips the icon moves while the button is held
+constexpr int kIconShift = 30; // twips the icon moves while the button is held
 constexpr int kPictureSize = 1000;
 constexpr int kBarLeft = 2400, kBarTop = 6210, kBarWidth = 4800, kBarHeight = 330;
 
@@ -34,7 +34,7 @@ void styleButton(Form& form, PictureBox* box) {
     box->setForeColour(bgr(0x00800080));
     box->setFocusPolicy(Qt::StrongFocus);
 }
-}  // namespace
+} // namespace
 
 ExerciseScreen::ExerciseScreen(AppState& state, Services& services, SoundPlayer& sound,
                                Shell& shell, QWidget* spellingScreen)
@@ -74,7 +74,8 @@ ExerciseScreen::ExerciseScreen(AppState& state, Services& services, SoundPlayer&
 
     ready_ = place(new PictureBox, QStringLiteral("Command1"), 6450, 3000, 1500, 495);
     styleButton(*this, ready_);
-    ready_->setProperty("tag", QStringLiteral(" Click here when you are ready to spell the word. "));
+    ready_->setProperty("tag",
+                        QStringLiteral(" Click here when you are ready to spell the word. "));
 
     answer_ = place(new QLineEdit, QStringLiteral("Text1"), 4800, SpellingExercise::kAnswerTop,
                     2000, SpellingExercise::kAnswerHeight);
@@ -86,8 +87,9 @@ ExerciseScreen::ExerciseScreen(AppState& state, Services& services, SoundPlayer&
     ok_ = place(new PictureBox, QStringLiteral("Picture5(2)"), 7085, SpellingExercise::kAnswerTop,
                 SpellingExercise::kOkWidth, SpellingExercise::kAnswerHeight);
     styleButton(*this, ok_);
-    ok_->setProperty("tag",
-                     QStringLiteral(" Click here when you have finished your answer, or press 'Enter'. "));
+    ok_->setProperty(
+        "tag",
+        QStringLiteral(" Click here when you have finished your answer, or press 'Enter'. "));
 
     pen_ = place(new Image, QStringLiteral("Image2"), 3960, 3480, 720, 720);
     pen_->setPicture(QStringLiteral(":/pictures/exercise-pen.svg"));
@@ -95,8 +97,8 @@ ExerciseScreen::ExerciseScreen(AppState& state, Services& services, SoundPlayer&
     lookAgain_ = place(new PictureBox, QStringLiteral("giveup(0)"), 6780, 4800, 1800, 660);
     styleButton(*this, lookAgain_);
     lookAgain_->setProperty("tag", QStringLiteral("Another chance to see and/or hear the word."));
-    lookIcon_ = place(new Image, QStringLiteral("Picture3"), kIconLeft, kIconTop, kIconSize,
-                      kIconSize);
+    lookIcon_ =
+        place(new Image, QStringLiteral("Picture3"), kIconLeft, kIconTop, kIconSize, kIconSize);
     lookIcon_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     feedback_ = place(new Label, QStringLiteral("Label1"), 2700, 4500, 3900, 600);
@@ -118,8 +120,8 @@ ExerciseScreen::ExerciseScreen(AppState& state, Services& services, SoundPlayer&
     done->setAlignment(Qt::AlignCenter);
     setDesignFont(done, QStringLiteral("Arial"), 9.75, true);
     setColours(done, {}, QColor(0, 0, 128));
-    progressFrame_ = place(new Label, QStringLiteral("Picture4"), kBarLeft, kBarTop, kBarWidth,
-                           kBarHeight);
+    progressFrame_ =
+        place(new Label, QStringLiteral("Picture4"), kBarLeft, kBarTop, kBarWidth, kBarHeight);
     setColours(progressFrame_, Qt::white);
     progressFrame_->setAutoFillBackground(true);
     progressBar_ = place(new Label, QStringLiteral("label12"), kBarLeft + 30, kBarTop + 30, 0,
@@ -167,8 +169,8 @@ ExerciseScreen::ExerciseScreen(AppState& state, Services& services, SoundPlayer&
         state_, services_.desktop, kLookAgainSlot, lookAgain_, [this] { exercise_->replayWord(); },
         [this] {
             lookAgainHeld_ = true;
-            moveControl(lookIcon_, QRect(kIconLeft + kIconShift, kIconTop + kIconShift, kIconSize,
-                                         kIconSize));
+            moveControl(lookIcon_,
+                        QRect(kIconLeft + kIconShift, kIconTop + kIconShift, kIconSize, kIconSize));
         });
     connect(lookAgain_, &PictureBox::mouseReleased, this, [this] {
         if (!lookAgainHeld_)
@@ -276,8 +278,8 @@ void ExerciseScreen::render() {
     wrong_->raise();
 
     progressBar_->setVisible(v.progressVisible);
-    moveControl(progressBar_, QRect(kBarLeft + 30, kBarTop + 30, int(kBarWidth * v.progress),
-                                    kBarHeight - 60));
+    moveControl(progressBar_,
+                QRect(kBarLeft + 30, kBarTop + 30, int(kBarWidth * v.progress), kBarHeight - 60));
 
     fileMenu_->menuAction()->setVisible(v.fileMenuVisible);
     fileMenu_->setEnabled(v.fileMenuEnabled);
@@ -302,10 +304,9 @@ bool ExerciseScreen::eventFilter(QObject* watched, QEvent* event) {
             if (state_.exerciseMode == 0) {
                 // Control keys (Backspace, Enter, Tab...) do nothing while letters are checked.
                 const QString text = key->text();
-                const bool control =
-                    key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab ||
-                    key->key() == Qt::Key_Backtab || enter ||
-                    (!text.isEmpty() && text.at(0).unicode() < 20);
+                const bool control = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab ||
+                                     key->key() == Qt::Key_Backtab || enter ||
+                                     (!text.isEmpty() && text.at(0).unicode() < 20);
                 if (control)
                     return true;
                 exercise_->keyTyped();

@@ -62,22 +62,22 @@ class ExerciseScreen : public Form {
     SpellingExercise* exercise_ = nullptr;
     std::function<void(QLineEdit*)> openSpecial_;
 
-    Label* title_ = nullptr;     // Label2
-    Label* prompt_ = nullptr;    // Label3
-    Label* word_ = nullptr;      // Label4
-    Label* spellIt_ = nullptr;   // Number2
-    Label* study_ = nullptr;     // Label5
-    Label* feedback_ = nullptr;  // Label1
+    Label* title_ = nullptr;    // Label2
+    Label* prompt_ = nullptr;   // Label3
+    Label* word_ = nullptr;     // Label4
+    Label* spellIt_ = nullptr;  // Number2
+    Label* study_ = nullptr;    // Label5
+    Label* feedback_ = nullptr; // Label1
     QLineEdit* answer_ = nullptr;
     PictureBox* ok_ = nullptr;
     PictureBox* ready_ = nullptr;
     PictureBox* lookAgain_ = nullptr;
-    Image* lookIcon_ = nullptr;  // Picture3
-    Image* pen_ = nullptr;       // Image2
-    Image* right_ = nullptr;     // Picture1
-    Image* wrong_ = nullptr;     // Picture2
-    Label* progressFrame_ = nullptr;  // Picture4
-    Label* progressBar_ = nullptr;    // label12
+    Image* lookIcon_ = nullptr;      // Picture3
+    Image* pen_ = nullptr;           // Image2
+    Image* right_ = nullptr;         // Picture1
+    Image* wrong_ = nullptr;         // Picture2
+    Label* progressFrame_ = nullptr; // Picture4
+    Label* progressBar_ = nullptr;   // label12
     PopupHelp* popup_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QAction* spellingMenu_ = nullptr;

@@ -11,9 +11,9 @@ struct ImportedWords {
     static constexpr int kMaxWords = 200;
     static constexpr qint64 kMaxBytes = 30200; ///< larger files are refused before reading
 
-    int count = 0;         ///< the count line by the leading-number rule, cut to 0..200
-    QStringList words;     ///< the usable words in file order, trimmed
-    bool complete = true;  ///< false: the file ended before its count
+    int count = 0;        ///< the count line by the leading-number rule, cut to 0..200
+    QStringList words;    ///< the usable words in file order, trimmed
+    bool complete = true; ///< false: the file ended before its count
 };
 
 /// Reads a spelling file's bytes. A word that is empty after trimming, or holds a character a

@@ -22,7 +22,7 @@ void makeRoom(QStringList& names) {
         names.resize(51);
 }
 
-}  // namespace
+} // namespace
 
 NamesRegistry::NamesRegistry(AppState& state, Services& services)
     : state_(state), services_(services) {}
@@ -156,8 +156,7 @@ bool NamesRegistry::createListFiles(const QString& name) {
         forPeople() ? QStringList{name + QStringLiteral(".spl"), name + QStringLiteral(".old")}
                     : QStringList{name + QStringLiteral(".wor")};
     for (const QString& file : files) {
-        if (!isPathName(name) ||
-            !datafile::writeFile(state_.programFolder, file, empty)) {
+        if (!isPathName(name) || !datafile::writeFile(state_.programFolder, file, empty)) {
             services_.dialogs.message(QStringLiteral("Disk error. Cannot create word file(s)."),
                                       msg::Exclamation);
             return false;

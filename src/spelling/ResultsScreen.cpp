@@ -20,8 +20,10 @@ constexpr int kSingleWordSlot = 401;
 constexpr int kLongWord = 14;
 const QString kNewLine = QStringLiteral("\r\n");
 
-QString errorPrinting() { return QStringLiteral("Error printing spelling list."); }
-}  // namespace
+QString errorPrinting() {
+    return QStringLiteral("Error printing spelling list.");
+}
+} // namespace
 
 QStringList wrongWordLines(const AppState& state) {
     const bool learning = state.exerciseMode == 0;
@@ -42,8 +44,8 @@ QStringList wrongWordLines(const AppState& state) {
     return lines;
 }
 
-ResultsScreen::ResultsScreen(AppState& state, Services& services, SoundPlayer& sound,
-                             Shell& shell, QWidget* spellingScreen)
+ResultsScreen::ResultsScreen(AppState& state, Services& services, SoundPlayer& sound, Shell& shell,
+                             QWidget* spellingScreen)
     : Form(QStringLiteral("displaywrong"), 5820, 5805,
            Style{.frameless = false, .closeBox = false, .taskbarEntry = false}, spellingScreen),
       state_(state), services_(services), sound_(sound), shell_(shell),
@@ -163,9 +165,10 @@ ResultsScreen::ResultsScreen(AppState& state, Services& services, SoundPlayer& s
     const QRect b = designRect(below);
     moveTo(list_, int(b.top() + 1.3 * b.height()), int(designRect(list_).height() * 1.2));
     moveTo(note, designRect(list_).top() - designRect(note).height());
-    below->setText(QStringLiteral("You got  ") +
-                   QString::number(SpellingExercise::percentRight(state_.runSize, state_.wrongCount)) +
-                   QStringLiteral("%  of your spellings right - these are the ones you got wrong:"));
+    below->setText(
+        QStringLiteral("You got  ") +
+        QString::number(SpellingExercise::percentRight(state_.runSize, state_.wrongCount)) +
+        QStringLiteral("%  of your spellings right - these are the ones you got wrong:"));
 }
 
 void ResultsScreen::showEvent(QShowEvent* event) {
@@ -234,8 +237,8 @@ void ResultsScreen::printWrongList() {
                  QStringLiteral("Tarnwick's Spelling and Word Games  -  ") + state_.currentName, 2);
     printer.setFontSize(normal);
     printer.printLine(QString());
-    const QString date = QLocale(QLocale::English).toString(services_.clock.now().date(),
-                                                            QStringLiteral("d MMMM yyyy"));
+    const QString date = QLocale(QLocale::English)
+                             .toString(services_.clock.now().date(), QStringLiteral("d MMMM yyyy"));
     printAligned(printer,
                  (state_.exerciseMode == 2 ? QStringLiteral("Spelling Test on  ")
                                            : QStringLiteral("Spelling Practice on  ")) +

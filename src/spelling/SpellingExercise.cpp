@@ -22,7 +22,7 @@ BoxSize answerBoxFor(int length) {
         return {4400, 2800};
     return {3800, 4000};
 }
-}  // namespace
+} // namespace
 
 SpellingExercise::SpellingExercise(AppState& state, Services& services, SoundPlayer& sound,
                                    QObject* parent)
@@ -37,12 +37,20 @@ SpellingExercise::SpellingExercise(AppState& state, Services& services, SoundPla
     resultsTimer_ = services_.clock.timer(300, [this] { resultsTick(); });
 }
 
-SpellingExercise::~SpellingExercise() { *alive_ = false; }
+SpellingExercise::~SpellingExercise() {
+    *alive_ = false;
+}
 
-bool SpellingExercise::isTest() const { return state_.exerciseMode == 2; }
-bool SpellingExercise::isLearning() const { return state_.exerciseMode == 0; }
+bool SpellingExercise::isTest() const {
+    return state_.exerciseMode == 2;
+}
+bool SpellingExercise::isLearning() const {
+    return state_.exerciseMode == 0;
+}
 
-QString SpellingExercise::currentWord() const { return state_.spellings.value(state_.wordIndex); }
+QString SpellingExercise::currentWord() const {
+    return state_.spellings.value(state_.wordIndex);
+}
 
 int SpellingExercise::percentRight(int runSize, int wrongCount) {
     if (runSize <= 0)
@@ -223,7 +231,9 @@ void SpellingExercise::readyClicked() {
     changed();
 }
 
-void SpellingExercise::keyTyped() { state_.letterErrorShown = 0; }
+void SpellingExercise::keyTyped() {
+    state_.letterErrorShown = 0;
+}
 
 void SpellingExercise::appendCharacter(QChar c) {
     if (!running_ || !view_.answerEnabled || view_.answerLocked)
@@ -268,8 +278,8 @@ void SpellingExercise::checkLetters() {
         state_.caseSensitive == 1 ? Qt::CaseSensitive : Qt::CaseInsensitive;
     const QString typed = view_.answer;
     const QString target = currentWord();
-    const bool allRight =
-        typed.size() <= target.size() && QStringView(target).left(typed.size()).compare(typed, cs) == 0;
+    const bool allRight = typed.size() <= target.size() &&
+                          QStringView(target).left(typed.size()).compare(typed, cs) == 0;
     if (allRight) {
         state_.letterErrorShown = 0;
         sound_.playRightAsync();

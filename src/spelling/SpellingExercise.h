@@ -17,20 +17,20 @@ class Timer;
 struct ExerciseView {
     enum class Focus { None, Answer, Ready, Ok };
 
-    QString title;                ///< Label2
-    QString prompt;               ///< Label3: "Here is your word" / "Here is your phrase"
+    QString title;  ///< Label2
+    QString prompt; ///< Label3: "Here is your word" / "Here is your phrase"
     bool promptVisible = false;
-    QString word;                 ///< Label4: the word while it is shown, else empty
-    double wordPoints = 20;       ///< Label4's design font size
-    bool spellIt = false;         ///< Number2 "Now spell it!"
-    QString study;                ///< Label5 (learning): "Click here when you are ready :"
-    QString feedback;             ///< Label1: "good!" or "try again!"
+    QString word;           ///< Label4: the word while it is shown, else empty
+    double wordPoints = 20; ///< Label4's design font size
+    bool spellIt = false;   ///< Number2 "Now spell it!"
+    QString study;          ///< Label5 (learning): "Click here when you are ready :"
+    QString feedback;       ///< Label1: "good!" or "try again!"
     bool feedbackVisible = false;
-    QString answer;               ///< Text1's text
+    QString answer; ///< Text1's text
     bool answerVisible = false;
     bool answerEnabled = false;
-    bool answerLocked = false;    ///< the whole word is right: no more input until judged
-    bool answerPurple = false;    ///< a refused letter is showing
+    bool answerLocked = false; ///< the whole word is right: no more input until judged
+    bool answerPurple = false; ///< a refused letter is showing
     int answerLeft = 4800;
     int answerWidth = 2000;
     bool okVisible = false;
@@ -42,7 +42,7 @@ struct ExerciseView {
     bool wrongPictureVisible = false;
     QPointF wrongPicture;
     bool progressVisible = false;
-    double progress = 0;          ///< share of the progress frame the bar fills, 0..0.98
+    double progress = 0; ///< share of the progress frame the bar fills, 0..0.98
     bool fileMenuVisible = true;
     bool fileMenuEnabled = false;
     bool specialMenuVisible = false;
@@ -141,9 +141,9 @@ class SpellingExercise : public QObject {
     bool running_ = false;
     int startTicks_ = 0;
     int feedbackTicks_ = 0;
-    std::unique_ptr<Timer> startTimer_;     ///< Timer1, 100 ms
-    std::unique_ptr<Timer> feedbackTimer_;  ///< Timer2, 180 ms
-    std::unique_ptr<Timer> resultsTimer_;   ///< Timer3, 300 ms
+    std::unique_ptr<Timer> startTimer_;    ///< Timer1, 100 ms
+    std::unique_ptr<Timer> feedbackTimer_; ///< Timer2, 180 ms
+    std::unique_ptr<Timer> resultsTimer_;  ///< Timer3, 300 ms
     /// Shared with sequences suspended in a wait: false once the run has stopped.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(false);
 };

@@ -55,7 +55,7 @@ void makeRoom(QStringList& spellings) {
         spellings.resize(402);
 }
 
-}  // namespace
+} // namespace
 
 SpellingList::SpellingList(AppState& state, Services& services, WordSoundLookup& lookup)
     : state_(state), services_(services), lookup_(lookup) {}

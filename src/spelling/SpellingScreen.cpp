@@ -19,8 +19,8 @@
 #include "Shell.h"
 #include "SoundPlayer.h"
 #include "SoundRecorder.h"
-#include "SpellingPrint.h"
 #include "SpeechSetting.h"
+#include "SpellingPrint.h"
 
 #include <QAction>
 #include <QApplication>
@@ -702,15 +702,13 @@ void SpellingScreen::returnToMainMenu() {
 }
 
 void SpellingScreen::exitCommand() {
-    if (state_.leavingScreen != 1 &&
-        !confirmQuit(services_.dialogs))
+    if (state_.leavingScreen != 1 && !confirmQuit(services_.dialogs))
         return;
     done(QDialog::Accepted);
 }
 
 bool SpellingScreen::closeRequested() {
-    return state_.leavingScreen == 1 ||
-           confirmQuit(services_.dialogs);
+    return state_.leavingScreen == 1 || confirmQuit(services_.dialogs);
 }
 
 void SpellingScreen::onClosing() {

@@ -55,9 +55,8 @@ void WeeklyListEntry::setBusy(bool on) {
 
 bool WeeklyListEntry::holds(const QString& word) const {
     const QString w = word.trimmed();
-    return std::any_of(words_.begin(), words_.end(), [&](const QString& x) {
-        return x.compare(w, Qt::CaseInsensitive) == 0;
-    });
+    return std::any_of(words_.begin(), words_.end(),
+                       [&](const QString& x) { return x.compare(w, Qt::CaseInsensitive) == 0; });
 }
 
 bool WeeklyListEntry::addWord(const QString& typed) {
@@ -205,8 +204,9 @@ void WeeklyListEntry::readImportFile(const QString& path) {
     const QFileInfo info(path);
     const QString fileFolder = info.absolutePath();
     const std::optional<QByteArray> bytes =
-        info.isFile() ? datafile::readFile(fileFolder, info.fileName(), ImportedWords::kMaxBytes + 1)
-                      : std::nullopt;
+        info.isFile()
+            ? datafile::readFile(fileFolder, info.fileName(), ImportedWords::kMaxBytes + 1)
+            : std::nullopt;
     if (!bytes) {
         showUnableToRead(services_.dialogs);
         return;

@@ -38,8 +38,9 @@ const QColor kGrey = bgr(0x00C0C0C0);
 const QColor kFace(212, 208, 200); ///< the window; the letters' grey stands out on it
 const QColor kLightYellow = bgr(0x00C0FFFF);
 
-
-void setTag(QWidget* control, const QString& text) { control->setProperty("tag", text); }
+void setTag(QWidget* control, const QString& text) {
+    control->setProperty("tag", text);
+}
 
 } // namespace
 
@@ -64,9 +65,9 @@ WeeklyListScreen::WeeklyListScreen(AppState& state, Services& services, Spelling
     setTag(list1_, QStringLiteral("Words in this list will become your child's current spelling "
                                   "list."));
 
-    auto* label2 = place(new Label(QStringLiteral("Input Weekly Spellings for ") +
-                                   state_.currentName),
-                         QStringLiteral("Label2"), 3210, 210, 3105, 585);
+    auto* label2 =
+        place(new Label(QStringLiteral("Input Weekly Spellings for ") + state_.currentName),
+              QStringLiteral("Label2"), 3210, 210, 3105, 585);
     label2->setAlignment(Qt::AlignCenter);
     label2->setWordWrap(true);
     setDesignFont(label2, arial, 11.25, true, true);
@@ -86,20 +87,20 @@ WeeklyListScreen::WeeklyListScreen(AppState& state, Services& services, Spelling
                                   "List'. You will be prompted to record a sound."));
     onEnterKey(text1_, [this] { addCommand(); });
 
-    auto* label4 = place(new Label(QStringLiteral("< < < <")), QStringLiteral("Label4"), 3000,
-                         2340, 1000, 285);
+    auto* label4 = place(new Label(QStringLiteral("< < < <")), QStringLiteral("Label4"), 3000, 2340,
+                         1000, 285);
     setDesignFont(label4, arial, 9.75, true);
     setColours(label4, {}, QColor(255, 0, 0));
-    auto* add = button(QStringLiteral("Add to Current List"), QStringLiteral("Command2"), 4050,
-                       2310, 2115);
+    auto* add =
+        button(QStringLiteral("Add to Current List"), QStringLiteral("Command2"), 4050, 2310, 2115);
     auto* label1 = place(new Label(QStringLiteral("When you have completed entering words, click "
                                                   "the save and exit button.")),
                          QStringLiteral("Label1"), 3120, 2730, 3255, 480);
     label1->setWordWrap(true);
     setDesignFont(label1, arial, 8.25, true);
 
-    auto* importHelp = button(QStringLiteral("Import Help"), QStringLiteral("Command9"), 3270,
-                              3330, 1245);
+    auto* importHelp =
+        button(QStringLiteral("Import Help"), QStringLiteral("Command9"), 3270, 3330, 1245);
     auto* import = button(QStringLiteral("Import Spelling List"), QStringLiteral("Command8"), 4620,
                           3330, 1815);
     setTag(import, QStringLiteral("Click here to import a spelling list downloaded from the web. "
@@ -109,8 +110,8 @@ WeeklyListScreen::WeeklyListScreen(AppState& state, Services& services, Spelling
                          3780, 1620, 255);
     label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setDesignFont(label9, arial, 8.25, true);
-    special_ = button(QStringLiteral("Special  Characters"), QStringLiteral("Command6"), 3960,
-                      4140, 1815);
+    special_ =
+        button(QStringLiteral("Special  Characters"), QStringLiteral("Command6"), 3960, 4140, 1815);
     special_->hide();
 
     auto* remove = button(QStringLiteral("Delete Selected Items"), QStringLiteral("Command3"), 120,
@@ -143,8 +144,8 @@ WeeklyListScreen::WeeklyListScreen(AppState& state, Services& services, Spelling
     panel_ = new ForeignCharsPanel(*this, QPoint(480, 4965), 10, QSize(420, 465));
     panel_->setColours(kGrey, kLightYellow);
     panel_->setTextBox(text1_);
-    auto* caseButton = button(QStringLiteral("Upper Case"), QStringLiteral("Command7"), 5100, 5160,
-                              1215);
+    auto* caseButton =
+        button(QStringLiteral("Upper Case"), QStringLiteral("Command7"), 5100, 5160, 1215);
     panel_->attachCaseButton(caseButton);
     auto* label8 = place(new Label(QStringLiteral("Click on the character you require.")),
                          QStringLiteral("Label8"), 660, 5760, 4200, 255);
@@ -200,7 +201,9 @@ WeeklyListScreen::WeeklyListScreen(AppState& state, Services& services, Spelling
     move(x(), services_.desktop.displaySize().height() / 15);
 }
 
-WeeklyListScreen::~WeeklyListScreen() { finish(); }
+WeeklyListScreen::~WeeklyListScreen() {
+    finish();
+}
 
 QPushButton* WeeklyListScreen::button(const QString& caption, const QString& name, int left,
                                       int top, int width) {
@@ -340,7 +343,9 @@ void WeeklyListScreen::finish() {
     state_.popupHelpOn = on;
 }
 
-void WeeklyListScreen::onClosing() { finish(); }
+void WeeklyListScreen::onClosing() {
+    finish();
+}
 
 bool startWeeklyList(AppState& state, Services& services, SoundPlayer& sound, Shell& shell,
                      QWidget* parent) {

@@ -10,16 +10,18 @@
 namespace {
 const QString kFile = QStringLiteral("q.dat");
 
-bool blank(const QString& s) { return s.trimmed().isEmpty(); }
-}  // namespace
+bool blank(const QString& s) {
+    return s.trimmed().isEmpty();
+}
+} // namespace
 
 bool Misspelling::usable() const {
     return std::none_of(fields.cbegin(), fields.cend(), blank);
 }
 
 int MisspellingsTable::usableCount() const {
-    return int(std::count_if(rows.cbegin(), rows.cend(),
-                             [](const Misspelling& m) { return m.usable(); }));
+    return int(
+        std::count_if(rows.cbegin(), rows.cend(), [](const Misspelling& m) { return m.usable(); }));
 }
 
 QStringList MisspellingsTable::words() const {

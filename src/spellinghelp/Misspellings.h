@@ -22,7 +22,7 @@ struct Misspelling {
 /// The records of q.dat in file order, and whether the whole file could be read.
 struct MisspellingsTable {
     QVector<Misspelling> rows;
-    bool readFailed = false;  ///< missing, unreadable, empty or cut short: the rows read stay
+    bool readFailed = false; ///< missing, unreadable, empty or cut short: the rows read stay
     int usableCount() const;
     /// The correct spellings, one per record that has one, in file order.
     QStringList words() const;

@@ -11,7 +11,7 @@ namespace {
 const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
-}  // namespace
+} // namespace
 
 MisspellingsQuiz::MisspellingsQuiz(AppState& state, Services& services, SoundPlayer& sound,
                                    QObject* parent)
@@ -23,7 +23,7 @@ MisspellingsQuiz::~MisspellingsQuiz() = default;
 bool MisspellingsQuiz::begin() {
     tries_ = wrong_ = 0;
     state_.wordDone = 0;
-    state_.activity = 1;  // right answers sound "r", not a cheer
+    state_.activity = 1; // right answers sound "r", not a cheer
     const MisspellingsTable table = loadMisspellings(state_.programFolder, services_.dialogs);
     unasked_.clear();
     for (const Misspelling& m : table.rows)
@@ -89,7 +89,9 @@ void MisspellingsQuiz::answer(int label) {
     ask();
 }
 
-bool MisspellingsQuiz::ending() const { return timer_->isActive(); }
+bool MisspellingsQuiz::ending() const {
+    return timer_->isActive();
+}
 
 void MisspellingsQuiz::endTick() {
     if (++ticks_ < kEndTicks || stopped_)

@@ -24,7 +24,7 @@ class MisspellingsQuiz : public QObject {
     Q_OBJECT
   public:
     static constexpr int kQuestions = 10;
-    static constexpr int kEndTicks = 5;  ///< ticks of 300 ms before the result
+    static constexpr int kEndTicks = 5; ///< ticks of 300 ms before the result
 
     MisspellingsQuiz(AppState& state, Services& services, SoundPlayer& sound,
                      QObject* parent = nullptr);
@@ -65,7 +65,7 @@ class MisspellingsQuiz : public QObject {
     AppState& state_;
     Services& services_;
     SoundPlayer& sound_;
-    QVector<Misspelling> unasked_;  ///< usable records not asked yet
+    QVector<Misspelling> unasked_; ///< usable records not asked yet
     std::array<QString, 4> labels_;
     std::array<bool, 4> enabled_{};
     QString correct_;

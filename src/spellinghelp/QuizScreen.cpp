@@ -41,13 +41,12 @@ class Shape : public QWidget {
     bool round_;
     QColor colour_;
 };
-}  // namespace
+} // namespace
 
 QuizScreen::QuizScreen(AppState& state, Services& services, QWidget* parent)
     : Form(QStringLiteral("quiz1"), 6975, 3285,
            Style{.frameless = false, .closeBox = true, .taskbarEntry = false}, parent),
-      state_(state), services_(services), sound_(state, services),
-      quiz_(state, services, sound_) {
+      state_(state), services_(services), sound_(state, services), quiz_(state, services, sound_) {
     setWindowTitle(QStringLiteral("Commonly Misspelled Words Quiz"));
     setColours(this, bgr(0x00C0FFC0));
 
@@ -79,8 +78,8 @@ QuizScreen::QuizScreen(AppState& state, Services& services, QWidget* parent)
     auto* triesCaption = place(new Label(QStringLiteral("Number of tries:")),
                                QStringLiteral("Label2"), 240, 2430, 1950, 330);
     tries_ = place(new Label(QStringLiteral("0")), QStringLiteral("Label4"), 2190, 2430, 600, 330);
-    auto* correctCaption =
-        place(new Label(QStringLiteral("Correct:")), QStringLiteral("Label3"), 2940, 2430, 1080, 330);
+    auto* correctCaption = place(new Label(QStringLiteral("Correct:")), QStringLiteral("Label3"),
+                                 2940, 2430, 1080, 330);
     correct_ =
         place(new Label(QStringLiteral("0")), QStringLiteral("Label5"), 4020, 2430, 600, 330);
     for (Label* l : {triesCaption, tries_, correctCaption, correct_}) {

@@ -26,42 +26,124 @@ using RuleGroup = QList<RuleLine>;
 const QList<RuleGroup> k_plural{
     {{QStringLiteral("Making Plurals"), Kind::Line}},
     {{QStringLiteral("Most words simply add an s.   However:"), Kind::Line}},
-    {{QStringLiteral("1. Words ending in -s,-x, sh,-ch, add an -es at the end."), Kind::Line}, {QStringLiteral("So, watch becomes watches, wish becomes wishes, box becomes boxes and so on."), Kind::Line}},
-    {{QStringLiteral("2. If a word ends in -f or fe, the -f or -fe becomes -ve and s is added."), Kind::Line}, {QStringLiteral("So, leaf becomes leaves, life becomes lives and so on."), Kind::Line}, {QStringLiteral("However, there are a few exceptions, including  roofs and chiefs."), Kind::Line}},
-    {{QStringLiteral("3. Most words that end in -o become -oes."), Kind::Line}, {QStringLiteral("So, potato becomes potatoes, echo becomes echoes."), Kind::Line}, {QStringLiteral("However, some words don't fit, such as pianos and banjos."), Kind::Line}},
-    {{QStringLiteral("4. If a word ends in a vowel followed by y,  just add an s."), Kind::Line}, {QStringLiteral("For example, day becomes days and monkey becomes monkeys."), Kind::Line}},
-    {{QStringLiteral("4. For words ending  in a consonent followed by y , the y changes to i, "), Kind::Line}, {QStringLiteral("and -es is added."), Kind::Line}, {QStringLiteral("So, baby becomes babies, party becomes parties and so on."), Kind::Line}},
+    {{QStringLiteral("1. Words ending in -s,-x, sh,-ch, add an -es at the end."), Kind::Line},
+     {QStringLiteral(
+          "So, watch becomes watches, wish becomes wishes, box becomes boxes and so on."),
+      Kind::Line}},
+    {{QStringLiteral("2. If a word ends in -f or fe, the -f or -fe becomes -ve and s is added."),
+      Kind::Line},
+     {QStringLiteral("So, leaf becomes leaves, life becomes lives and so on."), Kind::Line},
+     {QStringLiteral("However, there are a few exceptions, including  roofs and chiefs."),
+      Kind::Line}},
+    {{QStringLiteral("3. Most words that end in -o become -oes."), Kind::Line},
+     {QStringLiteral("So, potato becomes potatoes, echo becomes echoes."), Kind::Line},
+     {QStringLiteral("However, some words don't fit, such as pianos and banjos."), Kind::Line}},
+    {{QStringLiteral("4. If a word ends in a vowel followed by y,  just add an s."), Kind::Line},
+     {QStringLiteral("For example, day becomes days and monkey becomes monkeys."), Kind::Line}},
+    {{QStringLiteral("4. For words ending  in a consonent followed by y , the y changes to i, "),
+      Kind::Line},
+     {QStringLiteral("and -es is added."), Kind::Line},
+     {QStringLiteral("So, baby becomes babies, party becomes parties and so on."), Kind::Line}},
     {{QStringLiteral("6. Some words, like sheep and deer don't change at all ."), Kind::Line}},
-    {{QStringLiteral("7. Some words have special plurals:"), Kind::Line}, {QStringLiteral("Child  Mouse  Goose  Tooth"), Kind::Column}, {QStringLiteral("Children  Mice  Geese  Teeth"), Kind::Column}},
+    {{QStringLiteral("7. Some words have special plurals:"), Kind::Line},
+     {QStringLiteral("Child  Mouse  Goose  Tooth"), Kind::Column},
+     {QStringLiteral("Children  Mice  Geese  Teeth"), Kind::Column}},
 };
 const QList<RuleGroup> k_Prefix{
     {{QStringLiteral("Adding Prefixes to Words"), Kind::Line}},
-    {{QStringLiteral("1. If 'In-' or 'Un-' are used as prefixes, then there is only one 'n' unless "), Kind::Line}, {QStringLiteral("the word itself begins with an 'n'. Both prefixes give an opposite meaning."), Kind::Line}, {QStringLiteral("Examples include inaccurate, incapable, unfasten, unnatural."), Kind::Line}},
-    {{QStringLiteral("2. The prefixes 'Mis-' (done wrongly) and 'Dis-' (giving a word an opposite"), Kind::Line}, {QStringLiteral("meaning), only have one 's' unless the word itself begins with an 's'."), Kind::Line}, {QStringLiteral("Examples: miscount, misspell, disappear, dissimilar"), Kind::Line}},
-    {{QStringLiteral("3. 'Anti-' means against or opposed to and 'Ante' means before."), Kind::Line}, {QStringLiteral("If you know the meaning of the word it will tell you which to use."), Kind::Line}, {QStringLiteral("Examples: antenatal (before birth) and anticlimax (opposite of climax)."), Kind::Line}},
-    {{QStringLiteral("4. Some other  common prefixes and their meanings:"), Kind::Line}, {QStringLiteral("Inter-  Post-   Sub-   Trans-  Pre-   Bi-   Re-   "), Kind::Column}, {QStringLiteral("Between   After     Under      Across    Before     Two/twice  Again"), Kind::Column}, {QStringLiteral("These prefixes do not change their spelling when added to words."), Kind::Line}, {QStringLiteral("Examples: international, submarine, transport, preheat, redial"), Kind::Line}},
+    {{QStringLiteral(
+          "1. If 'In-' or 'Un-' are used as prefixes, then there is only one 'n' unless "),
+      Kind::Line},
+     {QStringLiteral("the word itself begins with an 'n'. Both prefixes give an opposite meaning."),
+      Kind::Line},
+     {QStringLiteral("Examples include inaccurate, incapable, unfasten, unnatural."), Kind::Line}},
+    {{QStringLiteral("2. The prefixes 'Mis-' (done wrongly) and 'Dis-' (giving a word an opposite"),
+      Kind::Line},
+     {QStringLiteral("meaning), only have one 's' unless the word itself begins with an 's'."),
+      Kind::Line},
+     {QStringLiteral("Examples: miscount, misspell, disappear, dissimilar"), Kind::Line}},
+    {{QStringLiteral("3. 'Anti-' means against or opposed to and 'Ante' means before."),
+      Kind::Line},
+     {QStringLiteral("If you know the meaning of the word it will tell you which to use."),
+      Kind::Line},
+     {QStringLiteral("Examples: antenatal (before birth) and anticlimax (opposite of climax)."),
+      Kind::Line}},
+    {{QStringLiteral("4. Some other  common prefixes and their meanings:"), Kind::Line},
+     {QStringLiteral("Inter-  Post-   Sub-   Trans-  Pre-   Bi-   Re-   "), Kind::Column},
+     {QStringLiteral("Between   After     Under      Across    Before     Two/twice  Again"),
+      Kind::Column},
+     {QStringLiteral("These prefixes do not change their spelling when added to words."),
+      Kind::Line},
+     {QStringLiteral("Examples: international, submarine, transport, preheat, redial"),
+      Kind::Line}},
 };
 const QList<RuleGroup> k_suffix{
     {{QStringLiteral("Adding the suffix 'full' to a word."), Kind::Line}},
-    {{QStringLiteral(" 'Full becomes '-ful' when added on to the end of a word."), Kind::Line}, {QStringLiteral("Examples are: careful, beautiful, useful and so on."), Kind::Line}, {QStringLiteral("However, the suffix '-fully' always keeps the two 'l's: carefully, usefully."), Kind::Line}},
-    {{QStringLiteral("Suffixes beginning with a vowel."), Kind::Heading}, {QStringLiteral("When suffixes such as '-er', '-ed', '-ing' are added to a word with a final, silent 'e', the e  is lost., "), Kind::Line}, {QStringLiteral("Examples; hope becomes hoping, bake becomes baker, make becomes making."), Kind::Line}},
-    {{QStringLiteral("If the word ends in a single consonant (not w, x, y) following a single vowel,"), Kind::Line}, {QStringLiteral("then the final letter is doubled when the suffix is added."), Kind::Line}, {QStringLiteral("Examples: pat and patted, fat and fatter, fit and fitting"), Kind::Line}, {QStringLiteral("(only applies to suffixes beginning with vowels!)"), Kind::Line}},
-    {{QStringLiteral("Words ending in -y"), Kind::Heading}, {QStringLiteral("Sometimes the -y  changes to an -i when a suffix is added."), Kind::Line}, {QStringLiteral("The following rules usually work, but there are some exceptions."), Kind::Line}},
-    {{QStringLiteral("If the letter before the -y is a vowel, simply add the suffix, but if it is a consonant, "), Kind::Line}, {QStringLiteral("change the -y to i. Examples: employ, employment; plenty, plentiful."), Kind::Line}},
-    {{QStringLiteral("BUT, if the suffix is -ly always change the y in the word to i; if the suffix "), Kind::Line}, {QStringLiteral("is -ing or -ish then always keeps the y. "), Kind::Line}, {QStringLiteral(" Examples: day, daily; play, playing, baby, babyish"), Kind::Line}},
+    {{QStringLiteral(" 'Full becomes '-ful' when added on to the end of a word."), Kind::Line},
+     {QStringLiteral("Examples are: careful, beautiful, useful and so on."), Kind::Line},
+     {QStringLiteral(
+          "However, the suffix '-fully' always keeps the two 'l's: carefully, usefully."),
+      Kind::Line}},
+    {{QStringLiteral("Suffixes beginning with a vowel."), Kind::Heading},
+     {QStringLiteral("When suffixes such as '-er', '-ed', '-ing' are added to a word with a final, "
+                     "silent 'e', the e  is lost., "),
+      Kind::Line},
+     {QStringLiteral("Examples; hope becomes hoping, bake becomes baker, make becomes making."),
+      Kind::Line}},
+    {{QStringLiteral(
+          "If the word ends in a single consonant (not w, x, y) following a single vowel,"),
+      Kind::Line},
+     {QStringLiteral("then the final letter is doubled when the suffix is added."), Kind::Line},
+     {QStringLiteral("Examples: pat and patted, fat and fatter, fit and fitting"), Kind::Line},
+     {QStringLiteral("(only applies to suffixes beginning with vowels!)"), Kind::Line}},
+    {{QStringLiteral("Words ending in -y"), Kind::Heading},
+     {QStringLiteral("Sometimes the -y  changes to an -i when a suffix is added."), Kind::Line},
+     {QStringLiteral("The following rules usually work, but there are some exceptions."),
+      Kind::Line}},
+    {{QStringLiteral("If the letter before the -y is a vowel, simply add the suffix, but if it is "
+                     "a consonant, "),
+      Kind::Line},
+     {QStringLiteral("change the -y to i. Examples: employ, employment; plenty, plentiful."),
+      Kind::Line}},
+    {{QStringLiteral(
+          "BUT, if the suffix is -ly always change the y in the word to i; if the suffix "),
+      Kind::Line},
+     {QStringLiteral("is -ing or -ish then always keeps the y. "), Kind::Line},
+     {QStringLiteral(" Examples: day, daily; play, playing, baby, babyish"), Kind::Line}},
 };
 const QList<RuleGroup> k_wordenda{
     {{QStringLiteral("Words ending  in -sion"), Kind::Line}},
-    {{QStringLiteral("If the ending of a word sounds like '-zhon' then it really ends in -sion."), Kind::Line}, {QStringLiteral("Some examples are: decision, television, division."), Kind::Line}},
-    {{QStringLiteral("Words ending in  -y"), Kind::Heading}, {QStringLiteral("If the ending of a word sounds like '-i' then it really ends in a y. "), Kind::Line}, {QStringLiteral("Some examples are: frosty, lady, rocky, thirsty, wealthy, immediately."), Kind::Line}},
-    {{QStringLiteral("However, the '-ee' sound at the end of a word (which sounds longer than '-i'), can be spelt '-ee' or '-ea'."), Kind::Line}, {QStringLiteral("Examples are: tree, free, see (but not 'me'), tea, pea"), Kind::Line}},
-    {{QStringLiteral("Words ending -nce"), Kind::Heading}, {QStringLiteral("If a word has an '-ns' sound at the end it is usually spelt with an '-nce'."), Kind::Line}, {QStringLiteral("Some examples are: fence, entrance, confidence, France, bounce."), Kind::Line}, {QStringLiteral("However, there are a few exceptions: sense, dense."), Kind::Line}},
+    {{QStringLiteral("If the ending of a word sounds like '-zhon' then it really ends in -sion."),
+      Kind::Line},
+     {QStringLiteral("Some examples are: decision, television, division."), Kind::Line}},
+    {{QStringLiteral("Words ending in  -y"), Kind::Heading},
+     {QStringLiteral("If the ending of a word sounds like '-i' then it really ends in a y. "),
+      Kind::Line},
+     {QStringLiteral("Some examples are: frosty, lady, rocky, thirsty, wealthy, immediately."),
+      Kind::Line}},
+    {{QStringLiteral("However, the '-ee' sound at the end of a word (which sounds longer than "
+                     "'-i'), can be spelt '-ee' or '-ea'."),
+      Kind::Line},
+     {QStringLiteral("Examples are: tree, free, see (but not 'me'), tea, pea"), Kind::Line}},
+    {{QStringLiteral("Words ending -nce"), Kind::Heading},
+     {QStringLiteral("If a word has an '-ns' sound at the end it is usually spelt with an '-nce'."),
+      Kind::Line},
+     {QStringLiteral("Some examples are: fence, entrance, confidence, France, bounce."),
+      Kind::Line},
+     {QStringLiteral("However, there are a few exceptions: sense, dense."), Kind::Line}},
 };
 const QList<RuleGroup> k_wordendb{
     {{QStringLiteral("Adding 'full' to the end of a word"), Kind::Line}},
-    {{QStringLiteral(" 'Full' becomes '-ful' when added on to the end of a word."), Kind::Line}, {QStringLiteral("Examples are: careful, beautiful, useful and so on."), Kind::Line}},
-    {{QStringLiteral("The endings '-ve' and '-ue'."), Kind::Heading}, {QStringLiteral("Words never end in  '-u' or '-v';  they always become '-ue' and '-ve'."), Kind::Line}, {QStringLiteral("Some examples: give, brave, value, clue."), Kind::Line}},
-    {{QStringLiteral("Words with which end in the '-cul' sound."), Kind::Heading}, {QStringLiteral("If they are adjectives, they end  '-cal' eg medical, "), Kind::Line}, {QStringLiteral("If they are nouns, they end '-cle' eg. particle,"), Kind::Line}, {QStringLiteral("However, there are some exceptions: prickle, tickle"), Kind::Line}},
+    {{QStringLiteral(" 'Full' becomes '-ful' when added on to the end of a word."), Kind::Line},
+     {QStringLiteral("Examples are: careful, beautiful, useful and so on."), Kind::Line}},
+    {{QStringLiteral("The endings '-ve' and '-ue'."), Kind::Heading},
+     {QStringLiteral("Words never end in  '-u' or '-v';  they always become '-ue' and '-ve'."),
+      Kind::Line},
+     {QStringLiteral("Some examples: give, brave, value, clue."), Kind::Line}},
+    {{QStringLiteral("Words with which end in the '-cul' sound."), Kind::Heading},
+     {QStringLiteral("If they are adjectives, they end  '-cal' eg medical, "), Kind::Line},
+     {QStringLiteral("If they are nouns, they end '-cle' eg. particle,"), Kind::Line},
+     {QStringLiteral("However, there are some exceptions: prickle, tickle"), Kind::Line}},
 };
 
 struct Window {
@@ -108,7 +190,7 @@ int textWidth(const QString& text, double points) {
     return int(QFontMetrics(designFont(points)).horizontalAdvance(text) * kTwipsPerPixel);
 }
 
-}  // namespace
+} // namespace
 
 QStringList RuleScreen::formNames() {
     return {QStringLiteral("plural"), QStringLiteral("Prefix"), QStringLiteral("suffix"),
@@ -126,11 +208,11 @@ RuleScreen::RuleScreen(AppState& state, Services& services, const QString& formN
     const int clientWidth = designSize().width() - 90;
     const int textWidthTwips = clientWidth - 2 * kMargin;
     int top = 150;
-    int lastTop = top;  // where the last line began
+    int lastTop = top; // where the last line began
     QString lastText;
     int labelNumber = 1;
     auto addLabel = [&](const QString& text, double points, const QColor& colour, int left,
-                         int width, int height) {
+                        int width, int height) {
         auto* label = place(new Label(text), QStringLiteral("Label%1").arg(labelNumber++), left,
                             top, width, height);
         label->setWordWrap(true);
@@ -166,14 +248,14 @@ RuleScreen::RuleScreen(AppState& state, Services& services, const QString& formN
                     }
                     int blockHeight = 0;
                     for (const QString& column : columns) {
-                        const QStringList items =
-                            column.split(QRegularExpression(QStringLiteral("\\s+")),
-                                         Qt::SkipEmptyParts);
+                        const QStringList items = column.split(
+                            QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
                         int width = 0;
                         for (const QString& item : items)
                             width = std::max(width, textWidth(item, kLinePoints));
-                        const int height = textHeight(items.join(QLatin1Char('\n')), kLinePoints,
-                                                      width + 240) + 60;
+                        const int height =
+                            textHeight(items.join(QLatin1Char('\n')), kLinePoints, width + 240) +
+                            60;
                         addLabel(items.join(QLatin1Char('\n')), kLinePoints, colour, left,
                                  width + 240, height);
                         left += width + 600;
@@ -183,7 +265,7 @@ RuleScreen::RuleScreen(AppState& state, Services& services, const QString& formN
                     columns.clear();
                     continue;
                 }
-                const double points = title                      ? kTitlePoints
+                const double points = title                        ? kTitlePoints
                                       : line.kind == Kind::Heading ? kHeadingPoints
                                                                    : kLinePoints;
                 const int height = textHeight(line.text, points, textWidthTwips);
@@ -228,10 +310,9 @@ QString plain(const QString& caption) {
     QString text = caption;
     return text.remove(QLatin1Char('&')).trimmed();
 }
-}  // namespace
+} // namespace
 
-bool openRuleScreen(AppState& state, Services& services, const QString& entryName,
-                    QWidget* over) {
+bool openRuleScreen(AppState& state, Services& services, const QString& entryName, QWidget* over) {
     const QString entry = plain(entryName);
     if (entry.compare(QLatin1String("Vowel and Consonant"), Qt::CaseInsensitive) == 0) {
         showMessageCard(state, services, QStringLiteral("&Vowel and Consonant"),

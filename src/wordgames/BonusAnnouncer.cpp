@@ -6,12 +6,14 @@
 #include "SoundPlayer.h"
 
 BonusAnnouncer::BonusAnnouncer(AppState& state, Clock& clock, SoundPlayer& sound, QObject* parent)
-    : QObject(parent), state_(state), sound_(sound),
-      timer4_(clock.timer(170, [this] { tick(); })) {}
+    : QObject(parent), state_(state), sound_(sound), timer4_(clock.timer(170, [this] { tick(); })) {
+}
 
 BonusAnnouncer::~BonusAnnouncer() = default;
 
-bool BonusAnnouncer::isRunning() const { return timer4_->isActive(); }
+bool BonusAnnouncer::isRunning() const {
+    return timer4_->isActive();
+}
 
 void BonusAnnouncer::announceBonus(int game) {
     if (state_.bonusGameEarned == 1)
@@ -21,7 +23,7 @@ void BonusAnnouncer::announceBonus(int game) {
     game_ = game;
     visible_ = true;
     for (int i = 0; i < 6; ++i)
-        sound_.playEffect(QStringLiteral("beat9"));  // silent when sound is off
+        sound_.playEffect(QStringLiteral("beat9")); // silent when sound is off
     timer4_->start();
 }
 

@@ -21,7 +21,7 @@ int roundPace(double ms) {
     return std::max(1, int(std::nearbyint(ms)));
 }
 
-}  // namespace
+} // namespace
 
 FindTheWordGame::FindTheWordGame(AppState& state, Clock& clock, Random& random, SoundPlayer& sound,
                                  QObject* parent)
@@ -211,7 +211,7 @@ void FindTheWordGame::timer1Tick() {
     QPointer<FindTheWordGame> self(this);
     const int spare = lives_ - 1 - state_.livesLost;
     if (state_.balloonBurst == 1 && spare >= 0 && balloonVisible_[spare])
-        balloonPicture_[spare] = false;  // the spare life just lost
+        balloonPicture_[spare] = false; // the spare life just lost
 
     if (playable_ > 0 && state_.wordsDone == playable_) {
         timer1_->stop();
@@ -360,7 +360,7 @@ void FindTheWordGame::timer2Tick() {
     const int t = ++ticks2_;
     const int spare = lives_ - 1 - state_.livesLost;
     if (t > 6 && spare >= 0)
-        balloonVisible_[spare] = !balloonVisible_[spare];  // the life being lost blinks
+        balloonVisible_[spare] = !balloonVisible_[spare]; // the life being lost blinks
     if (t == 5)
         bang_ = false;
     if (t == 14)
@@ -380,7 +380,7 @@ void FindTheWordGame::endGame(const QString& message) {
         return;
     ended_ = true;
     emit changed();
-    emit gameEnded(message);  // last: the screen may close and destroy the game
+    emit gameEnded(message); // last: the screen may close and destroy the game
 }
 
 // ---- The screen's commands ------------------------------------------------------------------
@@ -427,6 +427,10 @@ bool FindTheWordGame::balloonVisible(int i) const {
     return i >= 0 && i < 3 && balloonVisible_[i];
 }
 
-bool FindTheWordGame::wordInPlay() const { return timer3_->isActive(); }
+bool FindTheWordGame::wordInPlay() const {
+    return timer3_->isActive();
+}
 
-int FindTheWordGame::pace() const { return timer3_->interval(); }
+int FindTheWordGame::pace() const {
+    return timer3_->interval();
+}

@@ -1,7 +1,6 @@
 // Tarnwick's Spelling and Word Games
 #pragma once
 
-
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -38,8 +37,8 @@ class FindTheWordGame : public QObject {
     static constexpr int kBalloonHeight = 615;
     static constexpr int kBalloonStartTop = 500;
     static constexpr QPointF kFaceHome{4650, 3840};
-    static constexpr int kDesignPace = 10000;  ///< Timer3 at design, milliseconds
-    static constexpr int kDriftStep = 120;     ///< twips the balloon sinks per Timer3 tick
+    static constexpr int kDesignPace = 10000; ///< Timer3 at design, milliseconds
+    static constexpr int kDriftStep = 120;    ///< twips the balloon sinks per Timer3 tick
 
     FindTheWordGame(AppState& state, Clock& clock, Random& random, SoundPlayer& sound,
                     QObject* parent = nullptr);

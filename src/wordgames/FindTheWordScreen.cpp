@@ -44,15 +44,15 @@ bool isVowelBox(int box) {
     return box == 0 || box == 4 || box == 8 || box == 14 || box == 20;
 }
 
-const QString kBoxHelp = QStringLiteral(
-    " Click on the letters that you think are in the word (or use the keyboard). ");
+const QString kBoxHelp =
+    QStringLiteral(" Click on the letters that you think are in the word (or use the keyboard). ");
 const QString kTotalHelp = QStringLiteral(" The total number of points scored so far. ");
 const QString kWordHelp = QStringLiteral(
     " Number of points available for the current word. Decreases with each wrong letter.");
 const QString kDoneHelp =
     QStringLiteral(" The number of words completed during this game so far. ");
 
-}  // namespace
+} // namespace
 
 FindTheWordScreen::FindTheWordScreen(AppState& state, Services& services, SoundPlayer& sound,
                                      Shell& shell, QWidget* parent)
@@ -61,8 +61,8 @@ FindTheWordScreen::FindTheWordScreen(AppState& state, Services& services, SoundP
 
     auto label = [this](const QString& name, const QString& caption, QRect twips, double points,
                         bool bold, const QColor& colour, Qt::Alignment align = Qt::AlignCenter) {
-        auto* l = place(new Label(caption), name, twips.x(), twips.y(), twips.width(),
-                        twips.height());
+        auto* l =
+            place(new Label(caption), name, twips.x(), twips.y(), twips.width(), twips.height());
         setDesignFont(l, QStringLiteral("Arial"), points, bold);
         setColours(l, {}, colour);
         l->setAlignment(align);
@@ -80,11 +80,12 @@ FindTheWordScreen::FindTheWordScreen(AppState& state, Services& services, SoundP
     eyes_ = image(QStringLiteral("Image1(5)"), QRect(4810, 3960, 495, 495));
     arrow_ = image(QStringLiteral("Image3"), QRect(2415, 3120, 420, 1455));
     arrow_->setPicture(PictureStore::arrow());
-    arrow_->setProperty("tag", QStringLiteral("Each wrong letter causes the balloon to drop.  When "
-                                              "the balloon is burst by the arrow, you lose a life. "));
+    arrow_->setProperty("tag",
+                        QStringLiteral("Each wrong letter causes the balloon to drop.  When "
+                                       "the balloon is burst by the arrow, you lose a life. "));
     for (int i = 0; i < 3; ++i)
-        balloons_[i] = image(QStringLiteral("Image2(%1)").arg(i),
-                             QRect(kBalloonLefts[i], 150, 495, 615));
+        balloons_[i] =
+            image(QStringLiteral("Image2(%1)").arg(i), QRect(kBalloonLefts[i], 150, 495, 615));
     burst_ = image(QStringLiteral("Image1(3)"), QRect(1485, 2055, 2205, 1695));
     burst_->setPicture(PictureStore::burst());
     burst_->hide();
@@ -167,9 +168,7 @@ FindTheWordScreen::FindTheWordScreen(AppState& state, Services& services, SoundP
     connect(view, &QAction::triggered, this, [this] { viewHighScores(); });
     QAction* clear = highScoresMenu_->addAction(QStringLiteral("&Clear High Scores"));
     clear->setObjectName(QStringLiteral("chs"));
-    connect(clear, &QAction::triggered, this, [this] {
-        clearHighScoresAsked();
-    });
+    connect(clear, &QAction::triggered, this, [this] { clearHighScoresAsked(); });
 
     help_ = new PopupHelp(*this, *balloon_, state_);
     connect(this, &Form::pointerMoved, this, [this](QWidget* control, QPoint pos) {
@@ -203,7 +202,7 @@ FindTheWordScreen::FindTheWordScreen(AppState& state, Services& services, SoundP
 
     // Load, in order.
     scaleForm(*this, state_, services_.desktop);
-    move(0, 0);  // the screen fills the display
+    move(0, 0); // the screen fills the display
     for (int i = 0; i < 26; ++i) {
         const QChar letter(state_.upperCase == 1 ? u'A' + i : u'a' + i);
         setupButton(state_, i, QString(letter), 1, QStringLiteral("center"),
@@ -289,7 +288,7 @@ void FindTheWordScreen::drawBox(int box) {
 
 void FindTheWordScreen::pressLetterBox(int box) {
     if (game_->boxUsed(box) || !game_->pressBox())
-        return;  // the same clock second as the last press: not even drawn pressed
+        return; // the same clock second as the last press: not even drawn pressed
     state_.buttonStates[box].up = false;
     drawBox(box);
     boxes_[box]->repaint();
@@ -297,7 +296,7 @@ void FindTheWordScreen::pressLetterBox(int box) {
 
 void FindTheWordScreen::releaseLetterBox(int box) {
     if (state_.buttonStates[box].up)
-        return;  // the press did not count, or began elsewhere
+        return; // the press did not count, or began elsewhere
     state_.buttonStates[box].up = true;
     drawBox(box);
     boxes_[box]->repaint();
@@ -333,7 +332,7 @@ void FindTheWordScreen::keyPressEvent(QKeyEvent* event) {
         }
     }
     if (event->key() == Qt::Key_Escape)
-        return;  // the game has no cancel key; quitting goes through the menu or the close box
+        return; // the game has no cancel key; quitting goes through the menu or the close box
     Form::keyPressEvent(event);
 }
 

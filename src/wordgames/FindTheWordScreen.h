@@ -38,9 +38,7 @@ class FindTheWordScreen : public WordGameScreen {
                       QWidget* parent = nullptr);
     ~FindTheWordScreen() override;
 
-
     FindTheWordGame& game() { return *game_; }
-
 
   protected:
     void leaveGame() override;
@@ -62,27 +60,27 @@ class FindTheWordScreen : public WordGameScreen {
 
     std::unique_ptr<FindTheWordGame> game_;
 
-    Label* totalHeading_ = nullptr;   // Label5
-    Label* total_ = nullptr;          // Label2
-    Label* wordHeading_ = nullptr;    // Label10
-    Label* wordPoints_ = nullptr;     // Label9
-    Label* doneHeading_ = nullptr;    // Label6
-    Label* done_ = nullptr;           // Label7
-    Label* livesHeading_ = nullptr;   // Label8(0)
-    Label* bang_ = nullptr;           // Label8(1)
-    Label* hintHeading_ = nullptr;    // Label3
-    Label* hint_ = nullptr;           // Label13
-    Label* good_ = nullptr;           // Label4
-    std::array<Label*, 13> places_{};  // Label1(1..12)
-    std::array<Image*, 3> balloons_{};  // Image2
-    Image* arrow_ = nullptr;          // Image3
-    Image* burst_ = nullptr;          // Image1(3)
-    Image* face_ = nullptr;           // Image1(6)
-    Image* eyes_ = nullptr;           // Image1(5)
-    PictureBox* cover_ = nullptr;     // Picture1
-    std::array<PictureBox*, 26> boxes_{};  // Picture5
-    std::array<int, 26> boxLook_{};   // what each box was last drawn as
-    PictureBox* balloon_ = nullptr;   // Picture9, the pop-up help
+    Label* totalHeading_ = nullptr;       // Label5
+    Label* total_ = nullptr;              // Label2
+    Label* wordHeading_ = nullptr;        // Label10
+    Label* wordPoints_ = nullptr;         // Label9
+    Label* doneHeading_ = nullptr;        // Label6
+    Label* done_ = nullptr;               // Label7
+    Label* livesHeading_ = nullptr;       // Label8(0)
+    Label* bang_ = nullptr;               // Label8(1)
+    Label* hintHeading_ = nullptr;        // Label3
+    Label* hint_ = nullptr;               // Label13
+    Label* good_ = nullptr;               // Label4
+    std::array<Label*, 13> places_{};     // Label1(1..12)
+    std::array<Image*, 3> balloons_{};    // Image2
+    Image* arrow_ = nullptr;              // Image3
+    Image* burst_ = nullptr;              // Image1(3)
+    Image* face_ = nullptr;               // Image1(6)
+    Image* eyes_ = nullptr;               // Image1(5)
+    PictureBox* cover_ = nullptr;         // Picture1
+    std::array<PictureBox*, 26> boxes_{}; // Picture5
+    std::array<int, 26> boxLook_{};       // what each box was last drawn as
+    PictureBox* balloon_ = nullptr;       // Picture9, the pop-up help
     PopupHelp* help_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* highScoresMenu_ = nullptr;

@@ -67,4 +67,4 @@ int pickNextWord(AppState& state, Random& random) {
     return index;
 }
 
-}  // namespace gamewords
+} // namespace gamewords

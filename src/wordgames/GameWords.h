@@ -43,4 +43,4 @@ int drawRandomWord(const WordList& list, Random& random);
 /// was (leaving, or nothing left to play).
 int pickNextWord(AppState& state, Random& random);
 
-}  // namespace gamewords
+} // namespace gamewords

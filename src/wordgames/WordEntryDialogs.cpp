@@ -28,11 +28,10 @@ QPushButton* plainButton(const QString& caption) {
     return button;
 }
 
-
 Label* placeLabel(Form& form, const QString& name, const QString& caption, QRect twips,
                   double points, const QColor& colour, Qt::Alignment align = Qt::AlignLeft) {
-    auto* label = form.place(new Label(caption), name, twips.x(), twips.y(), twips.width(),
-                             twips.height());
+    auto* label =
+        form.place(new Label(caption), name, twips.x(), twips.y(), twips.width(), twips.height());
     form.setDesignFont(label, QStringLiteral("Arial"), points, true);
     setColours(label, {}, colour);
     label->setAlignment(align | Qt::AlignVCenter);
@@ -40,7 +39,7 @@ Label* placeLabel(Form& form, const QString& name, const QString& caption, QRect
     return label;
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 
@@ -49,14 +48,14 @@ WordHintDialog::WordHintDialog(AppState& state, Services& services, QWidget* par
            Style{.frameless = true, .closeBox = false, .taskbarEntry = false}, parent),
       state_(state), services_(services), amending_(state.amendMode == 1) {
     setColours(this, kGrey);
-    auto* title = placeLabel(*this, QStringLiteral("Label3"),
-                             QStringLiteral("Add a new Word and Hint"), {120, 60, 5640, 330},
-                             11.25, QColor(128, 0, 128), Qt::AlignHCenter);
+    auto* title =
+        placeLabel(*this, QStringLiteral("Label3"), QStringLiteral("Add a new Word and Hint"),
+                   {120, 60, 5640, 330}, 11.25, QColor(128, 0, 128), Qt::AlignHCenter);
     placeLabel(*this, QStringLiteral("Label1"),
                QStringLiteral("Type in the word, press 'Enter' and then type in the hint."),
                {120, 420, 5640, 300}, 9, QColor(0, 0, 255), Qt::AlignHCenter);
-    placeLabel(*this, QStringLiteral("Label5"), QStringLiteral("Word"), {120, 795, 1710, 255},
-               9.75, QColor(255, 0, 0));
+    placeLabel(*this, QStringLiteral("Label5"), QStringLiteral("Word"), {120, 795, 1710, 255}, 9.75,
+               QColor(255, 0, 0));
     placeLabel(*this, QStringLiteral("Label6"), QStringLiteral("Hint"), {1995, 795, 3810, 255},
                9.75, QColor(255, 0, 0));
     word_ = place(new QLineEdit, QStringLiteral("Text1"), 120, 1065, 1710, 360);
@@ -70,8 +69,8 @@ WordHintDialog::WordHintDialog(AppState& state, Services& services, QWidget* par
                          1590, 975, 330);
     auto* ok =
         place(plainButton(QStringLiteral("OK")), QStringLiteral("Command2"), 3390, 1590, 975, 330);
-    special_ = place(plainButton(QStringLiteral("Special Characters")),
-                     QStringLiteral("Command3"), 2130, 1590, 1620, 330);
+    special_ = place(plainButton(QStringLiteral("Special Characters")), QStringLiteral("Command3"),
+                     2130, 1590, 1620, 330);
     for (QPushButton* b : {cancel, ok, special_}) {
         setDesignFont(b, QStringLiteral("Arial"), 6.75);
         onEnterKey(b, [b] { b->click(); });
@@ -193,8 +192,8 @@ WordBatchDialog::WordBatchDialog(AppState& state, Services& services, QWidget* p
                9, Qt::black);
     word_ = place(new QLineEdit, QStringLiteral("Text1"), 1065, 1575, 1965, 360);
     setDesignFont(word_, QStringLiteral("Arial"), 9.75);
-    placeLabel(*this, QStringLiteral("Label6"), QStringLiteral("Hint"), {1500, 2040, 1500, 225},
-               9, Qt::black);
+    placeLabel(*this, QStringLiteral("Label6"), QStringLiteral("Hint"), {1500, 2040, 1500, 225}, 9,
+               Qt::black);
     // One line is enough for a 40-character hint, and Enter must add the entry.
     hint_ = place(new QLineEdit, QStringLiteral("Text2"), 60, 2265, 4050, 345);
     setDesignFont(hint_, QStringLiteral("Arial"), 9);
@@ -205,8 +204,8 @@ WordBatchDialog::WordBatchDialog(AppState& state, Services& services, QWidget* p
         focusBox(word_);
     });
 
-    auto* add = place(plainButton(QStringLiteral("Add to List")), QStringLiteral("Command2"),
-                      1500, 2805, 1155, 360);
+    auto* add = place(plainButton(QStringLiteral("Add to List")), QStringLiteral("Command2"), 1500,
+                      2805, 1155, 360);
     placeLabel(*this, QStringLiteral("Label4"), QStringLiteral("> > > > > > >"),
                {2730, 2805, 1380, 360}, 9.75, QColor(255, 0, 0));
     placeLabel(*this, QStringLiteral("Label1"),
@@ -215,10 +214,10 @@ WordBatchDialog::WordBatchDialog(AppState& state, Services& services, QWidget* p
                {225, 3255, 3630, 450}, 8.25, Qt::black);
     auto* cancel = place(plainButton(QStringLiteral("Cancel")), QStringLiteral("Command1"), 1110,
                          3855, 915, 360);
-    auto* help =
-        place(plainButton(QStringLiteral("Help")), QStringLiteral("Command6"), 2130, 3855, 915, 360);
-    special_ = place(plainButton(QStringLiteral("Special Characters")),
-                     QStringLiteral("Command7"), 1260, 4365, 1650, 360);
+    auto* help = place(plainButton(QStringLiteral("Help")), QStringLiteral("Command6"), 2130, 3855,
+                       915, 360);
+    special_ = place(plainButton(QStringLiteral("Special Characters")), QStringLiteral("Command7"),
+                     1260, 4365, 1650, 360);
     special_->setVisible(state_.foreignCharacters == 1);
     placeLabel(*this, QStringLiteral("Label7"), QStringLiteral("Words in  List"),
                {5175, 45, 1800, 225}, 8.25, Qt::black);
@@ -248,8 +247,8 @@ WordBatchDialog::WordBatchDialog(AppState& state, Services& services, QWidget* p
 
     // One row of characters below the visible area; narrower than the panel's own labels so
     // that the row and the case button fit the width.
-    panel_ = new ForeignCharsPanel(*this, QPoint(30, 5475), ForeignCharsPanel::kCount,
-                                   QSize(335, 315));
+    panel_ =
+        new ForeignCharsPanel(*this, QPoint(30, 5475), ForeignCharsPanel::kCount, QSize(335, 315));
     for (int i = 0; i < ForeignCharsPanel::kCount; ++i) {
         Label* label = panel_->label(i);
         const QRect r = designRect(label);

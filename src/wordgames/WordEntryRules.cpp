@@ -21,7 +21,7 @@ EntryCheck refuseSilently(EntryBox box, EntryCheck check) {
     return check;
 }
 
-}  // namespace
+} // namespace
 
 QString listUpper(const QString& text) {
     QString out = text;
@@ -44,8 +44,7 @@ EntryCheck checkWordAndHint(const QString& word, const QString& hint, Dialogs& d
         return refuse(dialogs, QStringLiteral("The word should not contain any spaces."),
                       EntryBox::Word, c);
     if (c.word.size() > 12 || c.word.size() < 2)
-        return refuse(dialogs,
-                      QStringLiteral("Words should be between 2 and 12 characters long."),
+        return refuse(dialogs, QStringLiteral("Words should be between 2 and 12 characters long."),
                       EntryBox::Word, c);
     if (!validateListWord(c.word, &dialogs))
         return refuseSilently(EntryBox::Word, c);
@@ -54,8 +53,7 @@ EntryCheck checkWordAndHint(const QString& word, const QString& hint, Dialogs& d
     if (c.hint.isEmpty())
         return refuse(dialogs, QStringLiteral("Please enter a hint."), EntryBox::Hint, c);
     if (c.hint.size() > 40)
-        return refuse(dialogs,
-                      QStringLiteral("Hints should be between 1 and 40 characters long."),
+        return refuse(dialogs, QStringLiteral("Hints should be between 1 and 40 characters long."),
                       EntryBox::Hint, c);
     if (!validateHint(c.hint, &dialogs))
         return refuseSilently(EntryBox::Hint, c);

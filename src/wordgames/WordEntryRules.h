@@ -15,8 +15,8 @@ enum class EntryBox { None, Word, Hint };
 struct EntryCheck {
     bool accepted = false;
     EntryBox focus = EntryBox::None;
-    QString word;  ///< trimmed; upper case once the word has passed
-    QString hint;  ///< trimmed; first letter in capitals once accepted
+    QString word; ///< trimmed; upper case once the word has passed
+    QString hint; ///< trimmed; first letter in capitals once accepted
 };
 
 /// Upper case as a list file can hold it: letters with no single Windows-1252 capital (ß, µ)

@@ -31,8 +31,8 @@ void WordGameScreen::setUpBonusAnnouncer(Label& pointsLabel) {
 
 void WordGameScreen::gameOver(const QString& message, int points, int bonusPoints) {
     QPointer<WordGameScreen> self(this);
-    showMessageCard(state_, services_, QStringLiteral("Game Over"), QStringLiteral("\r\n") + message,
-                    this);
+    showMessageCard(state_, services_, QStringLiteral("Game Over"),
+                    QStringLiteral("\r\n") + message, this);
     if (!self || isClosing())
         return;
     enterHighScore(state_, services_, points, this);

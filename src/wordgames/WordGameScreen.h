@@ -34,8 +34,8 @@ class WordGameScreen : public Form {
     void exitCommand();
 
   protected:
-    WordGameScreen(const QString& formName, AppState& state, Services& services,
-                   SoundPlayer& sound, Shell& shell, QWidget* parent);
+    WordGameScreen(const QString& formName, AppState& state, Services& services, SoundPlayer& sound,
+                   Shell& shell, QWidget* parent);
 
     /// Stops the game's clocks for good.
     virtual void leaveGame() = 0;

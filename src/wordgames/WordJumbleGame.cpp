@@ -24,7 +24,7 @@ int roundPace(double ms) {
     return std::max(1, int(std::nearbyint(ms)));
 }
 
-}  // namespace
+} // namespace
 
 WordJumbleGame::WordJumbleGame(AppState& state, Clock& clock, Random& random, SoundPlayer& sound,
                                QObject* parent)
@@ -128,7 +128,7 @@ void WordJumbleGame::nextWord() {
     gamewords::startNextWord(state_, sound_);
     if (!self || !alive())
         return;
-    timeTicks_ = 0;  // the time bar is full again
+    timeTicks_ = 0; // the time bar is full again
     emit changed();
     if (gamewords::pickNextWord(state_, random_) == 0) {
         // Nothing left to draw after all: end as for a spent list rather than deal a blank.
@@ -405,7 +405,7 @@ void WordJumbleGame::lifeTick() {
     const int c = ++lifeTicks_;
     const int i = lifeIndex_;
     if (c < 7)
-        lifeVisible_[i] = !lifeVisible_[i];  // the life being lost blinks
+        lifeVisible_[i] = !lifeVisible_[i]; // the life being lost blinks
     if (c == 6 && lifeVisible_[i]) {
         lifePicture_[i] = false;
         bang_ = true;
@@ -430,7 +430,7 @@ void WordJumbleGame::endGame(const QString& message) {
     highScoresMenu_ = true;
     ended_ = true;
     emit changed();
-    emit gameEnded(message);  // last: the screen may close and destroy the game
+    emit gameEnded(message); // last: the screen may close and destroy the game
 }
 
 // ---- The screen's commands ------------------------------------------------------------------
@@ -491,6 +491,10 @@ bool WordJumbleGame::guardRunning() const {
     return lastKeyMs_ >= 0 && clock_.elapsedMs() - lastKeyMs_ < kKeyGuard;
 }
 
-int WordJumbleGame::pace() const { return timer3_->interval(); }
+int WordJumbleGame::pace() const {
+    return timer3_->interval();
+}
 
-bool WordJumbleGame::clockRunning() const { return timer3_->isActive(); }
+bool WordJumbleGame::clockRunning() const {
+    return timer3_->isActive();
+}

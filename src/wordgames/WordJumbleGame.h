@@ -29,10 +29,10 @@ struct AppState;
 class WordJumbleGame : public QObject {
     Q_OBJECT
   public:
-    static constexpr int kStartPace = 6000;  ///< Timer3 at the start and after a lost life, ms
+    static constexpr int kStartPace = 6000; ///< Timer3 at the start and after a lost life, ms
     static constexpr int kTileWidth = 495;
-    static constexpr int kTileStep = 480;    ///< design twips from one tile to the next
-    static constexpr int kEyesLeft = 4560;   ///< the tiles stand centred over the face's eyes
+    static constexpr int kTileStep = 480;  ///< design twips from one tile to the next
+    static constexpr int kEyesLeft = 4560; ///< the tiles stand centred over the face's eyes
     static constexpr int kBonusPoints = 50;
 
     WordJumbleGame(AppState& state, Clock& clock, Random& random, SoundPlayer& sound,
@@ -137,12 +137,12 @@ class WordJumbleGame : public QObject {
     Clock& clock_;
     Random& random_;
     SoundPlayer& sound_;
-    std::unique_ptr<Timer> timer1_, timer3_;  // the lost life, the word clock
-    qint64 lastKeyMs_ = -1;                   // the key-repeat guard runs from here
+    std::unique_ptr<Timer> timer1_, timer3_; // the lost life, the word clock
+    qint64 lastKeyMs_ = -1;                  // the key-repeat guard runs from here
 
     int lives_ = 1;
     int playable_ = 0;
-    int serial_ = 0;  // counts dealt words, so a tick can tell that its word has gone
+    int serial_ = 0; // counts dealt words, so a tick can tell that its word has gone
     std::array<QString, 13> captions_;
     std::array<bool, 13> shown_{};
     std::array<bool, 13> used_{};

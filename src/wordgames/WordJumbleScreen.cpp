@@ -40,14 +40,14 @@ constexpr int kClearSlot = 8;
 constexpr int kTileTop = 1750;
 constexpr int kAnswerTop = 2450;
 constexpr int kAnswerHeight = 600;
-constexpr QRect kBarRect(610, 860, 580, 3180);  // the full time bar; a tick is a tenth of it
+constexpr QRect kBarRect(610, 860, 580, 3180); // the full time bar; a tick is a tenth of it
 constexpr int kLifeLefts[3] = {7500, 8100, 8700};
 constexpr int kLifeTop = 480;
 
 const QString kTileHelp = QStringLiteral(
     "Click on the letters in the correct order to spell out the word (or use the keyboard). ");
 
-}  // namespace
+} // namespace
 
 WordJumbleScreen::WordJumbleScreen(AppState& state, Services& services, SoundPlayer& sound,
                                    Shell& shell, QWidget* parent)
@@ -57,8 +57,8 @@ WordJumbleScreen::WordJumbleScreen(AppState& state, Services& services, SoundPla
 
     auto label = [this](const QString& name, const QString& caption, QRect twips, double points,
                         bool bold, const QColor& colour, Qt::Alignment align = Qt::AlignCenter) {
-        auto* l = place(new Label(caption), name, twips.x(), twips.y(), twips.width(),
-                        twips.height());
+        auto* l =
+            place(new Label(caption), name, twips.x(), twips.y(), twips.width(), twips.height());
         setDesignFont(l, QStringLiteral("Arial"), points, bold);
         setColours(l, {}, colour);
         l->setAlignment(align);
@@ -80,7 +80,8 @@ WordJumbleScreen::WordJumbleScreen(AppState& state, Services& services, SoundPla
     // The clock: a green bar that shrinks from the top in its frame.
     label(QStringLiteral("Label5"), QStringLiteral("Time left"), QRect(300, 420, 1200, 330), 12,
           true, kNavy);
-    frame_ = label(QStringLiteral("Label10"), QString(), QRect(550, 800, 700, 3300), 9, false, kNavy);
+    frame_ =
+        label(QStringLiteral("Label10"), QString(), QRect(550, 800, 700, 3300), 9, false, kNavy);
     frame_->setBorder(true);
     setColours(frame_, QColor(255, 255, 255));
     well_ = place(new PictureBox, QStringLiteral("Picture3"), kBarRect.x(), kBarRect.y(),
@@ -114,14 +115,14 @@ WordJumbleScreen::WordJumbleScreen(AppState& state, Services& services, SoundPla
     label8_[1]->setTag(pointsTag);
     label8_[2]->setTag(pointsTag);
     for (int i = 0; i < 3; ++i)
-        lives_[i] = image(QStringLiteral("Image2(%1)").arg(i),
-                          QRect(kLifeLefts[i], kLifeTop, 495, 615));
+        lives_[i] =
+            image(QStringLiteral("Image2(%1)").arg(i), QRect(kLifeLefts[i], kLifeTop, 495, 615));
 
     const double tilePoints = upper ? 12 : 13.5;
     for (int t = 1; t <= 12; ++t) {
-        auto* tile = place(new PictureBox, QStringLiteral("label1(%1)").arg(t),
-                           1920 + 480 * (t - 1), kTileTop, WordJumbleGame::kTileWidth,
-                           WordJumbleGame::kTileWidth);
+        auto* tile =
+            place(new PictureBox, QStringLiteral("label1(%1)").arg(t), 1920 + 480 * (t - 1),
+                  kTileTop, WordJumbleGame::kTileWidth, WordJumbleGame::kTileWidth);
         setDesignFont(tile, QStringLiteral("Arial"), tilePoints, true);
         tile->setBackColour(kTile);
         tile->setForeColour(kRed);
@@ -154,7 +155,7 @@ WordJumbleScreen::WordJumbleScreen(AppState& state, Services& services, SoundPla
     clear_->hide();
     connectPictureButton(state_, services_.desktop, kBeginSlot, begin_, [this] {
         QPointer<WordJumbleScreen> self(this);
-        help_->hide();  // Begin's balloon would stand over Clear
+        help_->hide(); // Begin's balloon would stand over Clear
         game_->startJumble();
         if (self && !isClosing() && clear_->isVisible())
             clear_->setFocus();
@@ -189,8 +190,7 @@ WordJumbleScreen::WordJumbleScreen(AppState& state, Services& services, SoundPla
     connect(view, &QAction::triggered, this, [this] { showHighScores(state_, services_, this); });
     QAction* clear = highScoresMenu_->addAction(QStringLiteral("&Clear High Scores"));
     clear->setObjectName(QStringLiteral("clearhs"));
-    connect(clear, &QAction::triggered, this,
-            [this] { clearHighScoresAsked(); });
+    connect(clear, &QAction::triggered, this, [this] { clearHighScoresAsked(); });
 
     // Before the shared pop-up help, which would place the balloon by the usual third.
     connect(this, &Form::pointerMoved, this, [this](QWidget* control, QPoint pos) {
@@ -208,14 +208,13 @@ WordJumbleScreen::WordJumbleScreen(AppState& state, Services& services, SoundPla
     setUpBonusAnnouncer(*label8_[1]);
     connect(game_.get(), &WordJumbleGame::changed, this, [this] { render(); });
     connect(game_.get(), &WordJumbleGame::bonusEarned, this, [this] { bonus_->announceBonus(3); });
-    connect(game_.get(), &WordJumbleGame::gameEnded, this,
-            [this](const QString& message) {
-                gameOver(message, state_.wordPoints, WordJumbleGame::kBonusPoints);
-            });
+    connect(game_.get(), &WordJumbleGame::gameEnded, this, [this](const QString& message) {
+        gameOver(message, state_.wordPoints, WordJumbleGame::kBonusPoints);
+    });
 
     // Load, in order.
     scaleForm(*this, state_, services_.desktop);
-    move(0, 0);  // the screen fills the display
+    move(0, 0); // the screen fills the display
     setupButton(state_, kBeginSlot, QStringLiteral("Begin"), 2, QStringLiteral("center"),
                 QStringLiteral("center"));
     drawButton(state_, kBeginSlot, *begin_);
@@ -253,7 +252,7 @@ void WordJumbleScreen::render() {
             moveControl(answer_, rect);
     }
     answer_->setText(g.answer());
-    answer_->setVisible(g.tileShown(1));  // no empty box before the first word
+    answer_->setVisible(g.tileShown(1)); // no empty box before the first word
     cover_->setVisible(g.coverShown());
 
     // The bar keeps its own height in the vertical factor: a tenth of it goes at every tick.
@@ -279,7 +278,8 @@ void WordJumbleScreen::render() {
     if (g.bangShown() && !burst_->isVisible()) {
         const int left = kLifeLefts[g.bangLife()];
         const QRect b = designRect(burst_);
-        moveControl(burst_, QRect(int(std::lround(left - 1.3 * 495)), b.y(), b.width(), b.height()));
+        moveControl(burst_,
+                    QRect(int(std::lround(left - 1.3 * 495)), b.y(), b.width(), b.height()));
         const QRect l = designRect(label8_[3]);
         moveControl(label8_[3], QRect(left, l.y(), l.width(), l.height()));
     }
@@ -308,7 +308,7 @@ void WordJumbleScreen::drawTile(int tile) {
     if (tileLook_[tile] == look && tileCaptions_[tile] == caption)
         return;
     setupButton(state_, slot, caption, 2, QStringLiteral("center"), QStringLiteral("center"));
-    state_.buttonStates[slot].up = !used;  // a used tile stays pressed in
+    state_.buttonStates[slot].up = !used; // a used tile stays pressed in
     PictureBox* box = tiles_[tile];
     box->setBackColour(used ? kUsed : kTile);
     box->setEnabled(!used);
@@ -328,7 +328,7 @@ void WordJumbleScreen::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Escape)
-        return;  // the game has no cancel key; quitting goes through the menu or the close box
+        return; // the game has no cancel key; quitting goes through the menu or the close box
     const QString text = event->text();
     if (text.size() == 1 && text.at(0).isPrint() && !text.at(0).isSpace()) {
         game_->typeKey(text.at(0));
@@ -347,14 +347,14 @@ void WordJumbleScreen::pointerOver(QWidget* control, QPoint pos) {
             share = 3;
             text = kTileHelp;
         }
-    if (control == begin_ || control == clear_ || control == label8_[0] ||
-        control == label8_[1] || control == label8_[2] || control == label8_[3]) {
+    if (control == begin_ || control == clear_ || control == label8_[0] || control == label8_[1] ||
+        control == label8_[2] || control == label8_[3]) {
         // The buttons and labels put the balloon a quarter of its width left of the pointer.
         share = 4;
         text = control->property("tag").toString();
     }
     if (text.isEmpty())
-        return;  // the time bar goes by the shared rule
+        return; // the time bar goes by the shared rule
     const int left = control->mapTo(client(), QPoint(0, 0)).x();
     balloon_->move(int(std::lround(left - balloon_->width() / share + pos.x())), balloon_->y());
     state_.popupText = text;

@@ -39,9 +39,7 @@ class WordJumbleScreen : public WordGameScreen {
                      QWidget* parent = nullptr);
     ~WordJumbleScreen() override;
 
-
     WordJumbleGame& game() { return *game_; }
-
 
   protected:
     void leaveGame() override;
@@ -55,26 +53,26 @@ class WordJumbleScreen : public WordGameScreen {
 
     std::unique_ptr<WordJumbleGame> game_;
 
-    std::array<PictureBox*, 13> tiles_{};  // label1(1..12)
-    std::array<int, 13> tileLook_{};        // what each tile was last drawn as: used 1, free 2
+    std::array<PictureBox*, 13> tiles_{}; // label1(1..12)
+    std::array<int, 13> tileLook_{};      // what each tile was last drawn as: used 1, free 2
     std::array<QString, 13> tileCaptions_;
-    Label* answer_ = nullptr;               // Text1
-    PictureBox* begin_ = nullptr;           // Command2(2)
-    PictureBox* clear_ = nullptr;           // Command2(8)
-    Label* bar_ = nullptr;                  // label12
-    Label* frame_ = nullptr;                // Label10
-    PictureBox* well_ = nullptr;            // Picture3
-    Label* percent_ = nullptr;              // Label2
-    Label* instruction_ = nullptr;          // Label13
-    Label* hintHeading_ = nullptr;          // Label3
-    Label* good_ = nullptr;                 // Label4
-    std::array<Label*, 4> label8_{};        // Lives left:, Points, the points, Bang!
-    std::array<Image*, 3> lives_{};         // Image2
-    Image* burst_ = nullptr;                // Image1(3)
-    Image* face_ = nullptr;                 // Image1(6)
-    Image* eyes_ = nullptr;                 // Image1(5)
-    PictureBox* cover_ = nullptr;           // Picture1
-    PictureBox* balloon_ = nullptr;         // Picture9
+    Label* answer_ = nullptr;        // Text1
+    PictureBox* begin_ = nullptr;    // Command2(2)
+    PictureBox* clear_ = nullptr;    // Command2(8)
+    Label* bar_ = nullptr;           // label12
+    Label* frame_ = nullptr;         // Label10
+    PictureBox* well_ = nullptr;     // Picture3
+    Label* percent_ = nullptr;       // Label2
+    Label* instruction_ = nullptr;   // Label13
+    Label* hintHeading_ = nullptr;   // Label3
+    Label* good_ = nullptr;          // Label4
+    std::array<Label*, 4> label8_{}; // Lives left:, Points, the points, Bang!
+    std::array<Image*, 3> lives_{};  // Image2
+    Image* burst_ = nullptr;         // Image1(3)
+    Image* face_ = nullptr;          // Image1(6)
+    Image* eyes_ = nullptr;          // Image1(5)
+    PictureBox* cover_ = nullptr;    // Picture1
+    PictureBox* balloon_ = nullptr;  // Picture9
     PopupHelp* help_ = nullptr;
     QMenu* highScoresMenu_ = nullptr;
     QAction* back_ = nullptr;

@@ -141,8 +141,8 @@ bool appendWords(AppState& state, Dialogs& dialogs, const QList<WordEntry>& batc
         return readFailed();
     datafile::FieldReader in(*bytes);
     // A damaged file may claim any count up to the largest int: cap it before adding.
-    int oldCount = std::min(datafile::leadingCount(in.field().value_or(QString())),
-                            WordList::kMaxEntries);
+    int oldCount =
+        std::min(datafile::leadingCount(in.field().value_or(QString())), WordList::kMaxEntries);
     if (oldCount + n > WordList::kMaxEntries) {
         oldCount = WordList::kMaxEntries - n;
         dialogs.message(

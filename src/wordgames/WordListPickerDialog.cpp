@@ -20,19 +20,19 @@ constexpr int kWidth = 6480;
 // The picker's size is that of its client area; the window adds the caption and borders.
 constexpr int kHeight = 4365 + 375;
 constexpr int kButtonWidth = 1095;
-}  // namespace
+} // namespace
 
 WordListPickerDialog::WordListPickerDialog(AppState& state, Services& services, SoundPlayer& sound,
-                                   QWidget* parent)
+                                           QWidget* parent)
     : Form(QStringLiteral("wsmall1"), kWidth, kHeight,
            Style{.frameless = false, .closeBox = false, .taskbarEntry = false}, parent),
       state_(state), services_(services), sound_(sound) {
     setWindowTitle(QStringLiteral("Here are the words"));
     setColours(this, QColor(192, 255, 192));
-    auto* word = place(new Label(QStringLiteral("Word")), QStringLiteral("Label1"), 240, 60, 1500,
-                       285);
-    auto* hint = place(new Label(QStringLiteral("Hint")), QStringLiteral("Label2"), 2460, 60, 1500,
-                       285);
+    auto* word =
+        place(new Label(QStringLiteral("Word")), QStringLiteral("Label1"), 240, 60, 1500, 285);
+    auto* hint =
+        place(new Label(QStringLiteral("Hint")), QStringLiteral("Label2"), 2460, 60, 1500, 285);
     for (Label* heading : {word, hint}) {
         setDesignFont(heading, QStringLiteral("Arial"), 12, true);
         setColours(heading, {}, QColor(255, 0, 0));
@@ -43,8 +43,8 @@ WordListPickerDialog::WordListPickerDialog(AppState& state, Services& services, 
     connect(list_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { chooseLine(list_->row(item) + 1); });
 
-    auto* cancel = place(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cancel"),
-                         1440, 3870, kButtonWidth, 405);
+    auto* cancel = place(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cancel"), 1440,
+                         3870, kButtonWidth, 405);
     auto* ok = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("OK"), 3900, 3870,
                      kButtonWidth, 405);
     for (QPushButton* b : {cancel, ok}) {
@@ -98,8 +98,8 @@ void WordListPickerDialog::cancelCommand() {
     done(QDialog::Rejected);
 }
 
-void showWordListPicker(AppState& state, Services& services, SoundPlayer& sound, WordListPickerUse use,
-                    QWidget* parent) {
+void showWordListPicker(AppState& state, Services& services, SoundPlayer& sound,
+                        WordListPickerUse use, QWidget* parent) {
     if (state.currentWordList.count <= 0)
         return;
     WordListPickerDialog picker(state, services, sound, parent);

@@ -17,7 +17,7 @@ class WordListPickerDialog : public Form {
     Q_OBJECT
   public:
     WordListPickerDialog(AppState& state, Services& services, SoundPlayer& sound,
-                     QWidget* parent = nullptr);
+                         QWidget* parent = nullptr);
 
     /// Fills List1 again from currentWordList.
     void fillList();
@@ -42,5 +42,5 @@ enum class WordListPickerUse { Display, Delete, Amend };
 
 /// Shows wsmall1 modally over currentWordList with the caption and buttons of use; nothing
 /// when the list is empty (loading it has said so).
-void showWordListPicker(AppState& state, Services& services, SoundPlayer& sound, WordListPickerUse use,
-                    QWidget* parent = nullptr);
+void showWordListPicker(AppState& state, Services& services, SoundPlayer& sound,
+                        WordListPickerUse use, QWidget* parent = nullptr);

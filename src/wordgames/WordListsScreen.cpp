@@ -29,13 +29,17 @@ constexpr int kBeginSlot = 2;
 constexpr int kSelectSlot = 4;
 const QColor kPurple(128, 0, 128);
 
-QString offPicture() { return QStringLiteral(":/pictures/option-off.svg"); }
-QString onPicture() { return QStringLiteral(":/pictures/option-on.svg"); }
+QString offPicture() {
+    return QStringLiteral(":/pictures/option-off.svg");
+}
+QString onPicture() {
+    return QStringLiteral(":/pictures/option-on.svg");
+}
 
 Label* placeLabel(Form& form, const QString& name, const QString& caption, QRect twips,
                   double points, const QColor& colour, Qt::Alignment align, const QString& tag) {
-    auto* label = form.place(new Label(caption), name, twips.x(), twips.y(), twips.width(),
-                             twips.height());
+    auto* label =
+        form.place(new Label(caption), name, twips.x(), twips.y(), twips.width(), twips.height());
     form.setDesignFont(label, QStringLiteral("Arial"), points, true);
     setColours(label, {}, colour);
     label->setAlignment(align);
@@ -44,7 +48,7 @@ Label* placeLabel(Form& form, const QString& name, const QString& caption, QRect
     return label;
 }
 
-}  // namespace
+} // namespace
 
 WordListsScreen::WordListsScreen(AppState& state, Services& services, SoundPlayer& sound,
                                  Shell& shell, PasswordGuard* guard)
@@ -69,10 +73,10 @@ WordListsScreen::WordListsScreen(AppState& state, Services& services, SoundPlaye
         {4665, 2490, 3615, 315}, 12, kPurple, Qt::AlignRight | Qt::AlignVCenter,
         QStringLiteral(" Makes the task much easier by filling in the first letter of the word."));
     firstLetter_ = place(new Image, QStringLiteral("Picture4"), 8490, 2430, 495, 480);
-    auto* hintsLabel = placeLabel(
-        *this, QStringLiteral("Label3"), QStringLiteral("Show hints?"), {4680, 3525, 3615, 315},
-        12, kPurple, Qt::AlignRight | Qt::AlignVCenter,
-        QStringLiteral("If selected, a hint is shown after 5 wrong letters."));
+    auto* hintsLabel =
+        placeLabel(*this, QStringLiteral("Label3"), QStringLiteral("Show hints?"),
+                   {4680, 3525, 3615, 315}, 12, kPurple, Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("If selected, a hint is shown after 5 wrong letters."));
     hints_ = place(new Image, QStringLiteral("Picture5"), 8505, 3465, 495, 480);
 
     placeLabel(*this, QStringLiteral("Label8"), QStringLiteral("Upper Case"),
@@ -196,11 +200,11 @@ void WordListsScreen::buildMenus() {
     guardMenu(wordsMenu_);
 
     QMenu* options = addMenu(QStringLiteral("optionmnu"), QStringLiteral("&Options"));
-    passprot_ = add(options, QStringLiteral("passprot"), QStringLiteral("&Password Protection"),
-                    [this] {
-                        if (openProtection_)
-                            openProtection_();
-                    });
+    passprot_ =
+        add(options, QStringLiteral("passprot"), QStringLiteral("&Password Protection"), [this] {
+            if (openProtection_)
+                openProtection_();
+        });
     passprot_->setEnabled(false);
     QAction* sound = add(options, QStringLiteral("sndoff"), QStringLiteral("&Sound off"), {}, true);
     QAction* foreign = add(options, QStringLiteral("foreignchar"),
@@ -222,8 +226,8 @@ void WordListsScreen::buildMenus() {
         state_.popupHelpOn = on ? 1 : 0;
         shell_.setPopupHelpBox(on);
     });
-    const std::pair<const char*, int> topics[] = {{"masterword", 1}, {"manualview", 3},
-                                                  {"wordjum", 4}};
+    const std::pair<const char*, int> topics[] = {
+        {"masterword", 1}, {"manualview", 3}, {"wordjum", 4}};
     const QString captions[] = {QStringLiteral("&Overview"), QStringLiteral("&Find the Word"),
                                 QStringLiteral("&Word Jumble")};
     for (int i = 0; i < 3; ++i) {
@@ -279,8 +283,7 @@ void WordListsScreen::openGuardedMenu(QMenu* menu) {
 }
 
 bool WordListsScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == menuBar() && event->type() == QEvent::MouseButtonPress &&
-        menuNeedsPassword()) {
+    if (watched == menuBar() && event->type() == QEvent::MouseButtonPress && menuNeedsPassword()) {
         const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
         const QAction* action = menuBar()->actionAt(pos);
         for (QMenu* menu : {listsMenu_, wordsMenu_}) {
@@ -348,7 +351,7 @@ void WordListsScreen::begin() {
         state_.livesWordCount = count;
     }
     if (!openGame_)
-        return;  // no game screen to hand over to: the list stays loaded here
+        return; // no game screen to hand over to: the list stays loaded here
     openGame_();
     state_.leavingScreen = 1;
     done(QDialog::Accepted);

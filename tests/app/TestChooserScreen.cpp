@@ -14,9 +14,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTest>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -68,7 +68,7 @@ void pressOptionsOkSoon() {
         QTest::mouseClick(options->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     });
 }
-}  // namespace
+} // namespace
 
 class TestChooserScreen : public QObject {
     Q_OBJECT
@@ -154,7 +154,8 @@ class TestChooserScreen : public QObject {
         QVERIFY(!box->isChecked());
 
         const int tick = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box);
-        QVERIFY2(tick >= qRound(13 * c.env.state.screenScaleY) - 1, qPrintable(QString::number(tick)));
+        QVERIFY2(tick >= qRound(13 * c.env.state.screenScaleY) - 1,
+                 qPrintable(QString::number(tick)));
         QVERIFY(tick <= box->height());
     }
 
@@ -196,7 +197,7 @@ class TestChooserScreen : public QObject {
     void activityMenuKeepsTheHelpBoxInStep() {
         Chooser c;
         c.openers();
-        c.screen->setPopupHelpBox(true);  // "Pop up help on" ticked on an activity screen
+        c.screen->setPopupHelpBox(true); // "Pop up help on" ticked on an activity screen
         QVERIFY(c.find<QCheckBox>("Check1")->isChecked());
         QVERIFY(c.env.audio.plays.isEmpty());
         c.clickOk();
@@ -236,12 +237,12 @@ class TestChooserScreen : public QObject {
     void firstRunOpensTheOptionsOnce() {
         Chooser c(true);
         c.openers();
-        c.clickOk();  // during the first 1.2 s OK starts nothing
+        c.clickOk(); // during the first 1.2 s OK starts nothing
         QVERIFY(c.opened.isEmpty());
         pressOptionsOkSoon();
         c.env.clock.advance(1200);
         QCOMPARE(c.env.read("spelopt.dat"), QByteArray(" 0 \r\n 0 \r\n\r\n\r\n 0 \r\n 0 \r\n"));
-        c.env.clock.advance(5000);  // it fires once
+        c.env.clock.advance(5000); // it fires once
         c.clickOk();
         QCOMPARE(c.opened, QStringList{"1"});
     }
@@ -274,7 +275,7 @@ class TestChooserScreen : public QObject {
 
     void aboutShowsTheSupportLine() {
         Chooser c;
-        c.env.dialogs.strict = false;  // the About text is ours but for its fourth line
+        c.env.dialogs.strict = false; // the About text is ours but for its fourth line
         c.action("&About")->trigger();
         QCOMPARE(c.env.dialogs.messages.size(), 1);
         const QStringList lines = c.env.dialogs.messages[0].text.split('\n');
@@ -287,7 +288,7 @@ class TestChooserScreen : public QObject {
 
     void overviewOpensHelpTopicOne() {
         Chooser c;
-        QVERIFY(!c.action("&Overview")->isEnabled());  // no help viewer handed in
+        QVERIFY(!c.action("&Overview")->isEnabled()); // no help viewer handed in
         QList<int> topics;
         c.screen->setHelpOpener([&](int topic) { topics << topic; });
         c.action("&Overview")->trigger();

@@ -42,7 +42,7 @@ class TestTitleScreen : public QObject {
         QVERIFY(!env.audio.plays[0].wait);
         env.clock.advance(3199);
         QCOMPARE(handOvers, 0);
-        env.clock.advance(1);  // the sixth tick, 4.8 s after load
+        env.clock.advance(1); // the sixth tick, 4.8 s after load
         QCOMPARE(handOvers, 1);
         QVERIFY(!title.isVisible());
         env.clock.advance(10000);
@@ -91,9 +91,9 @@ class TestTitleScreen : public QObject {
 
     void startRemovesTheTemporaryFilesOfCutSaves() {
         TestEnv env;
-        const QStringList stale{"names_.dat.aB3xY9", "Tom.spl.Qw12eR", "Tom.OLD.zzzzzz",
-                                "easy.wor.A1b2C3", "Hiscore.lst.k9K9k9", "spelopt.dat.000000"};
-        const QStringList kept{"names_.dat", "Tom.spl", "notes.txt.aB3xY9", "Tom.spl.abc",
+        const QStringList stale{"names_.dat.aB3xY9", "Tom.spl.Qw12eR",     "Tom.OLD.zzzzzz",
+                                "easy.wor.A1b2C3",   "Hiscore.lst.k9K9k9", "spelopt.dat.000000"};
+        const QStringList kept{"names_.dat",      "Tom.spl",     "notes.txt.aB3xY9", "Tom.spl.abc",
                                "Tom.spl.abcdefg", ".spl.aB3xY9", "Tom.wav.aB3xY9"};
         for (const QString& name : stale + kept)
             env.write(name, "x");

@@ -13,7 +13,9 @@
 
 namespace {
 
-QColor face(const QWidget* w) { return w->palette().color(QPalette::Window); }
+QColor face(const QWidget* w) {
+    return w->palette().color(QPalette::Window);
+}
 
 AddWordDialog* shownDialog() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -87,7 +89,8 @@ class TestAddWordDialog : public QObject {
         AddWordDialog palette(env.state, env.services, AddWordDialog::Mode::Palette);
         QVERIFY(!palette.findChild<QLineEdit*>("Text1"));
         QVERIFY(!palette.findChild<QPushButton*>("Command1"));
-        QCOMPARE(palette.findChild<QLabel*>("Label1")->text(), QStringLiteral("Click on any Letter"));
+        QCOMPARE(palette.findChild<QLabel*>("Label1")->text(),
+                 QStringLiteral("Click on any Letter"));
         QCOMPARE(palette.findChild<QPushButton*>("Command2")->text(), QStringLiteral("Exit"));
         QVERIFY(palette.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         palette.show();
@@ -109,9 +112,9 @@ class TestAddWordDialog : public QObject {
 
     void findTheWordPalette() {
         TestEnv env;
-        AddWordDialog palette(env.state, env.services, AddWordDialog::Mode::Palette, nullptr,
-                              {.capitals = true, .caseButton = false, .holdPressed = true,
-                               .hideOnExit = true});
+        AddWordDialog palette(
+            env.state, env.services, AddWordDialog::Mode::Palette, nullptr,
+            {.capitals = true, .caseButton = false, .holdPressed = true, .hideOnExit = true});
         QVERIFY(palette.findChild<QPushButton*>("Command3")->isHidden());
         palette.show();
         QSignalSpy chosen(&palette, &AddWordDialog::characterChosen);

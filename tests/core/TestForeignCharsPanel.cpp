@@ -1,8 +1,8 @@
 // Tarnwick's Spelling and Word Games
 #include "Controls.h"
 #include "DataFile.h"
-#include "Form.h"
 #include "ForeignCharsPanel.h"
+#include "Form.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -17,7 +17,7 @@ class ScriptedGuard : public PasswordGuard {
         return answer;
     }
 };
-}  // namespace
+} // namespace
 
 class TestPassword : public QObject {
     Q_OBJECT
@@ -25,10 +25,13 @@ class TestPassword : public QObject {
     void oldScrambledForm_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("scrambled");
-        QTest::newRow("abc upper-cased first") << "abc" << "BDF";
-        QTest::newRow("digits") << "0123" << "1357";
+        QTest::newRow("abc upper-cased first") << "abc"
+                                               << "BDF";
+        QTest::newRow("digits") << "0123"
+                                << "1357";
         // The division sign (247) in ninth place would pass 255: it is left out.
-        QTest::newRow("past 255") << QString("AAAAAAAA") + QChar(0xF7) + "B" << "BCDEFGHIL";
+        QTest::newRow("past 255") << QString("AAAAAAAA") + QChar(0xF7) + "B"
+                                  << "BCDEFGHIL";
     }
     void oldScrambledForm() {
         QFETCH(QString, entry);
@@ -41,7 +44,7 @@ class TestPassword : public QObject {
 
     void hashIsSaltedSlowAndOneField() {
         const QString a = password::hash("Secret7"), b = password::hash("Secret7");
-        QVERIFY(a != b);  // a fresh salt each time
+        QVERIFY(a != b); // a fresh salt each time
         for (const QString& h : {a, b}) {
             QVERIFY(password::isHash(h));
             QVERIFY(!h.contains("SECRET7", Qt::CaseInsensitive));
@@ -61,9 +64,9 @@ class TestPassword : public QObject {
         AppState state;
         ScriptedGuard guard;
         guard.state = &state;
-        QCOMPARE(password::guardMenu(state, guard), password::MenuGuard::Open);  // protection off
+        QCOMPARE(password::guardMenu(state, guard), password::MenuGuard::Open); // protection off
         state.passwordProtected = 1;
-        QCOMPARE(password::guardMenu(state, guard), password::MenuGuard::Open);  // no password
+        QCOMPARE(password::guardMenu(state, guard), password::MenuGuard::Open); // no password
         state.storedPassword = password::hash("cat");
         guard.answer = false;
         QCOMPARE(password::guardMenu(state, guard), password::MenuGuard::Closed);

@@ -38,7 +38,7 @@ AppState restarted(TestEnv& env) {
     SettingsFile(fresh, env.dialogs).loadSettings();
     return fresh;
 }
-}  // namespace
+} // namespace
 
 class TestPasswordDialog : public QObject {
     Q_OBJECT
@@ -51,7 +51,8 @@ class TestPasswordDialog : public QObject {
         QCOMPARE(dialog.windowTitle(), QString("Password"));
         QCOMPARE(dialog.findChild<QLabel*>("Label3")->text(),
                  QString("Names and data are password protected."));
-        QCOMPARE(dialog.findChild<QLabel*>("Label2")->text(), QString("Please enter the password:"));
+        QCOMPARE(dialog.findChild<QLabel*>("Label2")->text(),
+                 QString("Please enter the password:"));
         QCOMPARE(dialog.findChild<QPushButton*>("Command2")->text(), QString("OK"));
         QCOMPARE(dialog.findChild<QPushButton*>("Command1")->text(), QString("Cancel"));
         QCOMPARE(dialog.pos(), QPoint(1024 / 16, 1024 / 50));
@@ -59,14 +60,19 @@ class TestPasswordDialog : public QObject {
 
     void entries_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("button");  // empty: Enter in the box
+        QTest::addColumn<QString>("button"); // empty: Enter in the box
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("message");
-        QTest::newRow("right, Enter") << "Tiger42" << "" << true << "";
-        QTest::newRow("other case, OK") << "TIGER42" << "Command2" << true << "";
-        QTest::newRow("wrong") << "tiger43" << "Command2" << false << "Sorry, wrong password.";
-        QTest::newRow("empty") << "" << "" << false << "Sorry, wrong password.";
-        QTest::newRow("cancel says nothing") << "Tiger42" << "Command1" << false << "";
+        QTest::newRow("right, Enter") << "Tiger42"
+                                      << "" << true << "";
+        QTest::newRow("other case, OK") << "TIGER42"
+                                        << "Command2" << true << "";
+        QTest::newRow("wrong") << "tiger43"
+                               << "Command2" << false << "Sorry, wrong password.";
+        QTest::newRow("empty") << ""
+                               << "" << false << "Sorry, wrong password.";
+        QTest::newRow("cancel says nothing") << "Tiger42"
+                                             << "Command1" << false << "";
     }
     void entries() {
         QFETCH(QString, typed);
@@ -76,7 +82,7 @@ class TestPasswordDialog : public QObject {
         TestEnv env;
         env.state.passwordProtected = 1;
         env.state.storedPassword = password::hash("tiger42");
-        env.state.passwordAccepted = 1;  // a wrong entry or Cancel takes it back
+        env.state.passwordAccepted = 1; // a wrong entry or Cancel takes it back
         if (!message.isEmpty())
             env.dialogs.expect(message);
         answerSoon(typed, button);
@@ -84,7 +90,7 @@ class TestPasswordDialog : public QObject {
         QCOMPARE(env.state.passwordAccepted, accepted ? 1 : 0);
         if (!message.isEmpty())
             QCOMPARE(env.dialogs.messages.value(0).icon, int(msg::Exclamation));
-        QVERIFY(env.read("spelopt.dat").isEmpty());  // a hashed password needs no rewrite
+        QVERIFY(env.read("spelopt.dat").isEmpty()); // a hashed password needs no rewrite
     }
 
     void oldScrambledPasswordOpensAndIsRewrittenAsHash() {
@@ -118,7 +124,7 @@ class TestPasswordDialog : public QObject {
         env.dialogs.expect("Sorry, wrong password.");
         answerSoon("tiger");
         QCOMPARE(password::guardMenu(env.state, guard), password::MenuGuard::Closed);
-        answerSoon("lion", "Command1");  // Cancel: closed, no message
+        answerSoon("lion", "Command1"); // Cancel: closed, no message
         QCOMPARE(password::guardMenu(env.state, guard), password::MenuGuard::Closed);
         QCOMPARE(env.state.passwordAccepted, 0);
     }

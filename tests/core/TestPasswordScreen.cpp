@@ -18,8 +18,10 @@ const QString kPrompt = QStringLiteral("Please enter a memorable password.");
 QString confirm(const QString& p) {
     return QStringLiteral("You have chosen '") + p + QStringLiteral("' as your password. OK?");
 }
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-}  // namespace
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+} // namespace
 
 class TestPasswordScreen : public QObject {
     Q_OBJECT
@@ -50,7 +52,7 @@ class TestPasswordScreen : public QObject {
             QCOMPARE(env.dialogs.inputTitles.value(0), QString("Password"));
             QCOMPARE(env.dialogs.messages.value(0).icon, int(msg::Exclamation));
             QCOMPARE(env.dialogs.messages.value(1).icon, int(msg::Question));
-            QVERIFY(env.read("spelopt.dat").startsWith(" 1 \r\n 0 \r\n\r\n"));  // not yet saved
+            QVERIFY(env.read("spelopt.dat").startsWith(" 1 \r\n 0 \r\n\r\n")); // not yet saved
             env.state.passwordAccepted = 1;
             click(screen.findChild<QPushButton*>("Command2"));
             QVERIFY(!screen.isVisible());
@@ -61,7 +63,7 @@ class TestPasswordScreen : public QObject {
         QCOMPARE(lines[3], QByteArray(" 1 \r"));
         QVERIFY(!lines[2].toUpper().contains("ZEBRA"));
 
-        TestEnv after;  // the program again, on the same folder
+        TestEnv after; // the program again, on the same folder
         after.state.programFolder = env.state.programFolder;
         SettingsFile(after.state, after.dialogs).loadSettings();
         QVERIFY(password::protectionOn(after.state));
@@ -79,7 +81,7 @@ class TestPasswordScreen : public QObject {
     }
 
     void choosing_data() {
-        QTest::addColumn<QStringList>("answers");  // input answers; "?" marks a No to confirm
+        QTest::addColumn<QStringList>("answers"); // input answers; "?" marks a No to confirm
         QTest::addColumn<bool>("changed");
         QTest::newRow("cancel keeps the old") << QStringList{""} << false;
         QTest::newRow("blank keeps the old") << QStringList{"   "} << false;
@@ -129,7 +131,7 @@ class TestPasswordScreen : public QObject {
         env.state.passwordProtectedSet = true;
         env.state.storedPassword = password::hash("owl");
         const QString stored = env.state.storedPassword;
-        PasswordScreen screen(env.state, env.services);  // loads ticked, without a message
+        PasswordScreen screen(env.state, env.services); // loads ticked, without a message
         auto* check = screen.findChild<QCheckBox*>("Check1");
         QVERIFY(check->isChecked());
         screen.show();
@@ -170,7 +172,7 @@ class TestPasswordScreen : public QObject {
             QTest::keyClicks(box, "cat");
             QTest::keyClick(box, Qt::Key_Return);
         });
-        openPasswordProtection(env.state, env.services);  // no configform after a wrong one
+        openPasswordProtection(env.state, env.services); // no configform after a wrong one
     }
 };
 

@@ -33,7 +33,7 @@ Files readFiles(const QString& folder) {
     }
     return files;
 }
-}  // namespace
+} // namespace
 
 class TestProgramFolder : public QObject {
     Q_OBJECT

@@ -30,8 +30,8 @@ class TestScale : public QObject {
         QCOMPARE(env.state.screenScale, float(sx));
         QCOMPARE(env.state.screenScaleY, float(sy));
         QCOMPARE(form.size(), QSize(qRound(320 * sx), qRound(240 * sy)));
-        QCOMPARE(label->geometry(), QRect(qRound(100 * sx), qRound(50 * sy), qRound(200 * sx),
-                                          qRound(40 * sy)));
+        QCOMPARE(label->geometry(),
+                 QRect(qRound(100 * sx), qRound(50 * sy), qRound(200 * sx), qRound(40 * sy)));
         // 12 points on the 96-dpi design display are 16 pixels; fonts follow the smaller factor.
         QCOMPARE(label->font().pixelSize(), qRound(16 * std::min(sx, sy)));
         QCOMPARE(label->font().family(), QString("Arial"));

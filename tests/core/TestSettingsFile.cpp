@@ -49,7 +49,8 @@ class TestSettingsFile : public QObject {
         env.state.foreignCharacters = 1;
         env.state.printCertificate = 1;
         QVERIFY(settings.saveSettings());
-        QCOMPARE(env.read("spelopt.dat"), QByteArray(" 1 \r\n 1 \r\nXyZ9\r\n 1 \r\n 1 \r\n 1 \r\n"));
+        QCOMPARE(env.read("spelopt.dat"),
+                 QByteArray(" 1 \r\n 1 \r\nXyZ9\r\n 1 \r\n 1 \r\n 1 \r\n"));
         AppState fresh;
         fresh.programFolder = env.state.programFolder;
         SettingsFile(fresh, env.dialogs).loadSettings();
@@ -64,10 +65,10 @@ class TestSettingsFile : public QObject {
 
     void badFiles_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QList<int>>("values");  // preference, quality, protected, foreign, cert
+        QTest::addColumn<QList<int>>("values"); // preference, quality, protected, foreign, cert
         QTest::addColumn<bool>("firstRun");
-        QTest::newRow("bare numbers") << QByteArray("1\r\n1\r\n\r\n1\r\n1\r\n1\r\n")
-                                      << QList<int>{1, 1, 1, 1, 1} << false;
+        QTest::newRow("bare numbers")
+            << QByteArray("1\r\n1\r\n\r\n1\r\n1\r\n1\r\n") << QList<int>{1, 1, 1, 1, 1} << false;
         QTest::newRow("empty") << QByteArray() << QList<int>{9, 9, 9, 9, 9} << true;
         QTest::newRow("one byte") << QByteArray("1") << QList<int>{1, 9, 9, 9, 9} << true;
         QTest::newRow("short") << QByteArray(" 1 \r\n 1 \r\n") << QList<int>{1, 1, 9, 9, 9}
@@ -76,8 +77,8 @@ class TestSettingsFile : public QObject {
                               << false;
         QTest::newRow("binary") << QByteArray("\x00\xff\x01\x80\r\n\x02", 7)
                                 << QList<int>{0, 0, 9, 9, 9} << false;
-        QTest::newRow("unix ends") << QByteArray("1\n0\npw\n1\n0\n1\n") << QList<int>{1, 0, 1, 0, 1}
-                                   << false;
+        QTest::newRow("unix ends")
+            << QByteArray("1\n0\npw\n1\n0\n1\n") << QList<int>{1, 0, 1, 0, 1} << false;
     }
     void badFiles() {
         QFETCH(QByteArray, bytes);

@@ -10,7 +10,7 @@ const QString kInvalid = QStringLiteral(
     "do not include any punctuation, except for full stops and exclamation marks.");
 const QString kLength = QStringLiteral("Words or phrases should contain between 2 and 24 "
                                        "characters and must not begin with a number.");
-}  // namespace
+} // namespace
 
 class TestWordRules : public QObject {
     Q_OBJECT

@@ -73,7 +73,7 @@ class Program {
   private:
     QProcess process_;
 };
-}  // namespace
+} // namespace
 
 class TestInstall : public QObject {
     Q_OBJECT

@@ -2,7 +2,6 @@
 // Keeps the layers of src/ honest: a folder includes and links only folders below it, and
 // folders on one level never depend on each other in a circle.
 #include <QDir>
-#include <functional>
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
@@ -10,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -18,10 +18,10 @@ const QMap<QString, int> kLevel{
     {QStringLiteral("platform"), 0},  {QStringLiteral("core"), 1},
     {QStringLiteral("sound"), 2},     {QStringLiteral("spelling"), 3},
     {QStringLiteral("wordgames"), 3}, {QStringLiteral("spellinghelp"), 3},
-    {QStringLiteral("app"), 4},       {QStringLiteral("."), 5},  // main.cpp
+    {QStringLiteral("app"), 4},       {QStringLiteral("."), 5}, // main.cpp
 };
 
-using Edges = QMap<QString, QSet<QString>>;  // folder -> folders it uses
+using Edges = QMap<QString, QSet<QString>>; // folder -> folders it uses
 
 QString sourceDir() {
     return qEnvironmentVariable("TW_SOURCE_DIR") + QStringLiteral("/src");
@@ -89,7 +89,7 @@ QStringList layerFaults(const QMap<QString, QSet<QString>>& uses,
     return faults;
 }
 
-}  // namespace
+} // namespace
 
 class TestLayering : public QObject {
     Q_OBJECT
@@ -118,7 +118,7 @@ class TestLayering : public QObject {
                     continue;
                 const QString name = QFileInfo(m.captured(1)).fileName();
                 if (!byName.contains(name))
-                    continue;  // generated or outside src/
+                    continue; // generated or outside src/
                 uses[file].insert(byName[name].first());
             }
         }
@@ -130,7 +130,7 @@ class TestLayering : public QObject {
         const QString root = sourceDir();
         const QRegularExpression link(
             QStringLiteral("target_link_libraries\\(\\s*(tw_\\w+)([^)]*)\\)"));
-        QMap<QString, QString> folderOf;  // library -> folder
+        QMap<QString, QString> folderOf; // library -> folder
         QMap<QString, QStringList> linked;
         QDirIterator it(root, {QStringLiteral("CMakeLists.txt")}, QDir::Files,
                         QDirIterator::Subdirectories);
@@ -159,7 +159,8 @@ class TestLayering : public QObject {
             where[l.key()] = folderOf.value(l.key());
             for (const QString& to : l.value()) {
                 if (!folderOf.contains(to))
-                    faults << QStringLiteral("%1 links %2, which no folder builds").arg(l.key(), to);
+                    faults
+                        << QStringLiteral("%1 links %2, which no folder builds").arg(l.key(), to);
                 else
                     uses[l.key()].insert(folderOf[to]);
             }

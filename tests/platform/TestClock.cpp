@@ -35,7 +35,7 @@ struct CallbackWitness {
     ~CallbackWitness() { --liveCallbacks; }
 };
 
-}  // namespace
+} // namespace
 
 // The same contract for the virtual clock the tests run on and for the real one.
 class TestClock : public QObject {
@@ -60,7 +60,7 @@ class TestClock : public QObject {
         const qint64 waited = clock.elapsedMs() - start;
         QVERIFY2(waited >= 990, qPrintable(QString::number(waited)));
         if (real) {
-            QVERIFY(ticks >= 2);  // a busy machine may drop a tick, never all of them
+            QVERIFY(ticks >= 2); // a busy machine may drop a tick, never all of them
         } else {
             QCOMPARE(ticks, 3);
             QCOMPARE(waited, 1000);
@@ -82,7 +82,7 @@ class TestClock : public QObject {
             deepest = std::max(deepest, ++depth);
             if (ticks == 1) {
                 const int before = other;
-                clock.pause(0);  // other timers go on; this one skips its ticks meanwhile
+                clock.pause(0); // other timers go on; this one skips its ticks meanwhile
                 ticksDuringPause = other - before;
             }
             --depth;
@@ -132,7 +132,7 @@ class TestClock : public QObject {
         auto timer = t.clock->timer(20, [&] { ++ticks; });
         QVERIFY(!timer->isActive());
         t.advance(100);
-        QCOMPARE(ticks, 0);  // made stopped
+        QCOMPARE(ticks, 0); // made stopped
         timer->setInterval(30);
         QCOMPARE(timer->interval(), 30);
         timer->start();

@@ -34,7 +34,8 @@ class TestDataFile : public QObject {
 
     void codePageSpecifics() {
         QCOMPARE(decode1252("\x80\x92\x9F"), QStringLiteral("\u20AC\u2019\u0178"));
-        QCOMPARE(encode1252(QStringLiteral("a\u20ACb")), QByteArray("a\x80" "b"));
+        QCOMPARE(encode1252(QStringLiteral("a\u20ACb")), QByteArray("a\x80"
+                                                                    "b"));
         QCOMPARE(encode1252(QStringLiteral("日本")), QByteArray("??"));
         QVERIFY(representable1252(QStringLiteral("Zoë’s café €5")));
         QVERIFY(!representable1252(QStringLiteral("日")));
@@ -74,7 +75,7 @@ class TestDataFile : public QObject {
         QCOMPARE(in.number(), std::optional<double>(3));
         QCOMPARE(in.field(), std::optional<QString>("a, b"));
         QCOMPARE(in.field(), std::optional<QString>("c"));
-        QCOMPARE(in.field(), std::optional<QString>(""));  // an empty line is an empty field
+        QCOMPARE(in.field(), std::optional<QString>("")); // an empty line is an empty field
         QCOMPARE(in.field(), std::optional<QString>("plain"));
         QCOMPARE(in.field(), std::optional<QString>("x"));
         QCOMPARE(in.field(), std::optional<QString>("last"));
@@ -107,7 +108,7 @@ class TestDataFile : public QObject {
             QVERIFY(fileExists(dir.path(), name));
             QCOMPARE(readFile(dir.path(), name), std::optional<QByteArray>("x"));
         }
-        QVERIFY(!fileExists(dir.path(), "ann"));  // a folder is not a file
+        QVERIFY(!fileExists(dir.path(), "ann")); // a folder is not a file
         QVERIFY(!fileExists(dir.path(), ""));
         QVERIFY(!fileExists(dir.path(), "*"));
         QVERIFY(!fileExists(dir.path(), "Hiscore?.lst"));
@@ -173,8 +174,7 @@ class TestDataFile : public QObject {
             wrote = writeFile(dir.path(), "a.dat", " 3 \r\nAnn\r\nBob\r\nCy\r\n");
         }
         QVERIFY(!wrote);
-        QCOMPARE(readFile(dir.path(), "a.dat"),
-                 std::optional<QByteArray>(" 2 \r\nAnn\r\nBob\r\n"));
+        QCOMPARE(readFile(dir.path(), "a.dat"), std::optional<QByteArray>(" 2 \r\nAnn\r\nBob\r\n"));
         // No temporary file is left behind either.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.dat"});
     }

@@ -27,7 +27,7 @@ QByteArray waveHeader(quint32 rate, quint16 channels, quint32 dataBytes, int pre
     return "RIFF" + u32(body.size()) + body;
 }
 
-}  // namespace
+} // namespace
 
 class TestWaveFile : public QObject {
     Q_OBJECT

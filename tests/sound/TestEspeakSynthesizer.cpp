@@ -60,7 +60,8 @@ class TestEspeakSynthesizer : public QObject {
         QFETCH(QByteArray, garbage);
         QTemporaryDir data;
         if (!garbage.isEmpty())
-            for (const char* name : {"phontab", "phonindex", "phondata", "intonations", "en_dict"}) {
+            for (const char* name :
+                 {"phontab", "phonindex", "phondata", "intonations", "en_dict"}) {
                 QFile f(data.filePath(name));
                 QVERIFY(f.open(QIODevice::WriteOnly));
                 f.write(garbage);
@@ -77,12 +78,16 @@ class TestEspeakSynthesizer : public QObject {
     void wordsAndPhrasesAreSpoken_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("voice");
-        QTest::newRow("ten letters, UK") << "strawberry" << "en-gb";
-        QTest::newRow("ten letters, US") << "strawberry" << "en-us";
+        QTest::newRow("ten letters, UK") << "strawberry"
+                                         << "en-gb";
+        QTest::newRow("ten letters, US") << "strawberry"
+                                         << "en-us";
         // Words come from the files' code page: é is byte E9 there.
         QTest::newRow("accented") << datafile::decode1252("caf\xe9 na\xefve") << "en-gb";
-        QTest::newRow("phrase") << "ice cream" << "en-us";
-        QTest::newRow("24 letters") << "antidisestablishmentaris" << "en-gb";
+        QTest::newRow("phrase") << "ice cream"
+                                << "en-us";
+        QTest::newRow("24 letters") << "antidisestablishmentaris"
+                                    << "en-gb";
     }
     void wordsAndPhrasesAreSpoken() {
         QFETCH(QString, text);

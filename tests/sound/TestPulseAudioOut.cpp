@@ -17,7 +17,9 @@ double lengthOf(const QString& name) {
 }
 // A call that returns sooner than this did not wait for the effect "3" (about two seconds).
 // Half its length leaves room for a busy machine that is slow to start or stop a stream.
-qint64 notWaitingFor3() { return qint64(lengthOf("3") * 1000 / 2); }
+qint64 notWaitingFor3() {
+    return qint64(lengthOf("3") * 1000 / 2);
+}
 // The effects playing on the server now, as its own tool lists them; -1 without the tool.
 int effectStreams() {
     QProcess pactl;

@@ -76,7 +76,8 @@ class TestPulseWaveDevice : public QObject {
         QCOMPARE(mci.send(QString("record mysound to %1").arg(limit)).error, 0);
         const double seconds = double(limit) / (bits / 8) / rate;
         // Recording goes on by itself: the command does not wait for the recording to fill.
-        QVERIFY2(clock.elapsed() < seconds * 1000 / 2, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < seconds * 1000 / 2,
+                 qPrintable(QString::number(clock.elapsed())));
         // The device stops by itself at the byte limit.
         // (The test microphone hands its sound over in large blocks, so the time this takes
         // says little.)
@@ -158,7 +159,7 @@ class TestPulseWaveDevice : public QObject {
     void stoppingEndsARecordingEarly() {
         SKIP_WITHOUT_SOUND_SERVER();
         PulseWaveDevice device;
-        QVERIFY(device.startRecording(WaveFormat{16, 22050, 1}, 96000));  // over two seconds
+        QVERIFY(device.startRecording(WaveFormat{16, 22050, 1}, 96000)); // over two seconds
         QTest::qWait(400);
         QElapsedTimer clock;
         clock.start();

@@ -130,7 +130,7 @@ class TestSoundPlayer : public QObject {
             player.playEffectAsync("6");
             QVERIFY(env.audio.plays.isEmpty());
             QCOMPARE(env.state.soundName, QString("kept"));
-            QCOMPARE(env.desktop.eventRuns, 0);  // nor does it repaint a game screen
+            QCOMPARE(env.desktop.eventRuns, 0); // nor does it repaint a game screen
         }
     }
 
@@ -312,13 +312,12 @@ class TestSoundPlayer : public QObject {
         QTest::newRow("click: spoken in the US voice")
             << false << "cow" << 1 << true << 0 << 0 << QStringList{"said cow en-us:go"} << 0;
         QTest::newRow("click: UK spelling, UK voice")
-            << false << "colour" << 1 << true << 1 << 0 << QStringList{"said colour en-gb:go"}
-            << 0;
+            << false << "colour" << 1 << true << 1 << 0 << QStringList{"said colour en-gb:go"} << 0;
         QTest::newRow("click: 24 letters")
             << false << "abcdefghijklmnopqrstuvwx" << 1 << true << 0 << 0
             << QStringList{"said abcdefghijklmnopqrstuvwx en-us:go"} << 0;
-        QTest::newRow("click: recording wins") << false << "cat" << 1 << true << 0 << 0
-                                               << QStringList{"cat:go"} << 0;
+        QTest::newRow("click: recording wins")
+            << false << "cat" << 1 << true << 0 << 0 << QStringList{"cat:go"} << 0;
         QTest::newRow("click: option off alerts")
             << false << "cow" << 0 << true << 0 << 0 << QStringList{} << 1;
         QTest::newRow("click: no voice alerts")
@@ -329,10 +328,10 @@ class TestSoundPlayer : public QObject {
             << true << "CAT" << 1 << true << 0 << 0 << QStringList{"cat:go"} << 0;
         QTest::newRow("game: option off, as ever")
             << true << "CAT" << 0 << true << 0 << 0 << QStringList{} << 0;
-        QTest::newRow("game: sound off") << true << "COW" << 1 << true << 0 << 1 << QStringList{}
-                                         << 0;
-        QTest::newRow("game: no voice") << true << "COW" << 1 << false << 0 << 0 << QStringList{}
-                                        << 0;
+        QTest::newRow("game: sound off")
+            << true << "COW" << 1 << true << 0 << 1 << QStringList{} << 0;
+        QTest::newRow("game: no voice")
+            << true << "COW" << 1 << false << 0 << 0 << QStringList{} << 0;
     }
     void speechStandsInForMissingRecordings() {
         QFETCH(bool, announce);

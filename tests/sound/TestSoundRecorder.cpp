@@ -7,10 +7,10 @@
 #include "WaveAudioInterpreter.h"
 #include "WaveFile.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QApplication>
 #include <QTest>
 #include <QTimer>
 

@@ -48,7 +48,7 @@ class ScriptedNamePicker : public NamePicker {
     QList<int> answers;
     QList<QStringList> shown;
     QList<bool> deleting;
-    std::function<void()> whileOpen;  ///< runs while the picker is showing
+    std::function<void()> whileOpen; ///< runs while the picker is showing
     void pickName(const QStringList& names, bool deletingNow,
                   const std::function<void(int)>& take) override {
         shown << names;
@@ -79,7 +79,7 @@ class ScriptedWordPicker : public WordPicker {
 class ScriptedSoundLookup : public WordSoundLookup {
   public:
     explicit ScriptedSoundLookup(AppState& state) : state_(state) {}
-    mutable QStringList asked;  ///< the words looked for, in order
+    mutable QStringList asked; ///< the words looked for, in order
     bool hasWordSound(const QString& word) const override {
         asked << word;
         const QString folder = datafile::resolve(state_.programFolder, state_.currentName);

@@ -10,7 +10,7 @@ namespace {
 QString label(const QWidget& screen, const char* name) {
     return screen.findChild<QLabel*>(name)->text();
 }
-}  // namespace
+} // namespace
 
 class TestCertificateScreen : public QObject {
     Q_OBJECT
@@ -20,11 +20,26 @@ class TestCertificateScreen : public QObject {
         QTest::addColumn<QString>("displayName");
         QTest::addColumn<QString>("welldone");
         QTest::addColumn<QString>("nameLine");
-        QTest::newRow("Tom") << "tom" << "Tom" << "Well Done" << "Tom!";
-        QTest::newRow("group") << "group1" << "" << "Well done!" << "";
-        QTest::newRow("Group in capitals") << "GroupB" << "GroupB" << "Well done!" << "";
-        QTest::newRow("word list name") << "Easy" << "Easy" << "Well done!" << "";
-        QTest::newRow("no name shown") << "(x)" << "" << "Well done!" << "";
+        QTest::newRow("Tom") << "tom"
+                             << "Tom"
+                             << "Well Done"
+                             << "Tom!";
+        QTest::newRow("group") << "group1"
+                               << ""
+                               << "Well done!"
+                               << "";
+        QTest::newRow("Group in capitals") << "GroupB"
+                                           << "GroupB"
+                                           << "Well done!"
+                                           << "";
+        QTest::newRow("word list name") << "Easy"
+                                        << "Easy"
+                                        << "Well done!"
+                                        << "";
+        QTest::newRow("no name shown") << "(x)"
+                                       << ""
+                                       << "Well done!"
+                                       << "";
     }
     void texts() {
         QFETCH(QString, name);
@@ -41,7 +56,8 @@ class TestCertificateScreen : public QObject {
         QCOMPARE(label(screen, "Label2"), QStringLiteral("Test Result"));
         QCOMPARE(label(screen, "Label3"), welldone);
         QCOMPARE(label(screen, "Label1"), nameLine);
-        QCOMPARE(label(screen, "Label4"), QStringLiteral("You got all your spellings right on 5 March"));
+        QCOMPARE(label(screen, "Label4"),
+                 QStringLiteral("You got all your spellings right on 5 March"));
         QCOMPARE(env.state.leavingScreen, 1);
     }
 
@@ -84,14 +100,13 @@ class TestCertificateScreen : public QObject {
         QVERIFY(env.dialogs.allShown());
         // A 19 cm wide page: the picture fills the width, its top 1/40 of the page down.
         const double height = std::round(4020.0 / 7425.0 * 19.0 * 567) / 567;
-        QCOMPARE(env.printer.log,
-                 (QStringList{"begin", "line ",
-                              QStringLiteral("image %1x%2 at 0,%3 size 19x%4")
-                                  .arg(screen.width())
-                                  .arg(screen.height())
-                                  .arg(27.7 / 40)
-                                  .arg(height),
-                              "end"}));
+        QCOMPARE(env.printer.log, (QStringList{"begin", "line ",
+                                               QStringLiteral("image %1x%2 at 0,%3 size 19x%4")
+                                                   .arg(screen.width())
+                                                   .arg(screen.height())
+                                                   .arg(27.7 / 40)
+                                                   .arg(height),
+                                               "end"}));
         QVERIFY(print->isVisible() && ok->isVisible());
         QVERIFY(!screen.findChild<QWidget*>("Label22")->isVisible());
 

@@ -18,8 +18,7 @@
 
 namespace {
 
-template <class Screen>
-Screen* shown() {
+template <class Screen> Screen* shown() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* s = qobject_cast<Screen*>(w); s && s->isVisible())
             return s;
@@ -44,7 +43,7 @@ struct Begin {
     QString word() const { return env.state.spellings.value(env.state.wordIndex); }
 };
 
-}  // namespace
+} // namespace
 
 class TestExerciseScreen : public QObject {
     Q_OBJECT
@@ -68,7 +67,7 @@ class TestExerciseScreen : public QObject {
         const QString first = begin.word();
         QTest::keyClicks(answer, QStringLiteral("zzz"));
         QTest::keyClick(answer, Qt::Key_Return);
-        QCOMPARE(begin.word(), first);  // tried again
+        QCOMPARE(begin.word(), first); // tried again
         QTest::keyClicks(answer, first);
         QTest::keyClick(answer, Qt::Key_Return);
         const QString second = begin.word();

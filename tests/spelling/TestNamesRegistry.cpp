@@ -1,6 +1,6 @@
 // Tarnwick's Spelling and Word Games
-#include "NamesRegistry.h"
 #include "FullDisk.h"
+#include "NamesRegistry.h"
 #include "ScriptedServices.h"
 #include "SpellingFixtures.h"
 #include "SpellingList.h"
@@ -52,7 +52,7 @@ void makePerson(TestEnv& env, const QString& name, const QStringList& current,
     for (const QString& w : current + previous)
         env.write(name + "/" + w + ".wav", "RIFF");
 }
-}  // namespace
+} // namespace
 
 class TestNamesRegistry : public QObject {
     Q_OBJECT
@@ -60,8 +60,8 @@ class TestNamesRegistry : public QObject {
     void loadNames_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("names");
-        QTest::addColumn<QByteArray>("rewritten");  // empty: the file stays as it was
-        QTest::addColumn<QStringList>("folder");    // the program folder afterwards
+        QTest::addColumn<QByteArray>("rewritten"); // empty: the file stays as it was
+        QTest::addColumn<QStringList>("folder");   // the program folder afterwards
 
         QTest::newRow("three") << QByteArray(" 3 \r\nAnn\r\ngroup1\r\nBob Smith\r\n")
                                << QStringList{"Ann", "group1", "Bob Smith"} << QByteArray()
@@ -197,7 +197,7 @@ class TestNamesRegistry : public QObject {
             QCOMPARE(bytes, kEmptyList);
             env.write("names_.dat", bytes);
             setRegistry(env, {"stale"});
-            NamesRegistry(env.state, env.services).loadNames();  // no message expected
+            NamesRegistry(env.state, env.services).loadNames(); // no message expected
             QVERIFY(env.dialogs.messages.isEmpty());
             QCOMPARE(env.state.nameCount, 0);
             QCOMPARE(env.read("names_.dat"), kEmptyList);
@@ -222,7 +222,7 @@ class TestNamesRegistry : public QObject {
     void saveNamesFailureKeepsBackup() {
         TestEnv env;
         env.write("names_.old", listBytes({"Ann"}));
-        QDir(env.state.programFolder).mkdir("NAMES_.DAT");  // cannot be replaced by a file
+        QDir(env.state.programFolder).mkdir("NAMES_.DAT"); // cannot be replaced by a file
         setRegistry(env, {"Ann", "Bob"});
         env.state.deleteMode = 1;
         env.dialogs.expect(QStringLiteral("Disk error. Cannot create new names file."));
@@ -253,7 +253,8 @@ class TestNamesRegistry : public QObject {
     void oversizedRegistryIsUnreadableNotShortened() {
         TestEnv env;
         // Its first 4 MiB end inside the second name, so they would read as a short file.
-        const QByteArray big = " 3 \r\nAnn\r\nBob" + QByteArray(4 * 1024 * 1024, ' ') + "\r\nCy\r\n";
+        const QByteArray big =
+            " 3 \r\nAnn\r\nBob" + QByteArray(4 * 1024 * 1024, ' ') + "\r\nCy\r\n";
         env.write("names_.dat", big);
         env.dialogs.expect(kUnreadable, msg::No);
         NamesRegistry(env.state, env.services).loadNames();
@@ -302,9 +303,8 @@ class TestNamesRegistry : public QObject {
         QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
         QDir::setCurrent(before);
-        QCOMPARE(entries(env), activity == 1
-                                   ? (QStringList{"Ann/", "names_.dat", "names_.old"})
-                                   : (QStringList{"wornames.lst"}));
+        QCOMPARE(entries(env), activity == 1 ? (QStringList{"Ann/", "names_.dat", "names_.old"})
+                                             : (QStringList{"wornames.lst"}));
     }
 
     void validateName_data() {
@@ -384,7 +384,7 @@ class TestNamesRegistry : public QObject {
 
     void addRefusals_data() {
         QTest::addColumn<int>("count");
-        QTest::addColumn<QString>("typed");  // the answer to the prompt
+        QTest::addColumn<QString>("typed"); // the answer to the prompt
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
         QTest::newRow("cancelled") << 3 << ""
@@ -436,7 +436,7 @@ class TestNamesRegistry : public QObject {
         env.dialogs.expectInput(kAddPerson, "Ann");
         NamesRegistry(env.state, env.services).addName();
         QCOMPARE(env.read("ann/cat.wav"), QByteArray("RIFF"));
-        QCOMPARE(env.read("ANN.SPL"), kEmptyList);  // replaced, under its own name
+        QCOMPARE(env.read("ANN.SPL"), kEmptyList); // replaced, under its own name
         QCOMPARE(env.read("Ann.old"), kEmptyList);
         QCOMPARE(entries(env),
                  (QStringList{"ANN.SPL", "Ann.old", "ann/", "names_.dat", "names_.old"}));

@@ -40,7 +40,7 @@ QStringList items(const QListWidget* list) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 class TestResultsScreen : public QObject {
     Q_OBJECT
@@ -50,17 +50,18 @@ class TestResultsScreen : public QObject {
         QTest::addColumn<QStringList>("wrong");
         QTest::addColumn<int>("runSize");
         QTest::addColumn<QString>("heading");
-        QTest::addColumn<QString>("below");  // Label2 when nothing was wrong, else Label3
+        QTest::addColumn<QString>("below"); // Label2 when nothing was wrong, else Label3
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<bool>("note");
 
-        const QString allRight = QStringLiteral("Well done Tom!\r\nYou got all your spellings right.");
+        const QString allRight =
+            QStringLiteral("Well done Tom!\r\nYou got all your spellings right.");
         QTest::newRow("practice, all right")
             << 1 << QStringList() << 5 << allRight << "Maybe you are ready\r\nto be tested!"
             << QStringList() << false;
         QTest::newRow("learning, all right")
-            << 0 << QStringList() << 5 << allRight
-            << "Maybe you are ready\r\nto go on to practice!" << QStringList() << false;
+            << 0 << QStringList() << 5 << allRight << "Maybe you are ready\r\nto go on to practice!"
+            << QStringList() << false;
         QTest::newRow("test, all right")
             << 2 << QStringList() << 5 << allRight << "Maybe you are ready\r\nto be tested again!"
             << QStringList() << false;
@@ -74,11 +75,10 @@ class TestResultsScreen : public QObject {
             << "Here are the words that\r\nyou got wrong: "
             << "Try to learn them before\r\nyou test yourself!"
             << QStringList{"extraordinarily", "(extrordinary)"} << true;
-        QTest::newRow("learning")
-            << 0 << QStringList{"cat=", "extraordinarily="} << 5
-            << "Here are the words that\r\nyou got wrong: "
-            << "Try to learn them before\r\nyou test yourself!"
-            << QStringList{"cat", "extraordinarily"} << false;
+        QTest::newRow("learning") << 0 << QStringList{"cat=", "extraordinarily="} << 5
+                                  << "Here are the words that\r\nyou got wrong: "
+                                  << "Try to learn them before\r\nyou test yourself!"
+                                  << QStringList{"cat", "extraordinarily"} << false;
         QTest::newRow("test of 20 with 5 wrong")
             << 2 << QStringList{"a1=x", "a2=x", "a3=x", "a4=x", "a5=x"} << 20 << "Test Result"
             << "You got  75%  of your spellings right - these are the ones you got wrong:"
@@ -200,10 +200,13 @@ class TestResultsScreen : public QObject {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("closing");
         QTest::newRow("practice") << 1 << "Spelling Practice on  7 September 2026"
-                                  << "1. w1  (x1)" << "(Misspellings shown in brackets).";
-        QTest::newRow("test") << 2 << "Spelling Test on  7 September 2026" << "1. w1  (x1)"
+                                  << "1. w1  (x1)"
+                                  << "(Misspellings shown in brackets).";
+        QTest::newRow("test") << 2 << "Spelling Test on  7 September 2026"
+                              << "1. w1  (x1)"
                               << "(Misspellings shown in brackets).";
-        QTest::newRow("learning") << 0 << "Spelling Practice on  7 September 2026" << "1. w1"
+        QTest::newRow("learning") << 0 << "Spelling Practice on  7 September 2026"
+                                  << "1. w1"
                                   << "";
     }
     void printsTheWrongList() {
@@ -222,9 +225,10 @@ class TestResultsScreen : public QObject {
         screen.printWrongList();
         QVERIFY(r.env.dialogs.allShown());
         const QStringList& lines = r.env.printer.lines;
-        QCOMPARE(lines.mid(0, 6),
-                 (QStringList{"", "Tarnwick's Spelling and Word Games  -  Tom", "", heading, "",
-                              "You got  75%  of your spellings right - you got these ones wrong:"}));
+        QCOMPARE(
+            lines.mid(0, 6),
+            (QStringList{"", "Tarnwick's Spelling and Word Games  -  Tom", "", heading, "",
+                         "You got  75%  of your spellings right - you got these ones wrong:"}));
         QCOMPARE(lines.at(7), first);
         QCOMPARE(lines.at(18).left(4), QStringLiteral("12. "));
         QCOMPARE(lines.at(19), QString());
@@ -237,7 +241,8 @@ class TestResultsScreen : public QObject {
         // The numbers end in one column at 28 % of the width.
         const double size = 27.7 * 0.5416667;
         const int one = int(r.env.printer.log.indexOf(QStringLiteral("line ") + first));
-        const int twelve = int(r.env.printer.log.indexOf(QRegularExpression(QStringLiteral("^line 12\\. .*"))));
+        const int twelve =
+            int(r.env.printer.log.indexOf(QRegularExpression(QStringLiteral("^line 12\\. .*"))));
         QVERIFY(one > 0 && twelve > 0);
         QCOMPARE(r.env.printer.log.at(one - 1),
                  QStringLiteral("x %1").arg(0.28 * 19.0 - 1 * 0.025 * size));

@@ -28,7 +28,8 @@ struct Run {
     }
     void start() {
         exercise = std::make_unique<SpellingExercise>(env.state, env.services, sound);
-        certificate = std::make_unique<QSignalSpy>(exercise.get(), &SpellingExercise::certificateDue);
+        certificate =
+            std::make_unique<QSignalSpy>(exercise.get(), &SpellingExercise::certificateDue);
         results = std::make_unique<QSignalSpy>(exercise.get(), &SpellingExercise::resultsDue);
         exercise->start();
         env.clock.advance(200);
@@ -50,7 +51,7 @@ struct Run {
     }
 };
 
-}  // namespace
+} // namespace
 
 class TestSpellingExercise : public QObject {
     Q_OBJECT
@@ -66,8 +67,8 @@ class TestSpellingExercise : public QObject {
     void aTestSpeaksTheWordsNobodyRecorded() {
         QFETCH(int, preference);
         QFETCH(QString, voice);
-        const QStringList words{"colour", "harbour", "café", "ice cream", "neighbour",
-                                "theatre", "centre", "travelled", "grey", "jewellery"};
+        const QStringList words{"colour",  "harbour", "café",      "ice cream", "neighbour",
+                                "theatre", "centre",  "travelled", "grey",      "jewellery"};
         Run run(2, words);
         run.env.write(QStringLiteral("tom/grey.wav"), "RIFF");
         run.env.state.speakUnrecorded = 1;
@@ -320,7 +321,8 @@ class TestSpellingExercise : public QObject {
 
     void stoppingDuringAWaitLeavesTheRunAlone() {
         Run run(1, {QStringLiteral("cat")});
-        run.exercise = std::make_unique<SpellingExercise>(run.env.state, run.env.services, run.sound);
+        run.exercise =
+            std::make_unique<SpellingExercise>(run.env.state, run.env.services, run.sound);
         run.env.clock.onPause = [&](int seconds) {
             if (seconds == 3)
                 run.exercise->stop();
@@ -353,11 +355,16 @@ class TestSpellingExercise : public QObject {
     void displayNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("plain") << "tom" << "Tom";
-        QTest::newRow("bracket") << "amy (class 3)" << "Amy ";
-        QTest::newRow("leading bracket") << "(x)" << "";
-        QTest::newRow("group") << "group1" << "";
-        QTest::newRow("Group is a name") << "Groupie" << "Groupie";
+        QTest::newRow("plain") << "tom"
+                               << "Tom";
+        QTest::newRow("bracket") << "amy (class 3)"
+                                 << "Amy ";
+        QTest::newRow("leading bracket") << "(x)"
+                                         << "";
+        QTest::newRow("group") << "group1"
+                               << "";
+        QTest::newRow("Group is a name") << "Groupie"
+                                         << "Groupie";
     }
     void displayNames() {
         QFETCH(QString, name);

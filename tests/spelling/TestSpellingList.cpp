@@ -44,7 +44,7 @@ struct ListEnv : TestEnv {
         return out;
     }
 };
-}  // namespace
+} // namespace
 
 class TestSpellingList : public QObject {
     Q_OBJECT
@@ -53,7 +53,7 @@ class TestSpellingList : public QObject {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("usePrevious");
         QTest::addColumn<QStringList>("words");
-        QTest::addColumn<QByteArray>("rewritten");  // empty: the file stays as it was
+        QTest::addColumn<QByteArray>("rewritten"); // empty: the file stays as it was
 
         QTest::newRow("three") << QByteArray(" 3 \r\nalpha\r\nbeta\r\ngamma\r\n") << 0
                                << QStringList{"alpha", "beta", "gamma"} << QByteArray();
@@ -103,7 +103,7 @@ class TestSpellingList : public QObject {
     void emptyList_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("usePrevious");
-        QTest::addColumn<QString>("flag");  // a field that is 1 for this row
+        QTest::addColumn<QString>("flag"); // a field that is 1 for this row
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
         QTest::newRow("current") << kEmptyList << 0 << "" << kNoSpellings << "";
@@ -172,12 +172,12 @@ class TestSpellingList : public QObject {
         QTest::addColumn<int>("canRecord");
         QTest::addColumn<int>("sayWords");
         QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("answer");  // to the continue question
+        QTest::addColumn<int>("answer"); // to the continue question
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("result");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<int>("loaded");
-        const QStringList words{"cat", "dog", "cow", "pig"};  // only cat has a sound
+        const QStringList words{"cat", "dog", "cow", "pig"}; // only cat has a sound
         QTest::newRow("test stops at first missing")
             << words << 1 << 1 << 2 << 0 << kNoTest << false << QStringList{"cat", "dog"} << 2;
         QTest::newRow("test without say words")
@@ -285,7 +285,8 @@ class TestSpellingList : public QObject {
 
     void oversizedListIsUnreadableNotShortened() {
         ListEnv env;
-        const QByteArray big = " 3 \r\ncat\r\ndog" + QByteArray(4 * 1024 * 1024, ' ') + "\r\nemu\r\n";
+        const QByteArray big =
+            " 3 \r\ncat\r\ndog" + QByteArray(4 * 1024 * 1024, ' ') + "\r\nemu\r\n";
         env.write("Ann.spl", big);
         env.dialogs.expect(QStringLiteral(
             "Unable to open/read the spelling files for this person!  Restart the program and try "
@@ -319,7 +320,7 @@ class TestSpellingList : public QObject {
         QTest::addColumn<QByteArray>("previous");
         QTest::addColumn<QByteArray>("last");
         QTest::addColumn<bool>("rewritten");
-        QTest::addColumn<QStringList>("result");  // the new previous list
+        QTest::addColumn<QStringList>("result"); // the new previous list
         QTest::addColumn<QStringList>("dropped");
 
         QTest::newRow("115 + 10 new")
@@ -402,12 +403,12 @@ class TestSpellingList : public QObject {
         env.state.weeklyListPending = 1;
         env.setSpellings({"fresh"});
         QVERIFY(env.list.saveList());
-        env.list.removeDroppedSounds();  // the words this rollover dropped
+        env.list.removeDroppedSounds(); // the words this rollover dropped
         QCOMPARE(env.soundsLeft(), (QStringList{"p117.wav", "p118.wav"}));
     }
 
     void rollOverFailures_data() {
-        QTest::addColumn<bool>("oldIsLink");  // else .old is missing
+        QTest::addColumn<bool>("oldIsLink"); // else .old is missing
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
         QTest::newRow("previous list missing")
@@ -483,7 +484,7 @@ class TestSpellingList : public QObject {
     void deleteSpellingFailedSaveKeepsSound() {
         ListEnv env;
         env.write("Ann.old", kEmptyList);
-        QDir(env.state.programFolder).mkdir("Ann.spl");  // cannot be replaced by a file
+        QDir(env.state.programFolder).mkdir("Ann.spl"); // cannot be replaced by a file
         env.sounds({"cat", "dog"});
         env.setSpellings({"cat", "dog"});
         env.dialogs.expect(kDiskError);
@@ -512,7 +513,7 @@ class TestSpellingList : public QObject {
         env.write("Ann.spl", listBytes({"cat", "dog"}));
         env.write("Ann.old", kEmptyList);
         env.setSpellings({"cat", "dog"});
-        picker.answers = {2};  // not deleting: a choice deletes nothing
+        picker.answers = {2}; // not deleting: a choice deletes nothing
         env.list.showList();
         QCOMPARE(env.spellings(), (QStringList{"cat", "dog"}));
 

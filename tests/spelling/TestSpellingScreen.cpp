@@ -4,9 +4,9 @@
 #include "PickerFixtures.h"
 #include "ScriptedServices.h"
 #include "SoundPlayer.h"
+#include "SpeechSetting.h"
 #include "SpellingFixtures.h"
 #include "SpellingScreen.h"
-#include "SpeechSetting.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -162,8 +162,8 @@ class TestSpellingScreen : public QObject {
         env.state.speakUnrecorded = 1;
         OneOfEach devices;
         devices.microphones = 0;
-        Services services{env.dialogs, env.clock,  env.desktop, env.keyboard, env.audio,
-                          env.random,  devices,    env.printer, env.speech};
+        Services services{env.dialogs, env.clock, env.desktop, env.keyboard, env.audio,
+                          env.random,  devices,   env.printer, env.speech};
         SoundPlayer sound(env.state, services);
         ScriptedShell shell;
         SpellingScreen screen(env.state, services, sound, shell, nullptr);

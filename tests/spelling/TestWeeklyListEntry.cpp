@@ -97,7 +97,8 @@ class TestWeeklyListEntry : public QObject {
         QCOMPARE(env.annaFiles(), (QStringList{"cat.wav", "dog.wav", "sun.wav"}));
         QCOMPARE(env.read("Anna/dog.wav"), QByteArray("recorded dog"));
         QCOMPARE(env.read("Anna.old"), listBytes({"old1", "old2", "prev1"}));
-        QCOMPARE(env.read("Anna.spl"), listBytes(numbered("imp", 3, 9) + QStringList{"cat", "dog", "sun"}));
+        QCOMPARE(env.read("Anna.spl"),
+                 listBytes(numbered("imp", 3, 9) + QStringList{"cat", "dog", "sun"}));
         QCOMPARE(env.state.listEntryOpen, 0);
         QCOMPARE(env.state.weeklyListPending, 0);
     }
@@ -148,14 +149,14 @@ class TestWeeklyListEntry : public QObject {
         QTest::addColumn<QString>("message");
         QByteArray big = listBytes(QStringList(1, QString(30193, 'x')));
         QCOMPARE(big.size(), 30200);
-        QTest::newRow("250 words") << listBytes(numbered("w", 1, 250)) << numbered("w", 1, 200)
-                                   << QString();
+        QTest::newRow("250 words")
+            << listBytes(numbered("w", 1, 250)) << numbered("w", 1, 200) << QString();
         QTest::newRow("30200 bytes") << big << QStringList() << QString();
         QTest::newRow("30201 bytes") << big + "x" << QStringList() << kTooLarge;
-        QTest::newRow("count as text") << QByteArray("lots\r\ncat\r\n") << QStringList()
-                                       << kNoSpellings;
-        QTest::newRow("negative count") << QByteArray(" -3 \r\ncat\r\n") << QStringList()
-                                        << kNoSpellings;
+        QTest::newRow("count as text")
+            << QByteArray("lots\r\ncat\r\n") << QStringList() << kNoSpellings;
+        QTest::newRow("negative count")
+            << QByteArray(" -3 \r\ncat\r\n") << QStringList() << kNoSpellings;
         QTest::newRow("ends before its count")
             << QByteArray(" 5 \r\ncat\r\n3 dogs\r\n") << QStringList{"cat", "3 dogs"} << kCorrupted;
         QTest::newRow("forbidden and control characters")
@@ -242,10 +243,10 @@ class TestWeeklyListEntry : public QObject {
         env.import("other/fill.spl", listBytes(numbered("w", 1, 47)));
         refused("", "Please enter a word (click the bottom right button to transfer imported "
                     "words to the current list).");
-        env.entry.addImported(QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
-                                         16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
-                                         30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
-                                         44, 45, 46});
+        env.entry.addImported(QList<int>{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                         12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                                         24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
+                                         36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46});
         QCOMPARE(env.entry.words().size(), 50);
         refused("what?", "The list already contains the maximum 50 spellings to be added at one "
                          "time.");

@@ -20,7 +20,7 @@ class TestMisspellings : public QObject {
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         QVERIFY(!bytes.contains("\n\n") && bytes.count('\n') == bytes.count("\r\n"));
-        QVERIFY(datafile::decode1252(bytes) == QString::fromLatin1(bytes));  // plain text
+        QVERIFY(datafile::decode1252(bytes) == QString::fromLatin1(bytes)); // plain text
         const QVector<Misspelling> rows = parseMisspellings(bytes);
         QVERIFY2(rows.size() >= 100, qPrintable(QString::number(rows.size())));
         QCOMPARE(bytes.count('\n'), rows.size());
@@ -53,9 +53,11 @@ class TestMisspellings : public QObject {
         QTest::newRow("quote inside a field")
             << QByteArray("it's,it\"s,its',\"it\r\n") << QStringList{"it's"} << 1;
         QTest::newRow("blank lines and no last line end")
-            << QByteArray("\r\ncat,kat,catt,katt\r\n\r\n  \r\ndog,dogg,dawg,doog") << QStringList{"cat", "dog"} << 2;
-        QTest::newRow("empty fields") << QByteArray("cat,,catt,katt\r\n,x,y,z\r\ndog,dogg,\"\",d\r\n")
-                                      << QStringList{"cat", "dog"} << 0;
+            << QByteArray("\r\ncat,kat,catt,katt\r\n\r\n  \r\ndog,dogg,dawg,doog")
+            << QStringList{"cat", "dog"} << 2;
+        QTest::newRow("empty fields")
+            << QByteArray("cat,,catt,katt\r\n,x,y,z\r\ndog,dogg,\"\",d\r\n")
+            << QStringList{"cat", "dog"} << 0;
         QTest::newRow("short last record") << QByteArray("cat,kat\r\n") << QStringList{"cat"} << 0;
         QTest::newRow("binary") << QByteArray("\x00\xff,\x01\r\r\n\x80\x81\x8d,\x9d", 12)
                                 << QStringList(2) << 0;
@@ -75,7 +77,7 @@ class TestMisspellings : public QObject {
     }
 
     void badFilesSaySo_data() {
-        QTest::addColumn<QByteArray>("bytes");  // "missing" stands for no file
+        QTest::addColumn<QByteArray>("bytes"); // "missing" stands for no file
         QTest::addColumn<int>("rows");
         QTest::newRow("missing") << QByteArray("missing") << 0;
         QTest::newRow("empty") << QByteArray() << 0;

@@ -40,7 +40,7 @@ struct Quiz {
         for (int i = 0; i < 4 && wrong > 0; ++i)
             if (i != right) {
                 quiz.answer(i);
-                quiz.answer(i);  // a greyed label counts for nothing
+                quiz.answer(i); // a greyed label counts for nothing
                 --wrong;
             }
         quiz.answer(right);
@@ -55,13 +55,13 @@ QByteArray records(int usable, int unusable) {
         bytes += QByteArray("x%1,,b%1,c%1\r\n").replace("%1", QByteArray::number(i));
     return bytes;
 }
-}  // namespace
+} // namespace
 
 class TestMisspellingsQuiz : public QObject {
     Q_OBJECT
   private slots:
     void tenQuestionsFromTheShippedWords_data() {
-        QTest::addColumn<QList<int>>("wrongs");  // wrong clicks before each right one
+        QTest::addColumn<QList<int>>("wrongs"); // wrong clicks before each right one
         QTest::addColumn<QString>("result");
         QTest::newRow("perfect") << QList<int>(10, 0)
                                  << "Well done.  You got all the spellings correct!";
@@ -95,12 +95,12 @@ class TestMisspellingsQuiz : public QObject {
             QCOMPARE(q.quiz.quizWrong(), wrong);
             QCOMPARE(q.quiz.correct(), n + 1);
         }
-        QCOMPARE(QSet<QString>(q.asked.cbegin(), q.asked.cend()).size(), 10);  // no repeats
-        QCOMPARE(q.env.clock.pauses, QList<int>(9, 1));  // one second after each but the last
+        QCOMPARE(QSet<QString>(q.asked.cbegin(), q.asked.cend()).size(), 10); // no repeats
+        QCOMPARE(q.env.clock.pauses, QList<int>(9, 1)); // one second after each but the last
         QVERIFY(q.quiz.ending());
         q.env.clock.advance(1200);
         QVERIFY(q.results.isEmpty());
-        q.env.clock.advance(300);  // the fifth tick
+        q.env.clock.advance(300); // the fifth tick
         QCOMPARE(q.results, QStringList{result});
         QVERIFY(!q.quiz.ending());
         QStringList sounds = q.env.audio.names();
@@ -108,7 +108,7 @@ class TestMisspellingsQuiz : public QObject {
         QCOMPARE(sounds.count("w"), wrong);
         QCOMPARE(sounds.count("2"), 9);
         QCOMPARE(sounds.endsWith("v"), wrong == 0);
-        q.quiz.answer(0);  // after the end nothing counts
+        q.quiz.answer(0); // after the end nothing counts
         QCOMPARE(q.quiz.quizTries(), tries);
     }
 

@@ -29,14 +29,15 @@ class TestQuizScreen : public QObject {
         auto* tries = screen.findChild<Label*>("Label4");
         auto* correct = screen.findChild<Label*>("Label5");
         auto* exit = screen.findChild<QPushButton*>("Command2");
-        QCOMPARE(screen.findChild<Label*>("Label1")->text(), QString("Click on the correct spelling."));
+        QCOMPARE(screen.findChild<Label*>("Label1")->text(),
+                 QString("Click on the correct spelling."));
         QCOMPARE(tries->text(), QString("0"));
         QCOMPARE(exit->text(), QString("Exit Quiz"));
         for (int n = 0; n < 10; ++n) {
             int right = 0;
             while (label(right)->text() != screen.quiz().correctAnswer())
                 ++right;
-            if (n == 0) {  // one wrong click first
+            if (n == 0) { // one wrong click first
                 const int wrong = (right + 1) % 4;
                 QTest::mouseClick(label(wrong), Qt::LeftButton);
                 QVERIFY(!label(wrong)->isEnabled());

@@ -30,7 +30,7 @@ void answerNextWindow(std::function<void(QWidget*)> look) {
             window->close();
     });
 }
-}  // namespace
+} // namespace
 
 class TestRuleScreens : public QObject {
     Q_OBJECT
@@ -39,20 +39,30 @@ class TestRuleScreens : public QObject {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("odd");  // a line kept exactly as written
+        QTest::addColumn<QString>("odd"); // a line kept exactly as written
         QTest::addColumn<bool>("maximised");
-        QTest::newRow("plurals") << "&Plurals" << "plural" << "Making Plurals"
-                                 << "4. For words ending  in a consonent followed by y , the y changes to i, "
-                                 << false;
-        QTest::newRow("prefixes") << "Pre&fixes" << "Prefix" << "Adding Prefixes to Words"
+        QTest::newRow("plurals")
+            << "&Plurals"
+            << "plural"
+            << "Making Plurals"
+            << "4. For words ending  in a consonent followed by y , the y changes to i, " << false;
+        QTest::newRow("prefixes") << "Pre&fixes"
+                                  << "Prefix"
+                                  << "Adding Prefixes to Words"
                                   << "Examples: miscount, misspell, disappear, dissimilar" << false;
-        QTest::newRow("suffixes") << "&Suffixes" << "suffix" << "Adding the suffix 'full' to a word."
-                                  << "When suffixes such as '-er', '-ed', '-ing' are added to a word with a final, silent 'e', the e  is lost., "
+        QTest::newRow("suffixes") << "&Suffixes"
+                                  << "suffix"
+                                  << "Adding the suffix 'full' to a word."
+                                  << "When suffixes such as '-er', '-ed', '-ing' are added to a "
+                                     "word with a final, silent 'e', the e  is lost., "
                                   << true;
-        QTest::newRow("endings 1") << "Word endings &1" << "wordenda" << "Words ending  in -sion"
-                                   << "Examples are: tree, free, see (but not 'me'), tea, pea"
-                                   << true;
-        QTest::newRow("endings 2") << "Word endings &2" << "wordendb"
+        QTest::newRow("endings 1")
+            << "Word endings &1"
+            << "wordenda"
+            << "Words ending  in -sion"
+            << "Examples are: tree, free, see (but not 'me'), tea, pea" << true;
+        QTest::newRow("endings 2") << "Word endings &2"
+                                   << "wordendb"
                                    << "Adding 'full' to the end of a word"
                                    << "Words with which end in the '-cul' sound." << false;
     }
@@ -100,10 +110,16 @@ class TestRuleScreens : public QObject {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("text");
-        QTest::newRow("vowels") << "&Vowel and Consonant" << "<u>V</u>owel and Consonant"
-                                << "A vowel is any one of the 5 letters: a, e, i, o, u.  All the other letters in the alphabet are consonants.";
-        QTest::newRow("i before e") << "i before &e" << "i before <u>e</u>"
-                                    << "Most people have heard the rule 'i before e, except after c'. It works for many words with a long 'ee' sound (eg. receive, believe, ceiling, movies) but not for 'i', 'ay' or short 'e'sounds as in freight, their and reign.";
+        QTest::newRow("vowels") << "&Vowel and Consonant"
+                                << "<u>V</u>owel and Consonant"
+                                << "A vowel is any one of the 5 letters: a, e, i, o, u.  All the "
+                                   "other letters in the alphabet are consonants.";
+        QTest::newRow("i before e")
+            << "i before &e"
+            << "i before <u>e</u>"
+            << "Most people have heard the rule 'i before e, except after c'. It works for many "
+               "words with a long 'ee' sound (eg. receive, believe, ceiling, movies) but not for "
+               "'i', 'ay' or short 'e'sounds as in freight, their and reign.";
     }
     void shortRulesUseTheMessageCard() {
         QFETCH(QString, entry);

@@ -16,7 +16,7 @@ class ModalGuard {
         if (!dialog_ || !dialog_->isVisible())
             return;
         if (auto* d = qobject_cast<QDialog*>(dialog_.data()))
-            d->done(QDialog::Rejected);  // closes even where the close box is refused
+            d->done(QDialog::Rejected); // closes even where the close box is refused
         else
             dialog_->close();
     }

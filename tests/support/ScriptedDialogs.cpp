@@ -35,9 +35,9 @@ int ScriptedDialogs::message(const QString& text, int flags, const QString& titl
     messages.append({text, title, msg::icon(flags), msg::buttons(flags)});
     if (queue_.isEmpty() || queue_.first().kind != Kind::Message || queue_.first().text != text) {
         if (strict)
-            QTest::qFail(qPrintable(QStringLiteral("Unexpected message: \"%1\"").arg(text)), __FILE__,
-                     __LINE__);
-        return msg::buttons(flags) == msg::YesNo ? msg::No
+            QTest::qFail(qPrintable(QStringLiteral("Unexpected message: \"%1\"").arg(text)),
+                         __FILE__, __LINE__);
+        return msg::buttons(flags) == msg::YesNo      ? msg::No
                : msg::buttons(flags) == msg::OkCancel ? msg::Cancel
                                                       : msg::Ok;
     }

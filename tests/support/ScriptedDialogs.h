@@ -14,9 +14,9 @@ class ScriptedDialogs : public Dialogs {
     ~ScriptedDialogs() override;
     struct Message {
         QString text;
-        QString title;  ///< as passed: empty means the program title
-        int icon = 0;     ///< msg::Stop, Question, Exclamation, Information or 0
-        int buttons = 0;  ///< msg::OkOnly, OkCancel or YesNo
+        QString title;   ///< as passed: empty means the program title
+        int icon = 0;    ///< msg::Stop, Question, Exclamation, Information or 0
+        int buttons = 0; ///< msg::OkOnly, OkCancel or YesNo
     };
 
     /// The next message must have this text; it is answered with answer.
@@ -33,8 +33,8 @@ class ScriptedDialogs : public Dialogs {
     /// false: a message nobody expected is answered with its default (OK, No or Cancel)
     /// instead of failing the test. Expected dialogs must still all be shown.
     bool strict = true;
-    QList<Message> messages;   ///< every message shown, in order
-    QStringList inputPrompts;  ///< every input box prompt, in order
+    QList<Message> messages;  ///< every message shown, in order
+    QStringList inputPrompts; ///< every input box prompt, in order
     QStringList inputTitles;
 
     int message(const QString& text, int flags, const QString& title) override;

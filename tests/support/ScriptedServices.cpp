@@ -14,7 +14,7 @@ QStringList ScriptedAudio::names() const {
     QStringList out;
     for (const Play& p : plays)
         out << (p.file.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive) ? p.file.chopped(4)
-                                                                             : p.file);
+                                                                            : p.file);
     return out;
 }
 

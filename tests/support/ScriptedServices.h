@@ -19,7 +19,7 @@ class ScriptedDesktop : public Desktop {
     int eventRuns = 0;
     int beeps = 0;
     int programEnds = 0;
-    std::function<void()> onProcessEvents;  ///< runs where the program lets events run
+    std::function<void()> onProcessEvents; ///< runs where the program lets events run
 
     QSize displaySize() const override { return display; }
     bool openUrl(const QString& url) override {
@@ -92,12 +92,12 @@ class ScriptedSpeech : public SpeechSynthesizer {
 /// "image 16x12 at 2,3", "page", "end".
 class ScriptedPrinter : public Printer {
   public:
-    bool available = true;  ///< false: begin() fails, as without a printer
+    bool available = true; ///< false: begin() fails, as without a printer
     bool failAtEnd = false;
     double width = 19.0;
     double height = 27.7;
     QStringList log;
-    QStringList lines;  ///< the texts printed, in order
+    QStringList lines; ///< the texts printed, in order
     bool begin() override;
     void setFont(const QString& family, double points, bool bold) override;
     void setFontSize(double points) override;
@@ -147,9 +147,9 @@ struct TestEnv {
 /// The shell for tests: records what an activity screen asked of it.
 class ScriptedShell : public Shell {
   public:
-    QList<int> helpTopics;  ///< topics opened, in order
+    QList<int> helpTopics; ///< topics opened, in order
     int chooserShown = 0;
-    int popupHelpBox = -1;  ///< -1 never set, else 0 or 1
+    int popupHelpBox = -1; ///< -1 never set, else 0 or 1
     int aboutShown = 0;
     int otherProgramsShown = 0;
     void openHelp(int topic, QWidget*) override { helpTopics << topic; }

@@ -61,7 +61,7 @@ void VirtualClock::advance(qint64 ms) {
         nowMs_ = std::max(nowMs_, next->due);
         next->due += std::max(1, next->interval);
         if (next->busy)
-            continue;  // its previous tick is still running
+            continue; // its previous tick is still running
         next->busy = true;
         next->tick();
         next->busy = false;
@@ -76,6 +76,10 @@ void VirtualClock::pause(int seconds) {
     advance(qint64(seconds + 1) * 1000);
 }
 
-QDateTime VirtualClock::now() const { return wallAtZero_.addMSecs(nowMs_); }
+QDateTime VirtualClock::now() const {
+    return wallAtZero_.addMSecs(nowMs_);
+}
 
-void VirtualClock::setWallClock(const QDateTime& at) { wallAtZero_ = at.addMSecs(-nowMs_); }
+void VirtualClock::setWallClock(const QDateTime& at) {
+    wallAtZero_ = at.addMSecs(-nowMs_);
+}

@@ -19,7 +19,7 @@ struct LabelLog {
     QStringList shown;
 };
 
-}  // namespace
+} // namespace
 
 class TestBonusAnnouncer : public QObject {
     Q_OBJECT
@@ -43,7 +43,7 @@ class TestBonusAnnouncer : public QObject {
         QCOMPARE(env.audio.names(), QStringList(6, "beat9"));
         for (const auto& play : env.audio.plays)
             QVERIFY(play.wait);
-        QVERIFY(label.shown.isEmpty());  // nothing flashes before the first tick
+        QVERIFY(label.shown.isEmpty()); // nothing flashes before the first tick
 
         env.clock.advance(13 * 170);
         QStringList flashing;
@@ -72,7 +72,7 @@ class TestBonusAnnouncer : public QObject {
         QVERIFY(env.audio.plays.isEmpty());
         env.clock.advance(170 * 14);
         QCOMPARE(label.shown.size(), 14);
-        bonus.announceBonus(3);  // already earned in this activity
+        bonus.announceBonus(3); // already earned in this activity
         env.clock.advance(170 * 14);
         QCOMPARE(label.shown.size(), 14);
         QVERIFY(!bonus.isRunning());
@@ -85,7 +85,7 @@ class TestBonusAnnouncer : public QObject {
         LabelLog label(*bonus);
         bonus->announceBonus(2);
         env.clock.advance(3 * 170);
-        bonus.reset();  // the game screen closed mid-announcement
+        bonus.reset(); // the game screen closed mid-announcement
         env.clock.advance(14 * 170);
         QCOMPARE(label.shown.size(), 3);
     }

@@ -46,7 +46,7 @@ struct Play {
 
     void start() {
         game->begin();
-        env.clock.advance(960);  // the fourth tick of the word timer lays out the first word
+        env.clock.advance(960); // the fourth tick of the word timer lays out the first word
     }
     // n letters that are not in the word in play.
     QString absent(int n) const {
@@ -84,7 +84,7 @@ QStringList twelveLetterWords(int n) {
     return QStringList(n, QStringLiteral("ABCDEFGHIJKL"));
 }
 
-}  // namespace
+} // namespace
 
 class TestFindTheWordGame : public QObject {
     Q_OBJECT
@@ -131,9 +131,12 @@ class TestFindTheWordGame : public QObject {
         QTest::addColumn<int>("showHints");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("hints on") << -1 << "A fruit" << "A fruit";
-        QTest::newRow("hints off") << 0 << "A fruit" << " ";
-        QTest::newRow("empty hint") << -1 << "" << " ";
+        QTest::newRow("hints on") << -1 << "A fruit"
+                                  << "A fruit";
+        QTest::newRow("hints off") << 0 << "A fruit"
+                                   << " ";
+        QTest::newRow("empty hint") << -1 << ""
+                                    << " ";
     }
     void hintAtTheFifthMiss() {
         QFETCH(int, showHints);
@@ -163,10 +166,10 @@ class TestFindTheWordGame : public QObject {
         QTest::addColumn<QStringList>("afterA");
         QTest::addColumn<int>("wrong");
         QTest::newRow("APPLE") << "APPLE" << 1 << QStringList{"A", "__", "__", "__", "__"} << 1;
-        QTest::newRow("ALPACA") << "ALPACA" << 1
-                                << QStringList{"A", "__", "__", "A", "__", "A"} << 0;
-        QTest::newRow("alpaca") << "ALPACA" << 0
-                                << QStringList{"a", "__", "__", "a", "__", "a"} << 0;
+        QTest::newRow("ALPACA") << "ALPACA" << 1 << QStringList{"A", "__", "__", "A", "__", "A"}
+                                << 0;
+        QTest::newRow("alpaca") << "ALPACA" << 0 << QStringList{"a", "__", "__", "a", "__", "a"}
+                                << 0;
     }
     void firstLetterShownAndLettersFilled() {
         QFETCH(QString, word);
@@ -193,13 +196,13 @@ class TestFindTheWordGame : public QObject {
 
     void sameSecondRule() {
         Play p({QStringLiteral("CAT")});
-        p.start();  // 09:00:00.960
+        p.start(); // 09:00:00.960
         p.game->clickBox('X' - 'A');
         QVERIFY(p.game->boxUsed('X' - 'A'));
-        p.game->clickBox('Y' - 'A');  // a second miss in the same second is lost
+        p.game->clickBox('Y' - 'A'); // a second miss in the same second is lost
         QVERIFY(!p.game->boxUsed('Y' - 'A'));
         QCOMPARE(p.state().wrongLetters, 1);
-        p.env.clock.advance(50);  // 09:00:01.010
+        p.env.clock.advance(50); // 09:00:01.010
         p.game->clickBox('Y' - 'A');
         QVERIFY(p.game->boxUsed('Y' - 'A'));
         // A right letter frees the next press at once.
@@ -218,7 +221,7 @@ class TestFindTheWordGame : public QObject {
         Play p({QStringLiteral("CAT"), QStringLiteral("DOG")});
         p.game->begin();
         QVERIFY(p.game->pressBox());
-        QVERIFY(!p.game->releaseBox(2));  // no word yet
+        QVERIFY(!p.game->releaseBox(2)); // no word yet
         p.env.clock.advance(960);
         p.solve(0);
         QVERIFY(p.game->wordInPlay());
@@ -226,7 +229,7 @@ class TestFindTheWordGame : public QObject {
             p.game->guessLetter(c);
         QCOMPARE(p.state().livesLost, 1);
         QVERIFY(p.game->pressBox());
-        QVERIFY(!p.game->releaseBox(4));  // bursting
+        QVERIFY(!p.game->releaseBox(4)); // bursting
     }
 
     void paletteFindsWhatTheBoxesCannot() {
@@ -235,7 +238,7 @@ class TestFindTheWordGame : public QObject {
         for (QChar c : QStringLiteral("CAFE"))
             p.game->guessLetter(c);
         QCOMPARE(p.state().wrongLetters, 1);
-        p.game->palettePress(QChar(0xE9));  // é
+        p.game->palettePress(QChar(0xE9)); // é
         QCOMPARE(p.game->place(4), QString::fromUtf8("É"));
         QCOMPARE(p.state().wordDone, 1);
         // Same second as the last accepted press: ignored.
@@ -259,7 +262,7 @@ class TestFindTheWordGame : public QObject {
         QCOMPARE(p.state().livesLost, 0);
         p.env.clock.advance(10000);
         QCOMPARE(p.state().livesLost, 1);
-        QVERIFY(p.game->bangShown() == false);  // hidden again on the fifth burst tick
+        QVERIFY(p.game->bangShown() == false); // hidden again on the fifth burst tick
         QVERIFY(!p.game->wordInPlay());
         QVERIFY(!p.game->fileMenuEnabled());
         QCOMPARE(p.env.clock.pauses, QList<int>{4});
@@ -309,7 +312,7 @@ class TestFindTheWordGame : public QObject {
 
     void wholeGamesEndWithTheirMessage_data() {
         QTest::addColumn<int>("words");
-        QTest::addColumn<QList<int>>("misses");  // per word found
+        QTest::addColumn<QList<int>>("misses"); // per word found
         QTest::addColumn<int>("points");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("bonuses");
@@ -434,7 +437,7 @@ class TestFindTheWordGame : public QObject {
     void viewingHighScoresHoldsTheDrift() {
         Play p(QStringList(9, QStringLiteral("CAT")));
         p.game->begin();
-        p.game->holdDrift();  // before the first word: nothing to hold
+        p.game->holdDrift(); // before the first word: nothing to hold
         p.game->resumeDrift();
         QVERIFY(!p.game->wordInPlay());
         p.env.clock.advance(960);

@@ -34,8 +34,8 @@ class TestFindTheWordScreen : public QObject {
         env.state.livesWordCount = 1;
         env.state.upperCase = 1;
 
-        QPointer<FindTheWordScreen> screen = openFindTheWord(env.state, env.services, sound, shell,
-                                                             nullptr);
+        QPointer<FindTheWordScreen> screen =
+            openFindTheWord(env.state, env.services, sound, shell, nullptr);
         QCOMPARE(screen->objectName(), QStringLiteral("wprizspel"));
         QCOMPARE(screen->windowTitle(), QStringLiteral("Find the Word :  easy"));
         QVERIFY(!screen->findChild<QAction*>("specchar")->isVisible());
@@ -106,9 +106,9 @@ class TestFindTheWordScreen : public QObject {
         for (int i = 1; i <= 3; ++i)
             env.state.currentWordList.words[i] = QStringLiteral("DOG");
         env.state.livesWordCount = 3;
-        env.desktop.display = QSize(1280, 1024);  // taller than the design's proportions
-        QPointer<FindTheWordScreen> screen = openFindTheWord(env.state, env.services, sound, shell,
-                                                             nullptr);
+        env.desktop.display = QSize(1280, 1024); // taller than the design's proportions
+        QPointer<FindTheWordScreen> screen =
+            openFindTheWord(env.state, env.services, sound, shell, nullptr);
         env.clock.advance(960);
         QVERIFY(screen->game().wordInPlay());
         // Heights follow the vertical factor: the balloon in play starts 500 twips down.
@@ -120,7 +120,7 @@ class TestFindTheWordScreen : public QObject {
         QCOMPARE(shell.chooserShown, 1);
         QVERIFY(env.dialogs.messages.isEmpty());
         QVERIFY(!screen->isVisible());
-        env.clock.advance(600000);  // nothing of the game runs on
+        env.clock.advance(600000); // nothing of the game runs on
         QVERIFY(env.dialogs.messages.isEmpty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(screen.isNull());

@@ -1,7 +1,7 @@
 // Tarnwick's Spelling and Word Games
+#include "FullDisk.h"
 #include "HighScoreTable.h"
 #include "PasswordGuard.h"
-#include "FullDisk.h"
 #include "ScriptedServices.h"
 
 #include <QDir>

@@ -20,8 +20,7 @@ void setList(AppState& state, const QStringList& words, const QStringList& hints
     }
 }
 
-template <class T>
-T* child(QWidget& w, const char* name) {
+template <class T> T* child(QWidget& w, const char* name) {
     T* c = w.findChild<T*>(QString::fromLatin1(name));
     if (!c)
         qFatal("no control %s", name);
@@ -39,7 +38,7 @@ QStringList lines(QListWidget* list) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 class TestWordEntryDialogs : public QObject {
     Q_OBJECT
@@ -62,8 +61,8 @@ class TestWordEntryDialogs : public QObject {
         QTest::keyClick(word, Qt::Key_Return);
         QVERIFY(hint->hasFocus());
         QTest::keyClicks(hint, QStringLiteral(" small cat "));
-        env.dialogs.expect(
-            QStringLiteral("This word already exists in the selected list. Please select another."));
+        env.dialogs.expect(QStringLiteral(
+            "This word already exists in the selected list. Please select another."));
         QTest::keyClick(hint, Qt::Key_Return);
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.dialogs.messages.last().icon, int(msg::Information));
@@ -204,12 +203,12 @@ class TestWordEntryDialogs : public QObject {
             hint->setText(QStringLiteral("Small"));
             click(dialog, "Command2");
         }
-        list->setCurrentRow(1);  // a hint line
-        env.dialogs.expect(QStringLiteral(
-            "Please click on (select) the word you wish to amend (not the hint)."));
+        list->setCurrentRow(1); // a hint line
+        env.dialogs.expect(
+            QStringLiteral("Please click on (select) the word you wish to amend (not the hint)."));
         click(dialog, "Command5");
-        env.dialogs.expect(QStringLiteral(
-            "Please click on (select) the word you wish to remove (not the hint)."));
+        env.dialogs.expect(
+            QStringLiteral("Please click on (select) the word you wish to remove (not the hint)."));
         click(dialog, "Command3");
         QVERIFY(env.dialogs.allShown());
 
@@ -222,7 +221,7 @@ class TestWordEntryDialogs : public QObject {
         click(dialog, "Command3");
         QCOMPARE(list->count(), 0);
 
-        click(dialog, "Command1");  // Cancel stores nothing
+        click(dialog, "Command1"); // Cancel stores nothing
         QVERIFY(!dialog.isVisible());
         QCOMPARE(env.read(QStringLiteral("mine.wor")), QByteArray(" 0 \r\n"));
     }

@@ -13,7 +13,7 @@ const QString kBadWord = QStringLiteral("Invalid character in word! Please use l
 const QString kBadHint = QStringLiteral(
     "Invalid character in hint! Please stick to letters, numbers and other standard characters.");
 const QString kNoHint = QStringLiteral("Please enter a hint.");
-}  // namespace
+} // namespace
 
 class TestWordEntryRules : public QObject {
     Q_OBJECT
@@ -21,7 +21,7 @@ class TestWordEntryRules : public QObject {
     void columns() {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("hint");
-        QTest::addColumn<QString>("message");  // empty: accepted
+        QTest::addColumn<QString>("message"); // empty: accepted
         QTest::addColumn<EntryBox>("focus");
         QTest::addColumn<QString>("storedWord");
         QTest::addColumn<QString>("storedHint");
@@ -53,33 +53,44 @@ class TestWordEntryRules : public QObject {
     void wordAndHint_data() {
         columns();
         const auto ok = EntryBox::None, w = EntryBox::Word, h = EntryBox::Hint;
-        QTest::newRow("accepted, trimmed, capitals") << "  banana " << "  small cat " << QString()
-                                                     << ok << "BANANA" << "Small cat";
+        QTest::newRow("accepted, trimmed, capitals")
+            << "  banana "
+            << "  small cat " << QString() << ok << "BANANA"
+            << "Small cat";
         QTest::newRow("accented word") << QStringLiteral("café") << "Drink" << QString() << ok
                                        << QStringLiteral("CAFÉ") << "Drink";
-        QTest::newRow("sharp s keeps its length") << QStringLiteral("straße") << "Road"
-                                                  << QString() << ok << QStringLiteral("STRAßE")
-                                                  << "Road";
-        QTest::newRow("space before length") << "a b c d e f g h" << "x" << kSpaces << w << ""
+        QTest::newRow("sharp s keeps its length") << QStringLiteral("straße") << "Road" << QString()
+                                                  << ok << QStringLiteral("STRAßE") << "Road";
+        QTest::newRow("space before length") << "a b c d e f g h"
+                                             << "x" << kSpaces << w << ""
                                              << "";
         QTest::newRow("13 letters")
-            << "ABCDEFGHIJKLM" << "x"
-            << QStringLiteral("Words should be between 2 and 12 characters long.") << w << "" << "";
+            << "ABCDEFGHIJKLM"
+            << "x" << QStringLiteral("Words should be between 2 and 12 characters long.") << w << ""
+            << "";
         QTest::newRow("one letter")
-            << "A" << "x" << QStringLiteral("Words should be between 2 and 12 characters long.")
-            << w << "" << "";
+            << "A"
+            << "x" << QStringLiteral("Words should be between 2 and 12 characters long.") << w << ""
+            << "";
         QTest::newRow("length before characters")
-            << "1" << "x" << QStringLiteral("Words should be between 2 and 12 characters long.")
-            << w << "" << "";
-        QTest::newRow("digit") << "R2D2" << "" << kBadWord << w << "" << "";
-        QTest::newRow("empty hint") << "CAT" << "   " << kNoHint << h << "" << "";
+            << "1"
+            << "x" << QStringLiteral("Words should be between 2 and 12 characters long.") << w << ""
+            << "";
+        QTest::newRow("digit") << "R2D2"
+                               << "" << kBadWord << w << ""
+                               << "";
+        QTest::newRow("empty hint") << "CAT"
+                                    << "   " << kNoHint << h << ""
+                                    << "";
         QTest::newRow("41-character hint")
             << "CAT" << QString(41, u'x')
             << QStringLiteral("Hints should be between 1 and 40 characters long.") << h << ""
             << "";
-        QTest::newRow("40-character hint") << "CAT" << QString(40, u'x') << QString() << ok
-                                           << "CAT" << "X" + QString(39, u'x');
-        QTest::newRow("hash in hint") << "CAT" << "No #1" << kBadHint << h << "" << "";
+        QTest::newRow("40-character hint") << "CAT" << QString(40, u'x') << QString() << ok << "CAT"
+                                           << "X" + QString(39, u'x');
+        QTest::newRow("hash in hint") << "CAT"
+                                      << "No #1" << kBadHint << h << ""
+                                      << "";
     }
     void wordAndHint() { check(false); }
 
@@ -87,30 +98,44 @@ class TestWordEntryRules : public QObject {
     void batchEntry_data() {
         columns();
         const auto ok = EntryBox::None, w = EntryBox::Word, h = EntryBox::Hint;
-        QTest::newRow("accepted") << " well-known " << " famous, said it " << QString() << ok
-                                  << "WELL-KNOWN" << "Famous, said it";
-        QTest::newRow("space") << "ICE CREAM" << "Cold" << kSpaces << w << "" << "";
-        QTest::newRow("characters before emptiness") << "ST.IVES" << "" << kBadWord << w << ""
+        QTest::newRow("accepted") << " well-known "
+                                  << " famous, said it " << QString() << ok << "WELL-KNOWN"
+                                  << "Famous, said it";
+        QTest::newRow("space") << "ICE CREAM"
+                               << "Cold" << kSpaces << w << ""
+                               << "";
+        QTest::newRow("characters before emptiness") << "ST.IVES"
+                                                     << "" << kBadWord << w << ""
                                                      << "";
-        QTest::newRow("empty word")
-            << "  " << "Hint" << QStringLiteral("Please enter a word.") << w << "" << "";
+        QTest::newRow("empty word") << "  "
+                                    << "Hint" << QStringLiteral("Please enter a word.") << w << ""
+                                    << "";
         QTest::newRow("13 letters")
-            << "ABCDEFGHIJKLM" << "x"
+            << "ABCDEFGHIJKLM"
+            << "x"
             << QStringLiteral("The maximum word length is 12 letters. Please enter another word.")
-            << w << "" << "";
+            << w << ""
+            << "";
         QTest::newRow("one letter")
-            << "A" << "x"
+            << "A"
+            << "x"
             << QStringLiteral("Invalid word or hint. Words should not be a number (in digits) and "
                               "should be at least 2 characters long.")
-            << w << "" << "";
+            << w << ""
+            << "";
         QTest::newRow("hint characters before its length")
-            << "CAT" << "*" + QString(41, u'x') << kBadHint << h << "" << "";
+            << "CAT"
+            << "*" + QString(41, u'x') << kBadHint << h << ""
+            << "";
         QTest::newRow("41-character hint")
             << "CAT" << QString(41, u'x')
             << QStringLiteral(
                    "The maximum length of hints is 40 characters. Please enter another hint.")
-            << h << "" << "";
-        QTest::newRow("empty hint") << "CAT" << "" << kNoHint << h << "" << "";
+            << h << ""
+            << "";
+        QTest::newRow("empty hint") << "CAT"
+                                    << "" << kNoHint << h << ""
+                                    << "";
     }
     void batchEntry() { check(true); }
 };

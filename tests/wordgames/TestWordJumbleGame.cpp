@@ -1,7 +1,7 @@
 // Tarnwick's Spelling and Word Games
-#include "WordJumbleGame.h"
 #include "ScriptedServices.h"
 #include "SoundPlayer.h"
+#include "WordJumbleGame.h"
 
 #include <QTest>
 
@@ -30,8 +30,8 @@ struct Play {
         env.state.upperCase = 1;
         env.state.showHints = -1;
         env.state.showFirstLetter = showFirstLetter;
-        game = std::make_unique<WordJumbleGame>(env.state, env.clock,
-                                                random ? *random : env.random, sound);
+        game = std::make_unique<WordJumbleGame>(env.state, env.clock, random ? *random : env.random,
+                                                sound);
         QObject::connect(game.get(), &WordJumbleGame::gameEnded,
                          [this](const QString& m) { endings << m; });
         // The announcer marks the bonus as announced.
@@ -62,7 +62,7 @@ struct Play {
     }
 };
 
-}  // namespace
+} // namespace
 
 class TestWordJumbleGame : public QObject {
     Q_OBJECT
@@ -111,9 +111,9 @@ class TestWordJumbleGame : public QObject {
         QCOMPARE(paces.mid(0, 2), (QList<int>{6000, 4500}));
         QCOMPARE(p.state().wordPoints, 60);
         QCOMPARE(p.bonuses, 1);
-        QCOMPARE(p.endings,
-                 QStringList{QStringLiteral("Well done. You have got all the words in the list and "
-                                            "scored 60 points. There are no more points available.")});
+        QCOMPARE(p.endings, QStringList{QStringLiteral(
+                                "Well done. You have got all the words in the list and "
+                                "scored 60 points. There are no more points available.")});
         QVERIFY(p.env.audio.names().contains(QStringLiteral("7")));
         QVERIFY(p.game->highScoresMenuEnabled());
         QVERIFY(!p.game->clearShown());
@@ -124,12 +124,13 @@ class TestWordJumbleGame : public QObject {
                 QStringLiteral("CAT")});
         p.game->startJumble();
         bool bang = false;
-        connect(p.game.get(), &WordJumbleGame::changed, [&] { bang = bang || p.game->bangShown(); });
+        connect(p.game.get(), &WordJumbleGame::changed,
+                [&] { bang = bang || p.game->bangShown(); });
         for (int attempt = 1; attempt <= 3; ++attempt) {
             p.type(QStringLiteral("TAC"));
             if (attempt < 3) {
                 QCOMPARE(p.state().wrongLetters, attempt);
-                QCOMPARE(p.game->answer(), QStringLiteral(" "));  // the tiles are back
+                QCOMPARE(p.game->answer(), QStringLiteral(" ")); // the tiles are back
                 QVERIFY(p.game->returnMenuEnabled());
                 QVERIFY(!p.game->happy());
             }
@@ -150,12 +151,12 @@ class TestWordJumbleGame : public QObject {
             Play p(QStringList(4, QStringLiteral("CAT")));
             p.state().speakUnrecorded = on;
             p.game->startJumble();
-            p.type(QStringLiteral("CAT"));  // found
+            p.type(QStringLiteral("CAT")); // found
             for (int attempt = 0; attempt < 3; ++attempt)
-                p.type(QStringLiteral("TAC"));  // lost
+                p.type(QStringLiteral("TAC")); // lost
             QStringList said;
             for (const auto& s : p.env.speech.said) {
-                QVERIFY(!s.wait);  // the game's clocks go on
+                QVERIFY(!s.wait); // the game's clocks go on
                 said << s.text;
             }
             const QStringList expected =
@@ -165,11 +166,12 @@ class TestWordJumbleGame : public QObject {
     }
 
     void theClockGivesTheHintTheFirstLetterAndTheWord() {
-        Play p(QStringList(5, QStringLiteral("LION")));  // two lives
+        Play p(QStringList(5, QStringLiteral("LION"))); // two lives
         p.game->startJumble();
-        p.type(QStringLiteral("IO"));  // not started right
+        p.type(QStringLiteral("IO")); // not started right
         p.runToTick(2);
-        QCOMPARE(p.game->instruction(), QStringLiteral("Click on the letters in the correct order."));
+        QCOMPARE(p.game->instruction(),
+                 QStringLiteral("Click on the letters in the correct order."));
         p.runToTick(3);
         QVERIFY(p.game->hintShown());
         QCOMPARE(p.game->instruction(), QStringLiteral("Hint %1").arg(p.state().currentWordIndex));
@@ -216,18 +218,18 @@ class TestWordJumbleGame : public QObject {
         QVERIFY(first != 0 && second != 0 && first != second);
         QVERIFY(p.game->tileUsed(first) && p.game->tileUsed(second));
         p.type(QStringLiteral("L"));
-        QCOMPARE(p.state().wordPoints, 2);  // its length less the letter given
+        QCOMPARE(p.state().wordPoints, 2); // its length less the letter given
         QCOMPARE(p.endings.size(), 1);
     }
 
     void typingGuardAndTheLowerTileFirst() {
         Play p({QStringLiteral("BOOK"), QStringLiteral("BOOK")});
-        p.game->typeKey(u'B');  // no tiles yet
+        p.game->typeKey(u'B'); // no tiles yet
         p.game->startJumble();
         QCOMPARE(p.game->answer(), QStringLiteral(" "));
         p.game->typeKey(u'b');
         p.env.clock.advance(249);
-        p.game->typeKey(u'O');  // within 250 ms of the last key
+        p.game->typeKey(u'O'); // within 250 ms of the last key
         QCOMPARE(p.game->answer(), QStringLiteral(" B"));
         p.env.clock.advance(1);
         p.game->typeKey(u'o');
@@ -273,8 +275,9 @@ class TestWordJumbleGame : public QObject {
                             << QStringLiteral("Well done. You have scored 49 points. Why not have "
                                               "another game?");
         QTest::newRow("50") << 50
-                            << QStringLiteral("Well done. You have scored 50 points.\n\nYou qualify "
-                                              "for a bonus game!");
+                            << QStringLiteral(
+                                   "Well done. You have scored 50 points.\n\nYou qualify "
+                                   "for a bonus game!");
     }
     void endMessages() {
         QFETCH(int, points);

@@ -31,7 +31,7 @@ class TestWordJumbleScreen : public QObject {
         env.state.currentWordList.hints[1] = QStringLiteral("It purrs");
         env.state.livesWordCount = 1;
         env.state.upperCase = 1;
-        env.desktop.display = QSize(1280, 1024);  // taller than the design's proportions
+        env.desktop.display = QSize(1280, 1024); // taller than the design's proportions
 
         QPointer<WordJumbleScreen> screen =
             openWordJumble(env.state, env.services, sound, shell, nullptr);

@@ -26,7 +26,9 @@ struct Fixture {
     }
 };
 
-QListWidget* listOf(QWidget* w) { return w->findChild<QListWidget*>(QStringLiteral("List1")); }
+QListWidget* listOf(QWidget* w) {
+    return w->findChild<QListWidget*>(QStringLiteral("List1"));
+}
 QPushButton* button(QWidget* w, const char* name) {
     return w->findChild<QPushButton*>(QString::fromLatin1(name));
 }
@@ -36,7 +38,7 @@ void clickLine(QWidget* picker, int row) {
                       list->visualItemRect(list->item(row)).center());
 }
 
-}  // namespace
+} // namespace
 
 class TestWordListPickerDialog : public QObject {
     Q_OBJECT

@@ -77,7 +77,7 @@ struct Fixture {
     }
 };
 
-}  // namespace
+} // namespace
 
 class TestWordListsScreen : public QObject {
     Q_OBJECT
@@ -134,7 +134,7 @@ class TestWordListsScreen : public QObject {
         QCOMPARE(f.env.state.upperCase, 1);
         QCOMPARE(upper->picture(), on);
         QVERIFY(lower->picture() != on);
-        QTest::mouseClick(upper, Qt::LeftButton);  // already chosen: no second click sound
+        QTest::mouseClick(upper, Qt::LeftButton); // already chosen: no second click sound
         QCOMPARE(f.env.audio.names(), QStringList{"2"});
         QTest::mouseClick(f.screen->findChild<Image*>("Picture4"), Qt::LeftButton);
         QCOMPARE(f.env.state.showFirstLetter, -1);
@@ -144,7 +144,7 @@ class TestWordListsScreen : public QObject {
     }
 
     void beginChecksAndHandsOver_data() {
-        QTest::addColumn<int>("words");  // -1: no list chosen, -2: list file missing
+        QTest::addColumn<int>("words"); // -1: no list chosen, -2: list file missing
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("livesWordCount");
         QTest::addColumn<bool>("handedOver");
@@ -347,7 +347,8 @@ class TestWordListsScreen : public QObject {
 
         // Accepted once: the other guarded menu opens without asking.
         auto* lists = f.screen->findChild<QMenu*>("nammnu");
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(lists->menuAction()).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(lists->menuAction()).center());
         QTRY_VERIFY(lists->isVisible());
         QCOMPARE(f.guard.asked, 2);
         lists->hide();

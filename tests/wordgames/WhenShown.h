@@ -11,8 +11,7 @@
 /// Runs act on the first visible top-level window of type T once it shows: the way to drive a
 /// modal dialog that the code under test opens and waits for. The watch ends once it has
 /// acted; a test that expects no such window deletes the returned watch itself.
-template <class T>
-QPointer<QTimer> whenShown(std::function<void(T*)> act) {
+template <class T> QPointer<QTimer> whenShown(std::function<void(T*)> act) {
     auto* timer = new QTimer;
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
