@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up baseline: the smallest Qt Widgets program that shows a window, reporting its
 // first paint the same way the program does.
 #include "FirstPaintProbe.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Data-file benchmark: the median time of each data-file operation on the largest files the
 # formats allow (the 400-entry word list, 50 current and 120 previous spellings, 40 names,
 # both high-score tables), in a temporary program folder. The target is under 2 ms each.

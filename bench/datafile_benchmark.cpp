@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data-file operations on the largest files their formats allow, each timed many times;
 // prints the median of each. The target is 2 ms per operation.
 #include "DataFile.h"

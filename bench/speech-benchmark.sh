@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Speech benchmark: the time from the call to the first sound handed to the sound server for a
 # spoken 10-letter word against a recording of the same word, and how long speaking holds the
 # user-interface thread while a game clock runs. Uses a private PulseAudio server.

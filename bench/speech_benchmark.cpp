@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speech benchmark (run by bench/speech-benchmark.sh under a private sound server):
 // 1. the time from the call to the first piece of sound handed to the server, for a spoken
 //    10-letter word and for a recording of the same word;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: the median time from process start to the title screen's first paint,
 # and the resident memory shortly after, for the program and for a minimal Qt Widgets window
 # built beside it. Runs under Xvfb when no display is set.

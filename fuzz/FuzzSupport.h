@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every fuzz target shares: a Qt application object and a fresh program folder per input.
 #pragma once
 

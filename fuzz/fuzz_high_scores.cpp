@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score tables (Hiscore.lst, Hiscore2.lst).
 #include "FuzzSupport.h"
 #include "HighScoreTable.h"

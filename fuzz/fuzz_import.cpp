@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An imported spelling file: any bytes a parent may pick in the open-file dialog.
 #include "ImportFile.h"
 

@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The misspellings file q.dat, damaged or hand-edited.
 #include "Misspellings.h"
 

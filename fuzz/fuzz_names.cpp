@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names registry: names_.dat for people, wornames.lst for word lists.
 #include "FuzzSupport.h"
 #include "NamesRegistry.h"

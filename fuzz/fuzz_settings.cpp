@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file (spelopt.dat): loaded, then saved back.
 #include "FuzzSupport.h"
 #include "SettingsFile.h"

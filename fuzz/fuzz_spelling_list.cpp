@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A person's spelling lists: <name>.spl and <name>.old, loaded, saved and rolled over.
 #include "FuzzSupport.h"
 #include "SpellingList.h"

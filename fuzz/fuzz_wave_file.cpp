@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sound file as the player reads it.
 #include "FuzzSupport.h"
 #include "WaveFile.h"

@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A word list file (<list>.wor): read, a batch appended, an entry deleted.
 #include "FuzzSupport.h"
 #include "WordList.h"

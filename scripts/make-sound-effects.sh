@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the program's sound effects, data/<name>.wav, by synthesis with sox (Debian: sox).
 # Every effect is mono, 16-bit, 22050 samples/s, shorter than 2.5 s and peak-normalised to
 # -1 dBFS, so they all sound equally loud. Repeatable: the same sox gives the same files.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets of fuzz/ with clang (libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each for a while from a corpus of the shipped data files,
 # the seeds in fuzz/seeds/ and what earlier runs found. Any crash, leak, sanitizer finding or

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program and starts it from its program folder
 # (build/bin, which holds the executable and its data files).
 #   scripts/run-program.sh [--virtual-display]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test, headless, with a private
 # sound server so the sound tests play and record for real, and a CUPS PDF printer so one test
 # prints through the real spooler. Then the same suite again, built

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the software-centre screenshots (data/screenshots/*.png, named in the metainfo) of
 # the program as a new user first sees it: installed into a temporary prefix, started with an
 # empty data folder under Xvfb at 1024x768, driven with xdotool.

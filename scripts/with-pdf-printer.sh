@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command with a CUPS PDF printer as the default printer, so a test can print through
 # the real spooler and read back the PDF. Starts cupsd when none runs (needs root, as in CI);
 # without it the command runs as it is and the spooler test skips.

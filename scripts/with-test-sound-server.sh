@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the command given as arguments with a private PulseAudio server of its own: a null sink
 # as the loudspeaker and a 440 Hz sine source as the microphone, no system configuration, its
 # own runtime folder. PULSE_SERVER points the command at it. The server is stopped afterwards

@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 /// Asks for the password before a command that protection guards. The password dialog

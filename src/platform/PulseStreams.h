@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers over the sound server's simple API, shared by the player and the recorder.
 #pragma once
 

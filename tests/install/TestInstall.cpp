@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a user gets it: installed with cmake --install into a prefix that is then
 // moved, started from there with a fresh user data folder, headless. The program reports its
 // first paint and every message box on standard output (TW_FIRST_PAINT_PROBE).

@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the layers of src/ honest: a folder includes and links only folders below it, and
 // folders on one level never depend on each other in a circle.
 #include <QDir>

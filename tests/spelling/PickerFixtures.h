@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driving the modal pickers from a test: act on the next modal window once it shows.
 #pragma once
 

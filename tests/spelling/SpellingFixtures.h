@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripted pickers and sound lookup, and list-file fixtures, for the spelling tests.
 #pragma once
 

@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole spelling runs through the model on virtual time: no window.
 #include "ScriptedServices.h"
 #include "SoundPlayer.h"

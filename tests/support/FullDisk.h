@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes file writes fail as they do on a full disk, for tests of what a save does then.
 #pragma once
 

@@ -1,4 +1,5 @@
 // Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "NamePicker.h"
 #include "PasswordGuard.h"
 #include "ScriptedServices.h"
