@@ -18,7 +18,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "$virtual" != 1 ]
     echo "--virtual-display to run it under Xvfb on purpose." >&2
     exit 1
 fi
-scripts/install-packages.sh
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    scripts/install-packages.sh program xvfb xauth
+else
+    scripts/install-packages.sh program
+fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target tarnwick
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
