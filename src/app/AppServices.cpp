@@ -58,10 +58,7 @@ void startProgramState(AppState& state, Dialogs& dialogs) {
     enterProgramFolder(state);
     // A save cut short (a crash, a power cut) leaves its temporary file behind. Only this
     // copy of the program can be saving now, so what is there is stale.
-    datafile::removeStaleTemporaries(state.programFolder,
-                                     {QStringLiteral(".spl"), QStringLiteral(".old"),
-                                      QStringLiteral(".wor"), QStringLiteral(".dat"),
-                                      QStringLiteral(".lst")});
+    datafile::removeStaleTemporaries(state.programFolder);
     state.soundOff = 0;
     state.printCertificate = 0;
     state.soundQuality = 0;

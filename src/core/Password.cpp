@@ -84,7 +84,10 @@ bool isHash(const QString& stored) {
            isEncoded(QStringView(stored).mid(kPrefix.size()));
 }
 
-Match check(const QString& entry, const QString& stored) {
+Match check(const QString& typed, const QString& stored) {
+    // A chosen password is trimmed before it is stored, so a stray space typed with it is no
+    // part of it either.
+    const QString entry = typed.trimmed();
     if (entry.isEmpty() || stored.isEmpty())
         return Match::Wrong;
     if (isHash(stored)) {

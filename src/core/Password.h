@@ -24,7 +24,8 @@ QString hash(const QString& entry);
 QString scramble(const QString& entry);
 /// True when stored is a hash made by hash(); an old scrambled text never is.
 bool isHash(const QString& stored);
-/// Compares entry (any letter case) with stored; an empty entry or stored text is Wrong.
+/// Compares entry (any letter case, spaces around it ignored) with stored; an empty entry or
+/// stored text is Wrong.
 Match check(const QString& entry, const QString& stored);
 
 /// Protection is on: switched on and a password stored.

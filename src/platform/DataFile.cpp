@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace datafile {
 namespace {
@@ -262,9 +262,15 @@ bool writeFile(const QString& folder, const QString& name, const QByteArray& byt
     if (!isBareName(name))
         return false;
     const QString path = resolve(folder, name);
-    if (QFileInfo(path).isDir())
+    const QFileInfo target(path);
+    if (target.isDir())
         return false;
-    QSaveFile file(path);
+    // QSaveFile's own temporary ("<file>.XXXXXX") cannot be told from a person's backup copy by
+    // its name, so it saves under our prefix and the finished file is renamed into place. A
+    // crash at any step leaves the old file whole and only prefixed files behind.
+    const QString staged =
+        target.absolutePath() + QLatin1Char('/') + kSavePrefix + target.fileName();
+    QSaveFile file(staged);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     // Small writes stay in Qt's buffer until commit(), which does not report a write that
@@ -273,23 +279,23 @@ bool writeFile(const QString& folder, const QString& name, const QByteArray& byt
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return false;
+    // rename(2) replaces the target in one step; QFile::rename refuses an existing target.
+    if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(path).constData()) !=
+        0) {
+        QFile::remove(staged);
+        return false;
+    }
+    return true;
 }
 
-int removeStaleTemporaries(const QString& folder, const QStringList& suffixes) {
-    // writeFile's temporary file is its target's name and six random letters or digits.
-    static const QRegularExpression temporary(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+int removeStaleTemporaries(const QString& folder) {
     int removed = 0;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList({kSavePrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
     for (const QFileInfo& info : entries) {
-        const auto match = temporary.match(info.fileName());
-        if (info.isSymLink() || !match.hasMatch())
-            continue;
-        const QString target = match.captured(1);
-        const bool ours = std::any_of(suffixes.begin(), suffixes.end(), [&](const QString& s) {
-            return target.size() > s.size() && target.endsWith(s, Qt::CaseInsensitive);
-        });
-        if (ours && QFile::remove(info.filePath()))
+        if (!info.isSymLink() && QFile::remove(info.filePath()))
             ++removed;
     }
     return removed;

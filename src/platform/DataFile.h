@@ -98,15 +98,19 @@ std::optional<QByteArray> readFile(const QString& folder, const QString& name,
 std::optional<QByteArray> readWholeFile(const QString& folder, const QString& name,
                                         qint64 maxBytes = kMaxListBytes);
 
+/// The prefix of the files writeFile stages its writes in; nothing else in the program folder
+/// starts with it.
+inline const QString kSavePrefix = QStringLiteral(".tarnwick-save-");
+
 /// Replaces folder/name (an existing file of another letter case keeps its name) with bytes
 /// in one step: the old file stays whole unless the new one was written completely. A write
 /// that fails (a full disk) returns false and leaves no temporary file.
 bool writeFile(const QString& folder, const QString& name, const QByteArray& bytes);
 
-/// Removes the temporary files an interrupted writeFile left in folder: "<file>.XXXXXX"
-/// (six letters or digits) where <file> ends in one of suffixes (".spl", ...), any case.
-/// Returns how many were removed. Call it only while no save can be running.
-int removeStaleTemporaries(const QString& folder, const QStringList& suffixes);
+/// Removes what an interrupted writeFile left in folder: the files named with kSavePrefix, and
+/// nothing else (a person's "names_.dat.backup" stays). Returns how many were removed. Call it
+/// only while no save can be running.
+int removeStaleTemporaries(const QString& folder);
 
 /// Removes folder/name when it exists; true when it is gone afterwards.
 bool removeFile(const QString& folder, const QString& name);

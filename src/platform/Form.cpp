@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form.h"
 
+#include <QApplication>
+
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -132,11 +135,30 @@ void Form::applyScale(double sx, double sy, double fontFactor) {
     }
     for (Design& d : controls_)
         applyTo(d);
-    if (menuBar_) {
-        QFont font = menuBar_->font();
-        menuBar_->setFont(font);
-    }
+    if (menuBar_)
+        scaleMenuFont();
     setFixedSize(std::max(w, 1), std::max(h, 1));
+}
+
+void Form::scaleMenuFont() {
+    // The menus grow with the rest of the window, from the desktop's own menu font.
+    QFont font = QApplication::font(menuBar_);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * fontFactor_);
+    else
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * fontFactor_)));
+    menuBar_->setFont(font);
+    // Drop-down menus are windows of their own, which take no font from the bar.
+    for (QMenu* menu : menuBar_->findChildren<QMenu*>())
+        menu->setFont(font);
+}
+
+void Form::fillDisplay(const QSize& display) {
+    // Without a window manager (or with one that keeps a fixed size) a maximised state alone
+    // leaves the design size, so the window takes the display itself, less its frame.
+    setFixedSize(std::max(display.width() - kFrameWidth, 1),
+                 std::max(display.height() - kFrameHeight, 1));
+    move(0, 0);
 }
 
 void Form::setDesignSize(int width, int height) {

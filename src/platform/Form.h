@@ -66,6 +66,9 @@ class Form : public QDialog {
     int toPixelsX(double twips) const;
     int toPixelsY(double twips) const;
 
+    /// Covers the display, less the caption and borders: a window that opens maximised. The
+    /// controls keep their scaled places.
+    void fillDisplay(const QSize& display);
     /// Keeps the window above all others, or releases it.
     void setKeepOnTop(bool on);
     /// Shows the window modally; returns when it has closed.
@@ -98,6 +101,7 @@ class Form : public QDialog {
         bool bold = false, italic = false;
     };
     void applyTo(Design& d);
+    void scaleMenuFont();
     Style style_;
     QSize design_;
     QWidget* client_ = nullptr;

@@ -66,6 +66,11 @@ QuizScreen::QuizScreen(AppState& state, Services& services, QWidget* parent)
         l->setBorder(true);
         setDesignFont(l, QStringLiteral("Arial"), i == 2 ? 11.25 : 12, true);
         setColours(l, bgr(0x0080FFFF), Qt::black);
+        // A tried answer is disabled: it must look greyed, not keep the yellow of the others.
+        QPalette tried = l->palette();
+        tried.setColor(QPalette::Disabled, QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+        tried.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+        l->setPalette(tried);
         l->setCursor(Qt::PointingHandCursor);
         connect(l, &Label::clicked, this, [this, i] { quiz_.answer(i); });
         answers_[i] = l;

@@ -286,12 +286,14 @@ RuleScreen::RuleScreen(AppState& state, Services& services, const QString& formN
         }
     }
 
-    const int okTop = clientDesignHeight() - kOkHeight - 180;
-    // Centred at the bottom; where the texts reach down to it, in the corner instead.
-    const int okLeft =
-        top > okTop ? clientWidth - kOkWidth - kMargin : (clientWidth - kOkWidth) / 2;
-    auto* ok = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("Command1"), okLeft,
-                     okTop, kOkWidth, kOkHeight);
+    // Centred at the bottom; where the texts reach down to it, the window grows to keep it
+    // clear of them (the font here may run longer than the design's).
+    const int bottomGap = kOkHeight + 180 + 120;
+    if (top + bottomGap > clientDesignHeight())
+        setDesignSize(designSize().width(),
+                      designSize().height() + top + bottomGap - clientDesignHeight());
+    auto* ok = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("Command1"), 0, 0,
+                     kOkWidth, kOkHeight);
     setDesignFont(ok, QStringLiteral("Arial"), 9.75, true);
     ok->setDefault(true);
     ok->setAutoDefault(true);
@@ -299,8 +301,14 @@ RuleScreen::RuleScreen(AppState& state, Services& services, const QString& formN
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     scaleForm(*this, state, services.desktop);
-    if (window.maximised)
+    if (window.maximised) {
+        fillDisplay(services.desktop.displaySize());
         setWindowState(Qt::WindowMaximized);
+    }
+    // Centred on the window as it turned out (scaled, or larger when maximised).
+    const int w = int(width() * kTwipsPerPixel / scaleX());
+    const int h = int(height() * kTwipsPerPixel / scaleY());
+    moveControl(ok, QRect((w - kOkWidth) / 2, h - kOkHeight - 180, kOkWidth, kOkHeight));
     if (window.centred)
         centreForm(*this, services.desktop);
 }

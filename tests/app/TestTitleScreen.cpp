@@ -1,6 +1,7 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppServices.h"
+#include "DataFile.h"
 #include "InstanceLock.h"
 #include "ScriptedServices.h"
 #include "SoundPlayer.h"
@@ -92,19 +93,28 @@ class TestTitleScreen : public QObject {
 
     void startRemovesTheTemporaryFilesOfCutSaves() {
         TestEnv env;
-        const QStringList stale{"names_.dat.aB3xY9", "Tom.spl.Qw12eR",     "Tom.OLD.zzzzzz",
-                                "easy.wor.A1b2C3",   "Hiscore.lst.k9K9k9", "spelopt.dat.000000"};
-        const QStringList kept{"names_.dat",      "Tom.spl",     "notes.txt.aB3xY9", "Tom.spl.abc",
-                               "Tom.spl.abcdefg", ".spl.aB3xY9", "Tom.wav.aB3xY9"};
+        // What a save cut short leaves: its staged file, before or after it was complete.
+        const QStringList stale{".tarnwick-save-names_.dat.aB3xY9", ".tarnwick-save-Tom.spl",
+                                ".tarnwick-save-Hiscore.lst.k9K9k9"};
+        // A person's own copies look like a plain save's temporary file, and stay.
+        const QStringList kept{
+            "names_.dat",         "Tom.spl",        "names_.dat.backup", "Pat.spl.backup",
+            "Hiscore.lst.before", "Pat.old.copy01", "names_.dat.aB3xY9", "Tom.OLD.zzzzzz",
+            "notes.txt"};
         for (const QString& name : stale + kept)
             env.write(name, "x");
-        QDir(env.state.programFolder).mkdir("Sam.spl.aB3xY9");
+        QDir(env.state.programFolder).mkdir(".tarnwick-save-Sam.spl");
         startProgramState(env.state, env.dialogs);
         for (const QString& name : stale)
             QVERIFY2(!QFile::exists(env.path(name)), qPrintable(name));
         for (const QString& name : kept)
             QVERIFY2(QFile::exists(env.path(name)), qPrintable(name));
-        QVERIFY(QFileInfo(env.path("Sam.spl.aB3xY9")).isDir());
+        QVERIFY(QFileInfo(env.path(".tarnwick-save-Sam.spl")).isDir());
+        // A save leaves nothing of its own behind.
+        QVERIFY(datafile::writeFile(env.state.programFolder, "Tom.spl", "y"));
+        QVERIFY(QDir(env.state.programFolder)
+                    .entryList({".tarnwick-save-*"}, QDir::Files | QDir::Hidden)
+                    .isEmpty());
     }
 };
 

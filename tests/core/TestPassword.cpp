@@ -56,6 +56,11 @@ class TestPassword : public QObject {
         QCOMPARE(password::check("SECRET7", b), password::Match::Right);
         QCOMPARE(password::check("Secret8", a), password::Match::Wrong);
         QCOMPARE(password::check("", a), password::Match::Wrong);
+        QCOMPARE(password::check("  ", a), password::Match::Wrong);
+        // Stray spaces around what was typed are not part of it.
+        QCOMPARE(password::check(" secret7\t", a), password::Match::Right);
+        QCOMPARE(password::check(" abc ", "BDF"), password::Match::RightOldForm);
+        QCOMPARE(password::check("sec ret7", a), password::Match::Wrong);
         QCOMPARE(password::check("Secret7", ""), password::Match::Wrong);
         // A damaged hash is no hash, and matches nothing.
         QCOMPARE(password::check("Secret7", a.chopped(1)), password::Match::Wrong);

@@ -43,6 +43,12 @@ class TestQuizScreen : public QObject {
                 QTest::mouseClick(label(wrong), Qt::LeftButton);
                 QVERIFY(!label(wrong)->isEnabled());
                 QVERIFY(label(right)->isEnabled());
+                // A tried answer looks greyed, not yellow like the ones still open.
+                const QRgb tried = label(wrong)->grab().toImage().pixel(4, 4);
+                const QRgb open = label(right)->grab().toImage().pixel(4, 4);
+                QCOMPARE(QColor(open), QColor(255, 255, 128));
+                QCOMPARE(qRed(tried), qGreen(tried));
+                QCOMPARE(qGreen(tried), qBlue(tried));
             }
             QTest::mouseClick(label(right), Qt::LeftButton);
         }

@@ -78,10 +78,18 @@ class TestRuleScreens : public QObject {
         QString name;
         QStringList texts;
         bool wasMaximised = false;
+        QSize size;
+        QRect okRect;
+        QList<QRect> labels;
         answerNextWindow([&](QWidget* window) {
             name = window->objectName();
             texts = qobject_cast<RuleScreen*>(window)->texts();
             wasMaximised = window->windowState() & Qt::WindowMaximized;
+            size = window->size();
+            auto* ok = window->findChild<QPushButton*>("Command1");
+            okRect = QRect(ok->mapTo(window, QPoint(0, 0)), ok->size());
+            for (QLabel* label : window->findChildren<QLabel*>())
+                labels << QRect(label->mapTo(window, QPoint(0, 0)), label->size());
         });
         QVERIFY(openRuleScreen(env.state, env.services, entry));
         QVERIFY(okHadFocus);
@@ -90,6 +98,15 @@ class TestRuleScreens : public QObject {
         QCOMPARE(texts.value(0), first);
         QVERIFY(texts.contains(odd));
         QCOMPARE(wasMaximised, maximised);
+        // Maximised, the window covers the display less its frame, with or without a window
+        // manager.
+        if (maximised)
+            QCOMPARE(size, QSize(1024 - 6, 768 - 25));
+        // OK is centred at the bottom, inside the window and clear of every text.
+        QVERIFY(qAbs(okRect.center().x() - size.width() / 2) <= 2);
+        QVERIFY(QRect(QPoint(0, 0), size).contains(okRect));
+        for (const QRect& label : labels)
+            QVERIFY2(!label.intersects(okRect), qPrintable(form));
         QVERIFY(!QApplication::activeModalWidget());
     }
 
