@@ -228,7 +228,7 @@ int runProgram(QApplication& app) {
             wordLists->setNamePicker(listPicker.get());
             wordLists->setPasswordProtectionOpener(
                 [&] { openPasswordProtection(state, services, wordLists); });
-            if (state.activity == 2)
+            if (state.activity == Activity::FindTheWord)
                 wordLists->setGameOpener([&] {
                     FindTheWordScreen* game =
                         openFindTheWord(state, services, sound, shell, wordLists);
@@ -236,7 +236,7 @@ int runProgram(QApplication& app) {
                     game->setBonusGameRunner(
                         [&state, &services, game] { runMatchingGame(state, services, game); });
                 });
-            else if (state.activity == 3)
+            else if (state.activity == Activity::WordJumble)
                 wordLists->setGameOpener([&] {
                     WordJumbleScreen* game =
                         openWordJumble(state, services, sound, shell, wordLists);

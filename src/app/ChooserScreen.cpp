@@ -127,9 +127,9 @@ ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& s
     radios_[0]->setPicture(radio::onPicture());
     radios_[1]->setPicture(radio::offPicture());
     radios_[2]->setPicture(radio::offPicture());
-    state_.showFirstLetter = 0;
-    state_.showHints = -1;
-    state_.activity = 1;
+    state_.showFirstLetter = false;
+    state_.showHints = true;
+    state_.activity = Activity::Spelling;
     if (SettingsFile(state_, services_.dialogs).firstRun())
         timer1_->start();
     setKeepOnTop(true);
@@ -182,7 +182,7 @@ bool ChooserScreen::event(QEvent* event) {
 void ChooserScreen::chooseActivity(int activity) {
     if (radio::select(radios_[activity - 1], {radios_[0], radios_[1], radios_[2]}))
         sound_.playClick();
-    state_.activity = activity;
+    state_.activity = Activity(activity);
 }
 
 void ChooserScreen::showHint(QWidget* control) {
@@ -214,18 +214,17 @@ void ChooserScreen::firstRunTick() {
 void ChooserScreen::startActivity() {
     if (timer1_->isActive())
         return; // the options screen is about to open
-    const ActivityOpener& open = openActivity_[state_.activity - 1];
+    const ActivityOpener& open = openActivity_[int(state_.activity) - 1];
     if (!open)
         return; // that activity's screen is not there yet: the chooser stays as it is
     sound_.playClick();
     state_.passwordAccepted = 0;
     state_.nameCount = 0;
-    state_.bonusGameEarned = 0;
     state_.popupHelpOn = check1_->isChecked() ? 1 : 0;
     open();
     hide();
     if (loadActivity_)
-        loadActivity_(state_.activity);
+        loadActivity_(int(state_.activity));
 }
 
 void ChooserScreen::exitCommand() {

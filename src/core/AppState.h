@@ -11,6 +11,9 @@
 #include <QStringList>
 #include <QVector>
 
+/// The activity chosen on the chooser, numbered as its options are.
+enum class Activity { Spelling = 1, FindTheWord = 2, WordJumble = 3 };
+
 /// The program's one state record, shared by every screen: the settings, the run-time
 /// options and what passes from one screen to the next. main() owns the only instance and
 /// hands it to each screen. Each subsystem keeps its fields in its own base.
@@ -31,10 +34,9 @@ struct AppState : SoundState, SpellingState, WordGamesState {
     int soundOff = 0;
     int popupHelpOn = 0;
     int caseSensitive = 0;
-    int activity = 1; ///< 1 Spelling, 2 Find the Word, 3 Word Jumble
+    Activity activity = Activity::Spelling;
 
     int passwordAccepted = 0;
-    int bonusGameEarned = 0;
     int helpTopic = 0;
 
     // Screen scale: display size over the 640 x 480 design

@@ -39,13 +39,17 @@ void SoundPlayer::playEffectAsync(const QString& name) {
     }
 }
 
-void SoundPlayer::playClick() {
+void SoundPlayer::playClick(ClickWait wait) {
     if (state_.soundOff)
         return;
-    if (state_.activity == 3 && state_.leavingScreen == 0)
+    if (wait == ClickWait::Wait)
         playEffect(QStringLiteral("2"));
     else
         playEffectAsync(QStringLiteral("2"));
+}
+
+void SoundPlayer::playClick() {
+    playClick(state_.activity == Activity::WordJumble ? ClickWait::Wait : ClickWait::Go);
 }
 
 void SoundPlayer::playWrong() {
@@ -53,10 +57,10 @@ void SoundPlayer::playWrong() {
         playEffect(QStringLiteral("w"));
 }
 
-void SoundPlayer::playRight() {
+void SoundPlayer::playRight(bool wordDone) {
     if (state_.soundOff)
         return;
-    if (state_.wordDone == 1 || state_.activity == 3)
+    if (wordDone)
         playEffect(services_.random.below(3) == 2 ? QStringLiteral("9") : QStringLiteral("5"));
     else
         playEffect(QStringLiteral("r"));
@@ -89,10 +93,10 @@ void SoundPlayer::playBeat(int n) {
         playEffect(QStringLiteral("beat%1").arg(n > 9 ? 9 : n));
 }
 
-void SoundPlayer::playWordEnd() {
+void SoundPlayer::playWordEnd(int wrongAnswers) {
     if (state_.soundOff)
         return;
-    if (state_.wrongLetters == 3) {
+    if (wrongAnswers == 3) {
         playEffect(QStringLiteral("4a"));
         playEffect(QStringLiteral("4b"));
     } else {

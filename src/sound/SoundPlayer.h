@@ -9,6 +9,8 @@
 struct AppState;
 struct Services;
 
+enum class ClickWait { Go, Wait };
+
 /// Plays the program's sound effects (short wave files in the program folder, named by one
 /// or a few characters) under the "sound off" switch, and the recorded word sounds of the
 /// chosen person or word list under "say words". Waiting effects hold the thread until they
@@ -22,18 +24,22 @@ class SoundPlayer : public WordSoundLookup {
     /// Starts <name>.wav and returns at once.
     void playEffectAsync(const QString& name);
 
+    /// A click: waited, or cut off by the next sound.
+    void playClick(ClickWait wait);
+    /// A screen's button click: it waits in Word Jumble, whose clicks are heard in full.
     void playClick();
     void playWrong();
-    void playRight();
+    /// "r" for a right letter; a word completed gets a cheer, "5" or "9" (one in three).
+    void playRight(bool wordDone);
     void playRightAsync();
     void playAlarm();
     void playGameLost();
     void playFanfare();
     /// "beat1" to "beat9"; counts above 9 play "beat9".
     void playBeat(int n);
-    /// A Word Jumble word that was not found: "4a" and "4b" after three wrong answers
-    /// (wrongLetters), otherwise "8".
-    void playWordEnd();
+    /// A Word Jumble word that was not found: "4a" and "4b" after three wrong answers,
+    /// otherwise "8".
+    void playWordEnd(int wrongAnswers);
     /// A life lost with a bang: "b1", waited. The game screen shows the burst itself.
     void playBang();
 

@@ -29,7 +29,7 @@ NamesRegistry::NamesRegistry(AppState& state, Services& services)
     : state_(state), services_(services) {}
 
 bool NamesRegistry::forPeople() const {
-    return state_.activity == 1;
+    return state_.activity == Activity::Spelling;
 }
 
 QString NamesRegistry::registryFile() const {

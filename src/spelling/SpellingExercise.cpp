@@ -368,7 +368,7 @@ void SpellingExercise::answerRight() {
     view_.answer = QStringLiteral(" ");
     view_.answerLocked = false;
     changed();
-    sound_.playRight();
+    sound_.playRight(state_.wordDone == 1);
     if (!*alive)
         return;
     view_.answer.clear();

@@ -301,7 +301,7 @@ void SpellingList::showList() {
 }
 
 void SpellingList::renameOldListFiles() {
-    if (state_.activity != 1 || state_.nameCount < 1 || state_.names.size() < 2)
+    if (state_.activity != Activity::Spelling || state_.nameCount < 1 || state_.names.size() < 2)
         return;
     const QString& folder = state_.programFolder;
     // The settings file and the registry end in .dat too: such names are never renamed.

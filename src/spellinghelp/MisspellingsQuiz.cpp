@@ -24,7 +24,7 @@ MisspellingsQuiz::~MisspellingsQuiz() = default;
 bool MisspellingsQuiz::begin() {
     tries_ = wrong_ = 0;
     state_.wordDone = 0;
-    state_.activity = 1; // right answers sound "r", not a cheer
+    state_.activity = Activity::Spelling; // right answers sound "r", not a cheer
     const MisspellingsTable table = loadMisspellings(state_.programFolder, services_.dialogs);
     unasked_.clear();
     for (const Misspelling& m : table.rows)
@@ -70,7 +70,7 @@ void MisspellingsQuiz::answer(int label) {
         return;
     }
     answered_ = true;
-    sound_.playRight();
+    sound_.playRight(state_.wordDone == 1);
     emit correctChanged(correct());
     for (int i = 0; i < 4; ++i)
         setEnabled(i, false);

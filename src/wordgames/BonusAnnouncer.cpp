@@ -6,26 +6,25 @@
 #include "Clock.h"
 #include "SoundPlayer.h"
 
-BonusAnnouncer::BonusAnnouncer(AppState& state, Clock& clock, SoundPlayer& sound, QObject* parent)
-    : QObject(parent), state_(state), sound_(sound), timer4_(clock.timer(170, [this] { tick(); })) {
-}
+BonusAnnouncer::BonusAnnouncer(Clock& clock, SoundPlayer& sound, QObject* parent)
+    : QObject(parent), sound_(sound), flashTimer_(clock.timer(170, [this] { tick(); })) {}
 
 BonusAnnouncer::~BonusAnnouncer() = default;
 
 bool BonusAnnouncer::isRunning() const {
-    return timer4_->isActive();
+    return flashTimer_->isActive();
 }
 
-void BonusAnnouncer::announceBonus(int game) {
-    if (state_.bonusGameEarned == 1)
+void BonusAnnouncer::announceBonus(Activity game) {
+    if (bonusGameEarned_)
         return;
-    state_.bonusGameEarned = 1;
+    bonusGameEarned_ = true;
     ticks_ = 0;
-    game_ = game;
+    jumble_ = game == Activity::WordJumble;
     visible_ = true;
     for (int i = 0; i < 6; ++i)
         sound_.playEffect(QStringLiteral("beat9")); // silent when sound is off
-    timer4_->start();
+    flashTimer_->start();
 }
 
 void BonusAnnouncer::tick() {
@@ -35,9 +34,9 @@ void BonusAnnouncer::tick() {
         emit pointsLabelChanged(QStringLiteral("Bonus Game"), visible_);
         return;
     }
-    timer4_->stop();
+    flashTimer_->stop();
     visible_ = true;
-    emit pointsLabelChanged(game_ == 3 ? QStringLiteral("Points") : QStringLiteral("Total points"),
+    emit pointsLabelChanged(jumble_ ? QStringLiteral("Points") : QStringLiteral("Total points"),
                             true);
     emit finished();
 }

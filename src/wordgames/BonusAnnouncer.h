@@ -10,7 +10,7 @@
 class Clock;
 class SoundPlayer;
 class Timer;
-struct AppState;
+enum class Activity;
 
 /// The bonus-game announcement of the two word games: six waited "beat9" effects, then the
 /// game's points label flashes "Bonus Game" for fourteen ticks of 170 ms and settles back to
@@ -19,13 +19,14 @@ struct AppState;
 class BonusAnnouncer : public QObject {
     Q_OBJECT
   public:
-    BonusAnnouncer(AppState& state, Clock& clock, SoundPlayer& sound, QObject* parent = nullptr);
+    BonusAnnouncer(Clock& clock, SoundPlayer& sound, QObject* parent = nullptr);
     ~BonusAnnouncer() override;
 
-    /// Announces the bonus on game 2 (Find the Word: the caption goes back to "Total points")
-    /// or game 3 (Word Jumble: "Points"), once per activity: nothing when bonusGameEarned is 1.
-    void announceBonus(int game);
+    /// Announces the bonus in Find the Word (the caption goes back to "Total points") or Word
+    /// Jumble ("Points"), once: nothing once the bonus game has been earned.
+    void announceBonus(Activity game);
     bool isRunning() const;
+    bool bonusGameEarned() const { return bonusGameEarned_; }
 
   signals:
     /// What the points label shows after a tick: its caption and whether it is visible.
@@ -36,10 +37,10 @@ class BonusAnnouncer : public QObject {
 
   private:
     void tick();
-    AppState& state_;
     SoundPlayer& sound_;
-    std::unique_ptr<Timer> timer4_;
-    int game_ = 2;
+    std::unique_ptr<Timer> flashTimer_;
+    bool jumble_ = false;
+    bool bonusGameEarned_ = false;
     int ticks_ = 0;
     bool visible_ = true;
 };

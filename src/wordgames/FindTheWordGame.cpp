@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FindTheWordGame.h"
 
-#include "AppState.h"
 #include "Clock.h"
 #include "GameWords.h"
 #include "Random.h"
@@ -14,8 +13,8 @@
 
 namespace {
 
-constexpr int kWordTimer = 240;
-constexpr int kBurstTimer = 250;
+constexpr int kCountdownTick = 240;
+constexpr int kBurstTick = 250;
 
 // Paces are whole milliseconds; a half goes to the even neighbour.
 int roundPace(double ms) {
@@ -24,42 +23,45 @@ int roundPace(double ms) {
 
 } // namespace
 
-FindTheWordGame::FindTheWordGame(AppState& state, Clock& clock, Random& random, SoundPlayer& sound,
-                                 QObject* parent)
-    : QObject(parent), state_(state), clock_(clock), random_(random), sound_(sound) {
-    timer1_ = clock_.timer(kWordTimer, [this] { timer1Tick(); });
-    timer2_ = clock_.timer(kBurstTimer, [this] { timer2Tick(); });
-    timer3_ = clock_.timer(kDesignPace, [this] { driftTick(); });
+FindTheWordGame::FindTheWordGame(const GameRequest& request, Clock& clock, Random& random,
+                                 SoundPlayer& sound, QObject* parent)
+    : QObject(parent), options_(request.options), livesWordCount_(request.livesWordCount),
+      clock_(clock), random_(random), sound_(sound), words_(request.list) {
+    countdown_ = clock_.timer(kCountdownTick, [this] { countdownTick(); });
+    burstTimer_ = clock_.timer(kBurstTick, [this] { burstTick(); });
+    driftTimer_ = clock_.timer(kDesignPace, [this] { driftTick(); });
 }
 
 FindTheWordGame::~FindTheWordGame() = default;
 
 int FindTheWordGame::startPace() const {
     double pace = kDesignPace;
-    if (state_.showHints == 0)
+    if (!options_.showHints)
         pace = std::nearbyint(pace * 1.5);
-    if (state_.showFirstLetter == 0)
+    if (!options_.showFirstLetter)
         pace = std::nearbyint(pace * 1.3);
     return roundPace(pace);
 }
 
 void FindTheWordGame::begin() {
-    playable_ = gamewords::keepPlayableWords(state_.currentWordList);
     // Entries the game cannot play do not earn lives either.
-    lives_ = gamewords::lives(std::min(state_.livesWordCount, playable_));
-    state_.balloonBurst = 0;
-    gamewords::resetGameCounters(state_);
-    ticks1_ = 0;
+    lives_ = gamewords::lives(std::min(livesWordCount_, words_.playable()));
+    balloonBurst_ = false;
+    wrongLetters_ = 0;
+    livesLost_ = 0;
+    wordDone_ = false;
+    wordsDone_ = 0;
+    countdownTicks_ = 0;
     happy_ = true;
     face_ = kFaceHome;
     for (int i = 0; i < 3; ++i)
         balloonPicture_[i] = balloonVisible_[i] = i < lives_;
-    state_.activeBalloon = lives_ - 1;
-    state_.wordPoints = 0;
-    state_.totalPoints = 0;
-    state_.lastPressTime = 0;
-    timer3_->setInterval(startPace());
-    timer1_->start();
+    activeBalloon_ = lives_ - 1;
+    wordPoints_ = 0;
+    totalPoints_ = 0;
+    lastPressTime_ = 0;
+    driftTimer_->setInterval(startPace());
+    countdown_->start();
     emit changed();
 }
 
@@ -67,17 +69,16 @@ void FindTheWordGame::begin() {
 
 bool FindTheWordGame::pressBox() {
     const qint64 second = clock_.now().toSecsSinceEpoch();
-    if (second == state_.lastPressTime)
+    if (second == lastPressTime_)
         return false;
-    state_.lastPressTime = second;
+    lastPressTime_ = second;
     return true;
 }
 
 bool FindTheWordGame::releaseBox(int box) {
     if (box < 0 || box > 25 || used_[box])
         return false;
-    if (state_.wrongLetters >= 11 || state_.leavingScreen == 1 || !wordInPlay() ||
-        state_.wordDone == 1)
+    if (wrongLetters_ >= 11 || leaving_ || !wordInPlay() || wordDone_)
         return false;
     used_[box] = true;
     emit changed();
@@ -98,8 +99,7 @@ void FindTheWordGame::palettePress(QChar c) {
     if (!pressBox())
         return;
     // The same gates as the boxes: past the eleventh miss the drop would divide by zero.
-    if (state_.wrongLetters >= 11 || state_.leavingScreen == 1 || !wordInPlay() ||
-        state_.wordDone == 1)
+    if (wrongLetters_ >= 11 || leaving_ || !wordInPlay() || wordDone_)
         return;
     guessLetter(c);
 }
@@ -108,19 +108,19 @@ void FindTheWordGame::guessLetter(QChar c) {
     if (leaving_ || ended_)
         return;
     QPointer<FindTheWordGame> self(this);
-    state_.wordDone = 0;
+    wordDone_ = false;
     bool found = false;
     const QChar wanted = c.toUpper();
-    for (int i = 1; i <= state_.wordLength; ++i) {
-        const QChar letter = state_.wordLetters.at(i - 1);
+    for (int i = 1; i <= words_.length(); ++i) {
+        const QChar letter = words_.letters().at(i - 1);
         if (places_[i] != QLatin1String("__") || letter != wanted)
             continue;
-        places_[i] = state_.upperCase == 1 ? QString(letter) : QString(letter).toLower();
+        places_[i] = options_.upperCase ? QString(letter) : QString(letter).toLower();
         rightLetter();
         if (!self || leaving_)
             return;
         found = true;
-        state_.lastPressTime = 0;
+        lastPressTime_ = 0;
     }
     if (!found && wrongLetter())
         return;
@@ -135,34 +135,34 @@ void FindTheWordGame::rightLetter() {
     const double r2 = random_.real();
     face_ = QPointF(r1 * 5600 + 3000, r2 * 1900 + 2600);
     emit changed();
-    sound_.playRight();
+    sound_.playRight(wordDone_);
 }
 
 bool FindTheWordGame::wrongLetter() {
     QPointer<FindTheWordGame> self(this);
-    ++state_.wrongLetters;
+    ++wrongLetters_;
     happy_ = false;
     emit changed();
     sound_.playWrong();
     if (!self || leaving_)
         return true;
-    if (state_.wordPoints > 1)
-        --state_.wordPoints;
-    ++state_.missCount;
-    if (state_.missCount == 5 && state_.showHints != 0) {
+    if (wordPoints_ > 1)
+        --wordPoints_;
+    ++missCount_;
+    if (missCount_ == 5 && options_.showHints) {
         hintShown_ = true;
-        const QString hint = state_.currentWordList.hints[state_.currentWordIndex];
+        const QString hint = words_.hint();
         // An empty hint would leave the label empty, and an empty label once stopped the game.
         hintText_ = hint.trimmed().isEmpty() ? QStringLiteral(" ") : hint;
     }
-    const int misses = std::min(state_.wrongLetters, 11);
+    const int misses = std::min(wrongLetters_, 11);
     balloon_.ry() += (kArrowTop - balloon_.y()) / (12 - misses);
     emit changed();
-    if ((state_.wrongLetters >= 11 || burstDue()) && fileMenu_) {
+    if ((wrongLetters_ >= 11 || burstDue()) && fileMenu_) {
         burst();
         return true;
     }
-    sound_.playBeat(state_.wrongLetters);
+    sound_.playBeat(wrongLetters_);
     return false;
 }
 
@@ -172,50 +172,52 @@ bool FindTheWordGame::burstDue() const {
 }
 
 void FindTheWordGame::completionTest() {
-    for (int i = 1; i <= state_.wordLength; ++i)
-        if (places_[i].toUpper() != QString(state_.wordLetters.at(i - 1)))
+    for (int i = 1; i <= words_.length(); ++i)
+        if (places_[i].toUpper() != QString(words_.letters().at(i - 1)))
             return;
-    if (state_.wordLength == 0)
+    if (words_.length() == 0)
         return;
     QPointer<FindTheWordGame> self(this);
-    ticks1_ = 0;
-    state_.wordDone = 1;
-    timer3_->stop();
+    countdownTicks_ = 0;
+    wordDone_ = true;
+    driftTimer_->stop();
     specialMenu_ = false;
     highScoresMenu_ = false;
-    ++state_.wordsDone;
-    state_.totalPoints += state_.wordPoints;
+    ++wordsDone_;
+    totalPoints_ += wordPoints_;
     good_ = QStringLiteral("good!");
-    state_.balloonBurst = 0;
+    balloonBurst_ = false;
     emit changed();
     emit paletteClosed();
     emit repaintWanted();
     if (!self || leaving_)
         return;
-    if (state_.bonusGameEarned == 0 && state_.totalPoints > 99)
+    if (!bonusEarned_ && totalPoints_ > 99) {
+        bonusEarned_ = true;
         emit bonusEarned();
-    else
-        sound_.playRight();
+    } else {
+        sound_.playRight(true);
+    }
     if (!self || leaving_)
         return;
-    sound_.announceWord(state_.wordLetters);
-    timer3_->setInterval(roundPace(timer3_->interval() * 0.7));
-    timer1_->start();
+    sound_.announceWord(words_.letters());
+    driftTimer_->setInterval(roundPace(driftTimer_->interval() * 0.7));
+    countdown_->start();
     emit changed();
 }
 
 // ---- Timers ---------------------------------------------------------------------------------
 
-void FindTheWordGame::timer1Tick() {
-    if (++ticks1_ != 4)
+void FindTheWordGame::countdownTick() {
+    if (++countdownTicks_ != 4)
         return;
     QPointer<FindTheWordGame> self(this);
-    const int spare = lives_ - 1 - state_.livesLost;
-    if (state_.balloonBurst == 1 && spare >= 0 && balloonVisible_[spare])
+    const int spare = lives_ - 1 - livesLost_;
+    if (balloonBurst_ && spare >= 0 && balloonVisible_[spare])
         balloonPicture_[spare] = false; // the spare life just lost
 
-    if (playable_ > 0 && state_.wordsDone == playable_) {
-        timer1_->stop();
+    if (words_.playable() > 0 && wordsDone_ == words_.playable()) {
+        countdown_->stop();
         emit changed();
         emit paletteClosed();
         emit repaintWanted();
@@ -224,7 +226,7 @@ void FindTheWordGame::timer1Tick() {
         const QString message =
             QStringLiteral("Well done. You have got all the words in the list and scored %1 "
                            "points. There are no more points available.")
-                .arg(state_.totalPoints);
+                .arg(totalPoints_);
         sound_.playEffect(QStringLiteral("7"));
         if (!self || leaving_)
             return;
@@ -232,8 +234,8 @@ void FindTheWordGame::timer1Tick() {
         return;
     }
     const QString message = progressMessage();
-    if (state_.livesLost == lives_) {
-        timer1_->stop();
+    if (livesLost_ == lives_) {
+        countdown_->stop();
         emit changed();
         emit paletteClosed();
         emit repaintWanted();
@@ -245,17 +247,17 @@ void FindTheWordGame::timer1Tick() {
         endGame(message);
         return;
     }
-    if (state_.livesLost + state_.wordsDone < playable_) {
+    if (livesLost_ + wordsDone_ < words_.playable()) {
         setUpNextWord();
         return;
     }
-    timer1_->stop();
+    countdown_->stop();
     endGame(QStringLiteral("You have scored %1 points and there are no more words in the list.")
-                .arg(state_.totalPoints));
+                .arg(totalPoints_));
 }
 
 QString FindTheWordGame::progressMessage() const {
-    const int t = state_.totalPoints;
+    const int t = totalPoints_;
     QString message;
     if (t > 30)
         message = QStringLiteral("Well done. You have scored %1 points.").arg(t);
@@ -273,48 +275,49 @@ void FindTheWordGame::setUpNextWord() {
     QPointer<FindTheWordGame> self(this);
     cover_ = true;
     good_.clear();
-    state_.activeBalloon = lives_ - 1;
-    balloonVisible_[state_.activeBalloon] = false;
+    activeBalloon_ = lives_ - 1;
+    balloonVisible_[activeBalloon_] = false;
     balloon_ = QPointF(kArrowLeft - 50, kBalloonStartTop);
-    if (state_.balloonBurst == 1)
-        timer3_->setInterval(startPace());
-    balloonVisible_[state_.activeBalloon] = true;
+    if (balloonBurst_)
+        driftTimer_->setInterval(startPace());
+    balloonVisible_[activeBalloon_] = true;
     fileMenu_ = highScoresMenu_ = specialMenu_ = true;
-    timer3_->start();
+    driftTimer_->start();
     emit changed();
 
-    // nextWord: the new-word sound, fresh boxes, then the word itself.
-    gamewords::startNextWord(state_, sound_);
+    // The new-word sound, fresh boxes, then the word itself.
+    gamewords::playNewWordSound(sound_);
+    missCount_ = 0;
     if (!self || leaving_)
         return;
     used_.fill(false);
-    const int index = gamewords::pickNextWord(state_, random_);
-    if (index == 0) {
+    wordDone_ = false;
+    wrongLetters_ = 0;
+    if (!words_.pickNext(random_)) {
         // Nothing left to draw after all: end as for a spent list rather than play a blank.
-        timer3_->stop();
-        timer1_->stop();
+        driftTimer_->stop();
+        countdown_->stop();
         endGame(QStringLiteral("You have scored %1 points and there are no more words in the list.")
-                    .arg(state_.totalPoints));
+                    .arg(totalPoints_));
         return;
     }
-    state_.wordPoints = 2 * state_.wordLength + 4;
+    wordPoints_ = 2 * words_.length() + 4;
     layOutWord();
 
     hintShown_ = false;
     hintText_ = QStringLiteral(" ");
-    timer1_->stop();
+    countdown_->stop();
     emit changed();
 }
 
 void FindTheWordGame::layOutWord() {
     for (int i = 1; i <= 12; ++i)
-        places_[i] = i <= state_.wordLength ? QStringLiteral("__") : QString();
-    if (state_.showFirstLetter != 0 && state_.wordLength > 0) {
-        const QString first(state_.wordLetters.at(0));
-        places_[1] = state_.upperCase == 1 ? first : first.toLower();
+        places_[i] = i <= words_.length() ? QStringLiteral("__") : QString();
+    if (options_.showFirstLetter && words_.length() > 0) {
+        const QString first(words_.letters().at(0));
+        places_[1] = options_.upperCase ? first : first.toLower();
     }
     cover_ = false;
-    state_.leavingScreen = 0;
 }
 
 void FindTheWordGame::driftTick() {
@@ -327,45 +330,45 @@ void FindTheWordGame::driftTick() {
 void FindTheWordGame::burst() {
     QPointer<FindTheWordGame> self(this);
     fileMenu_ = false;
-    state_.balloonBurst = 1;
+    balloonBurst_ = true;
     emit changed();
     emit paletteClosed();
     emit repaintWanted();
     if (!self || leaving_)
         return;
     highScoresMenu_ = specialMenu_ = false;
-    timer3_->stop();
+    driftTimer_->stop();
     emit changed();
     // The burst shows before the bang is heard, whether or not sound is on.
     showBang();
     sound_.playBang();
     if (!self || leaving_)
         return;
-    ++state_.livesLost;
-    ticks2_ = 0;
-    timer2_->start();
+    ++livesLost_;
+    burstTicks_ = 0;
+    burstTimer_->start();
     clock_.pause(3);
     if (!self || leaving_)
         return;
-    ticks1_ = 0;
-    timer1_->start();
+    countdownTicks_ = 0;
+    countdown_->start();
 }
 
 void FindTheWordGame::showBang() {
     bang_ = true;
-    balloonVisible_[state_.activeBalloon] = false;
+    balloonVisible_[activeBalloon_] = false;
     emit changed();
 }
 
-void FindTheWordGame::timer2Tick() {
-    const int t = ++ticks2_;
-    const int spare = lives_ - 1 - state_.livesLost;
+void FindTheWordGame::burstTick() {
+    const int t = ++burstTicks_;
+    const int spare = lives_ - 1 - livesLost_;
     if (t > 6 && spare >= 0)
         balloonVisible_[spare] = !balloonVisible_[spare]; // the life being lost blinks
     if (t == 5)
         bang_ = false;
     if (t == 14)
-        timer2_->stop();
+        burstTimer_->stop();
     emit changed();
     if (t == 8)
         sound_.playAlarm();
@@ -373,8 +376,8 @@ void FindTheWordGame::timer2Tick() {
 
 void FindTheWordGame::endGame(const QString& message) {
     QPointer<FindTheWordGame> self(this);
-    timer1_->stop();
-    timer3_->stop();
+    countdown_->stop();
+    driftTimer_->stop();
     emit paletteClosed();
     clock_.pause(0);
     if (!self || leaving_)
@@ -387,23 +390,22 @@ void FindTheWordGame::endGame(const QString& message) {
 // ---- The screen's commands ------------------------------------------------------------------
 
 void FindTheWordGame::holdDrift() {
-    driftHeld_ = timer3_->isActive();
-    timer3_->stop();
+    driftHeld_ = driftTimer_->isActive();
+    driftTimer_->stop();
 }
 
 void FindTheWordGame::resumeDrift() {
     // Only a drift that was running goes on: the table may have been opened between words.
-    if (driftHeld_ && !leaving_ && !ended_ && state_.wordDone == 0 && fileMenu_)
-        timer3_->start();
+    if (driftHeld_ && !leaving_ && !ended_ && !wordDone_ && fileMenu_)
+        driftTimer_->start();
     driftHeld_ = false;
 }
 
 void FindTheWordGame::leave() {
     leaving_ = true;
-    state_.leavingScreen = 1;
-    timer1_->stop();
-    timer2_->stop();
-    timer3_->stop();
+    countdown_->stop();
+    burstTimer_->stop();
+    driftTimer_->stop();
 }
 
 // ---- What is shown --------------------------------------------------------------------------
@@ -413,7 +415,7 @@ QString FindTheWordGame::place(int i) const {
 }
 
 int FindTheWordGame::placeLeft(int i) const {
-    return 6300 - 240 * state_.wordLength + 480 * (i - 1);
+    return 6300 - 240 * words_.length() + 480 * (i - 1);
 }
 
 bool FindTheWordGame::boxUsed(int box) const {
@@ -429,9 +431,9 @@ bool FindTheWordGame::balloonVisible(int i) const {
 }
 
 bool FindTheWordGame::wordInPlay() const {
-    return timer3_->isActive();
+    return driftTimer_->isActive();
 }
 
 int FindTheWordGame::pace() const {
-    return timer3_->interval();
+    return driftTimer_->interval();
 }

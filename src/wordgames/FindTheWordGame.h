@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QString>
 
+#include "GameWords.h"
+
 #include <array>
 #include <memory>
 
@@ -13,19 +15,17 @@ class Clock;
 class Random;
 class SoundPlayer;
 class Timer;
-struct AppState;
 
-/// Find the Word, the rules only: a hidden word drawn from currentWordList, letters guessed
-/// one at a time, a balloon that drops with every wrong letter and drifts down by itself
-/// toward an arrow, lives, hints, points and the end of the game. No widgets: three Clock
-/// timers drive it (Timer1 the word timer, Timer2 the burst animation, Timer3 the drift) and
-/// everything it shows is readable state, announced by changed(). Places are design twips of
-/// the 9600 x 6690 game screen; the screen scales them. The game reads and writes the word-game
-/// fields of AppState (see WordGamesState.h).
+/// Find the Word, the rules only: a hidden word drawn from the game's copy of the list,
+/// letters guessed one at a time, a balloon that drops with every wrong letter and drifts down
+/// by itself toward an arrow, lives, hints, points and the end of the game. No widgets: three
+/// Clock timers drive it (the countdown to the next word, the burst animation, the drift) and
+/// everything it shows, counters included, is readable state, announced by changed(). Places
+/// are design twips of the 9600 x 6690 game screen; the screen scales them.
 ///
-/// A game runs Waiting (Timer1) -> Playing (Timer3, letters taken) -> Waiting after a found
-/// word, or -> Bursting (Timer2 and a four-second pause) -> Waiting after a burst, until the
-/// lives or the words run out; then gameEnded() hands over to the screen, which shows the
+/// A game runs Waiting (countdown) -> Playing (drift, letters taken) -> Waiting after a found
+/// word, or -> Bursting (burst animation and a four-second pause) -> Waiting after a burst, until
+/// the lives or the words run out; then gameEnded() hands over to the screen, which shows the
 /// result, offers the high score and returns to the chooser. The screen destroys the game
 /// when it closes; leave() stops it first.
 class FindTheWordGame : public QObject {
@@ -38,16 +38,15 @@ class FindTheWordGame : public QObject {
     static constexpr int kBalloonHeight = 615;
     static constexpr int kBalloonStartTop = 500;
     static constexpr QPointF kFaceHome{4650, 3840};
-    static constexpr int kDesignPace = 10000; ///< Timer3 at design, milliseconds
-    static constexpr int kDriftStep = 120;    ///< twips the balloon sinks per Timer3 tick
+    static constexpr int kDesignPace = 10000; ///< drift pace with both options on, milliseconds
+    static constexpr int kDriftStep = 120;    ///< twips the balloon sinks per drift tick
 
-    FindTheWordGame(AppState& state, Clock& clock, Random& random, SoundPlayer& sound,
+    FindTheWordGame(const GameRequest& request, Clock& clock, Random& random, SoundPlayer& sound,
                     QObject* parent = nullptr);
     ~FindTheWordGame() override;
 
-    /// The load step: trusts currentWordList only as far as it can be played, resets the
-    /// counters, sets the drift pace from the options and starts Timer1; the first word comes
-    /// on its fourth tick, about a second later.
+    /// The load step: sets the drift pace from the options and starts the countdown; the
+    /// first word comes on its fourth tick, about a second later.
     void begin();
 
     /// Mouse down on a letter box: the same-clock-second rule. Returns false when the press
@@ -73,7 +72,21 @@ class FindTheWordGame : public QObject {
 
     // What the screen shows.
     int lives() const { return lives_; }
-    int playableWords() const { return playable_; }
+    int playableWords() const { return words_.playable(); }
+    int totalPoints() const { return totalPoints_; }
+    /// Points still available for the word in play.
+    int wordPoints() const { return wordPoints_; }
+    int wordsDone() const { return wordsDone_; }
+    int livesLost() const { return livesLost_; }
+    /// Wrong letters of the word in play.
+    int wrongLetters() const { return wrongLetters_; }
+    /// The word in play has just been completed.
+    bool wordDone() const { return wordDone_; }
+    /// The word in play (upper case), empty before the first; and its entry in the list.
+    QString word() const { return words_.letters(); }
+    int wordIndex() const { return words_.index(); }
+    /// The balloon in play: lives - 1.
+    int activeBalloon() const { return activeBalloon_; }
     /// Letter place 1..12: "__" while hidden, the letter once found, "" beyond the word.
     QString place(int i) const;
     /// The design left of letter place 1..12 for the word in play.
@@ -96,9 +109,9 @@ class FindTheWordGame : public QObject {
     bool fileMenuEnabled() const { return fileMenu_; }
     bool highScoresMenuEnabled() const { return highScoresMenu_; }
     bool specialMenuEnabled() const { return specialMenu_; }
-    /// A word is in play and letters are taken (Timer3 runs).
+    /// A word is in play and letters are taken (the balloon drifts).
     bool wordInPlay() const;
-    /// Timer3's interval in milliseconds.
+    /// The drift's interval in milliseconds.
     int pace() const;
     bool ended() const { return ended_; }
 
@@ -113,7 +126,7 @@ class FindTheWordGame : public QObject {
     void repaintWanted();
     /// The special-character palette must close (completion, burst, end of game).
     void paletteClosed();
-    /// The total went above 99 for the first time in this activity: announce the bonus game.
+    /// The total went above 99 for the first time in this game: announce the bonus game.
     void bonusEarned();
     /// The game is over; message is the text of the "Game Over" card. The game is spent: the
     /// screen may destroy it from here on.
@@ -121,8 +134,8 @@ class FindTheWordGame : public QObject {
 
   private:
     int startPace() const;
-    void timer1Tick();
-    void timer2Tick();
+    void countdownTick();
+    void burstTick();
     void driftTick();
     void setUpNextWord();
     void layOutWord();
@@ -135,16 +148,30 @@ class FindTheWordGame : public QObject {
     void endGame(const QString& message);
     QString progressMessage() const;
 
-    AppState& state_;
+    const GameOptions options_;
+    const int livesWordCount_;
     Clock& clock_;
     Random& random_;
     SoundPlayer& sound_;
-    std::unique_ptr<Timer> timer1_, timer2_, timer3_;
-    int ticks1_ = 0, ticks2_ = 0;
+    GameWords words_;
+    std::unique_ptr<Timer> countdown_;  // 4 ticks from one word to the next
+    std::unique_ptr<Timer> burstTimer_; // the burst animation
+    std::unique_ptr<Timer> driftTimer_; // the balloon's drift toward the arrow
+    int countdownTicks_ = 0, burstTicks_ = 0;
     bool driftHeld_ = false;
 
     int lives_ = 1;
-    int playable_ = 0;
+    int totalPoints_ = 0;
+    int wordPoints_ = 0;
+    int wordsDone_ = 0;
+    int livesLost_ = 0;
+    int wrongLetters_ = 0;
+    int missCount_ = 0; // wrong letters of the word, for the hint at the fifth
+    bool wordDone_ = false;
+    int activeBalloon_ = 0;
+    bool balloonBurst_ = false; // from a burst until the next word is completed
+    qint64 lastPressTime_ = 0;  // clock second of the last accepted press; 0 none
+    bool bonusEarned_ = false;
     std::array<QString, 13> places_;
     std::array<bool, 26> used_{};
     bool cover_ = true;

@@ -55,9 +55,11 @@ const QString kDoneHelp =
 
 } // namespace
 
-FindTheWordScreen::FindTheWordScreen(AppState& state, Services& services, SoundPlayer& sound,
-                                     Shell& shell, QWidget* parent)
-    : WordGameScreen(QStringLiteral("wprizspel"), state, services, sound, shell, parent) {
+FindTheWordScreen::FindTheWordScreen(const GameRequest& request, AppState& state,
+                                     Services& services, SoundPlayer& sound, Shell& shell,
+                                     QWidget* parent)
+    : WordGameScreen(QStringLiteral("wprizspel"), state, services, sound, shell, parent),
+      upperCase_(request.options.upperCase) {
     setColours(this, kBackground);
 
     auto label = [this](const QString& name, const QString& caption, QRect twips, double points,
@@ -117,7 +119,7 @@ FindTheWordScreen::FindTheWordScreen(AppState& state, Services& services, SoundP
                   15.75, false, QColor(128, 0, 128));
     good_ = label(QStringLiteral("Label4"), QString(), QRect(5505, 3195, 1800, 735), 24, false,
                   QColor(0, 0, 192), Qt::AlignLeft | Qt::AlignTop);
-    const double placePoints = state_.upperCase == 1 ? 18 : 21;
+    const double placePoints = upperCase_ ? 18 : 21;
     for (int i = 1; i <= 12; ++i) {
         places_[i] = label(QStringLiteral("Label1(%1)").arg(i), QString(),
                            QRect(3300 + 480 * (i - 1), kPlaceTop, 375, 495), placePoints, false,
@@ -186,7 +188,7 @@ FindTheWordScreen::FindTheWordScreen(AppState& state, Services& services, SoundP
             faceTalks(picture->mapTo(client(), picture->mapFromGlobal(QCursor::pos())));
         });
 
-    game_ = std::make_unique<FindTheWordGame>(state_, services_.clock, services_.random, sound_);
+    game_ = std::make_unique<FindTheWordGame>(request, services_.clock, services_.random, sound_);
     connect(game_.get(), &FindTheWordGame::paletteClosed, this, [this] {
         if (palette_) {
             palette_->hide();
@@ -199,13 +201,13 @@ FindTheWordScreen::FindTheWordScreen(AppState& state, Services& services, SoundP
             [this] { services_.desktop.processEvents(); });
     connect(game_.get(), &FindTheWordGame::bonusEarned, this, [this] { announceBonus(); });
     connect(game_.get(), &FindTheWordGame::gameEnded, this,
-            [this](const QString& message) { gameOver(message, state_.totalPoints, 100); });
+            [this](const QString& message) { gameOver(message, game_->totalPoints(), 100); });
 
     // Load, in order.
     scaleForm(*this, state_, services_.desktop);
     move(0, 0); // the screen fills the display
     for (int i = 0; i < 26; ++i) {
-        const QChar letter(state_.upperCase == 1 ? u'A' + i : u'a' + i);
+        const QChar letter(upperCase_ ? u'A' + i : u'a' + i);
         setupButton(state_, i, QString(letter), 1, QStringLiteral("center"),
                     QStringLiteral("center"));
         state_.buttonStates[i].wrap = false;
@@ -224,13 +226,13 @@ FindTheWordScreen::~FindTheWordScreen() = default;
 
 void FindTheWordScreen::render() {
     const FindTheWordGame& g = *game_;
-    total_->setText(QString::number(state_.totalPoints));
-    wordPoints_->setText(QString::number(state_.wordPoints));
-    done_->setText(QString::number(state_.wordsDone));
+    total_->setText(QString::number(g.totalPoints()));
+    wordPoints_->setText(QString::number(g.wordPoints()));
+    done_->setText(QString::number(g.wordsDone()));
     for (int i = 1; i <= 12; ++i) {
         places_[i]->setText(g.place(i));
         const QRect rect(g.placeLeft(i), kPlaceTop, 375, 495);
-        if (designRect(places_[i]) != rect && state_.wordLength > 0)
+        if (designRect(places_[i]) != rect && !g.word().isEmpty())
             moveControl(places_[i], rect);
     }
     cover_->setVisible(g.coverShown());
@@ -246,7 +248,7 @@ void FindTheWordScreen::render() {
         if (balloons_[i]->picture() != picture)
             balloons_[i]->setPicture(picture);
         // The balloon in play leaves its place among the lives with the first word.
-        const bool inPlay = i == state_.activeBalloon && state_.currentWordIndex > 0;
+        const bool inPlay = i == g.activeBalloon() && g.wordIndex() != GameWords::kNoWord;
         const QPointF at = inPlay ? g.balloonPos() : QPointF(kBalloonLefts[i], 150);
         const QRect rect(int(std::lround(at.x())), int(std::lround(at.y())), 495, 615);
         if (designRect(balloons_[i]) != rect)
@@ -381,7 +383,7 @@ void FindTheWordScreen::faceTalks(QPoint posInClient) {
 void FindTheWordScreen::openPalette() {
     if (!palette_) {
         palette_ = new AddWordDialog(state_, services_, AddWordDialog::Mode::Palette, this,
-                                     CharacterPaletteOptions{.capitals = state_.upperCase == 1,
+                                     CharacterPaletteOptions{.capitals = upperCase_,
                                                              .caseButton = false,
                                                              .holdPressed = true,
                                                              .hideOnExit = true});
@@ -394,7 +396,7 @@ void FindTheWordScreen::openPalette() {
 
 void FindTheWordScreen::announceBonus() {
     // The one place the bonus announcement is started from.
-    bonus_->announceBonus(2);
+    bonus_->announceBonus(Activity::FindTheWord);
 }
 
 void FindTheWordScreen::viewHighScores() {
@@ -412,7 +414,7 @@ void FindTheWordScreen::leaveGame() {
 FindTheWordScreen* openFindTheWord(AppState& state, Services& services, SoundPlayer& sound,
                                    Shell& shell, QWidget* over) {
     Q_UNUSED(over);
-    auto* screen = new FindTheWordScreen(state, services, sound, shell);
+    auto* screen = new FindTheWordScreen(gameRequest(state), state, services, sound, shell);
     screen->show();
     return screen;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GameWords.h"
 #include "WordGameScreen.h"
 
 #include <QPointer>
@@ -34,9 +35,9 @@ class AddWordDialog;
 class FindTheWordScreen : public WordGameScreen {
     Q_OBJECT
   public:
-    /// Starts the game at once over state.currentWordList (see openFindTheWord).
-    FindTheWordScreen(AppState& state, Services& services, SoundPlayer& sound, Shell& shell,
-                      QWidget* parent = nullptr);
+    /// Starts the game at once over the request's list and options.
+    FindTheWordScreen(const GameRequest& request, AppState& state, Services& services,
+                      SoundPlayer& sound, Shell& shell, QWidget* parent = nullptr);
     ~FindTheWordScreen() override;
 
     FindTheWordGame& game() { return *game_; }
@@ -88,11 +89,12 @@ class FindTheWordScreen : public WordGameScreen {
     QAction* specialChars_ = nullptr;
     QPointer<AddWordDialog> palette_;
     bool happyShown_ = true;
+    const bool upperCase_;
 };
 
 /// Opens Find the Word once Begin on the word lists screen has loaded the chosen list into
-/// state.currentWordList and set state.livesWordCount, upperCase, showFirstLetter and
-/// showHints: creates the game screen, shows it and starts the game. over is the screen it
+/// state.currentWordList and set state.livesWordCount and the options (see gameRequest):
+/// creates the game screen, shows it and starts the game. over is the screen it
 /// opens from, which hides or closes itself as usual; the game screen is not its child and
 /// frees itself when it closes. At the end of a game, or on "&Return to main menu", the game
 /// screen shows the chooser through shell.showChooser(). Returns the screen, so that the

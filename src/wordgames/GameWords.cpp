@@ -8,12 +8,19 @@
 
 #include <QVector>
 
+GameRequest gameRequest(const AppState& state) {
+    return GameRequest{.list = state.currentWordList,
+                       .livesWordCount = state.livesWordCount,
+                       .options = GameOptions{.showFirstLetter = state.showFirstLetter,
+                                              .showHints = state.showHints,
+                                              .upperCase = state.upperCase}};
+}
+
 namespace gamewords {
 
 int keepPlayableWords(WordList& list) {
     int playable = 0;
-    for (int i = 1; i <= list.count; ++i) {
-        QString& word = list.words[i];
+    for (QString& word : list.words) {
         word = word.toUpper();
         // A hand-edited file may hold anything: what the letter places cannot show is spent.
         if (word.size() < 2 || word.size() > kMaxLetters || word.contains(QLatin1Char(' ')))
@@ -28,44 +35,34 @@ int lives(int livesWordCount) {
     return std::clamp((livesWordCount + 3) / 4, 1, 3);
 }
 
-void resetGameCounters(AppState& state) {
-    state.leavingScreen = 0;
-    state.wrongLetters = 0;
-    state.currentWordIndex = 0;
-    state.livesLost = 0;
-    state.wordDone = 0;
-    state.wordsDone = 0;
-    state.wordPoints = 0;
-}
-
-void startNextWord(AppState& state, SoundPlayer& sound) {
+void playNewWordSound(SoundPlayer& sound) {
     sound.playEffect(QStringLiteral("b"));
-    state.missCount = 0;
 }
 
 int drawRandomWord(const WordList& list, Random& random) {
     // One uniform draw among what is left: drawing blindly until an unplayed entry turns up
     // spins for long once most of a big list is spent.
     QVector<int> left;
-    for (int i = 1; i <= std::min(list.count, WordList::kMaxEntries); ++i)
+    for (int i = 0; i < std::min(list.count(), WordList::kMaxEntries); ++i)
         if (!list.words[i].isEmpty())
             left.append(i);
-    return left.isEmpty() ? 0 : left[random.below(int(left.size()))];
-}
-
-int pickNextWord(AppState& state, Random& random) {
-    if (state.leavingScreen == 1)
-        return 0;
-    WordList& list = state.currentWordList;
-    if (state.currentWordIndex > 0 && state.currentWordIndex <= WordList::kMaxEntries)
-        list.words[state.currentWordIndex].clear();
-    const int index = drawRandomWord(list, random);
-    state.currentWordIndex = index;
-    state.wordLetters = index ? list.words[index] : QString();
-    state.wordLength = int(state.wordLetters.size());
-    state.wordDone = 0;
-    state.wrongLetters = 0;
-    return index;
+    return left.isEmpty() ? GameWords::kNoWord : left[random.below(int(left.size()))];
 }
 
 } // namespace gamewords
+
+GameWords::GameWords(WordList list) : list_(std::move(list)) {
+    playable_ = gamewords::keepPlayableWords(list_);
+}
+
+bool GameWords::pickNext(Random& random) {
+    if (index_ != kNoWord)
+        list_.words[index_].clear();
+    index_ = gamewords::drawRandomWord(list_, random);
+    letters_ = index_ != kNoWord ? list_.words[index_] : QString();
+    return index_ != kNoWord;
+}
+
+QString GameWords::hint() const {
+    return index_ != kNoWord ? list_.hints.value(index_) : QString();
+}

@@ -42,7 +42,7 @@ HighScoreScreen::HighScoreScreen(AppState& state, Services& services, QWidget* p
     // Opening, in order.
     scaleForm(*this, state_, services_.desktop);
     centreForm(*this, services_.desktop);
-    const bool jumble = state_.activity == 3;
+    const bool jumble = state_.activity == Activity::WordJumble;
     setColours(this, jumble ? QColor(128, 0, 0) : QColor(128, 0, 128));
     heading->setText(jumble ? QStringLiteral("Word Jumble") : QStringLiteral("Find the Word"));
     if (!hasHighScores(state_)) {

@@ -62,8 +62,9 @@ void showNoHighScores(Dialogs& dialogs) {
     dialogs.message(QStringLiteral("There are no High Scores."), msg::Exclamation);
 }
 
-QString highScoreFile(int activity) {
-    return activity == 3 ? QStringLiteral("Hiscore.lst") : QStringLiteral("Hiscore2.lst");
+QString highScoreFile(Activity activity) {
+    return activity == Activity::WordJumble ? QStringLiteral("Hiscore.lst")
+                                            : QStringLiteral("Hiscore2.lst");
 }
 
 bool hasHighScores(const AppState& state) {
@@ -72,19 +73,41 @@ bool hasHighScores(const AppState& state) {
            QFileInfo(datafile::resolve(state.programFolder, name)).size() > 1;
 }
 
-bool readHighScores(AppState& state, Dialogs& dialogs) {
-    const auto bytes = datafile::readFile(state.programFolder, currentFile(state));
-    bool complete = bytes.has_value();
-    if (bytes) {
-        datafile::FieldReader in(*bytes);
-        for (int i = 0; i < HighScoreTable::kPlaces && complete; ++i) {
-            const auto line = in.line();
-            if (line)
-                parsePlace(*line, state.highScores.scores[i], state.highScores.names[i]);
-            else
-                complete = false;
-        }
+HighScoreLoad loadHighScores(const QString& folder, Activity game, HighScoreTable start) {
+    HighScoreLoad result{.table = std::move(start), .complete = false};
+    const auto bytes = datafile::readFile(folder, highScoreFile(game));
+    if (!bytes)
+        return result;
+    datafile::FieldReader in(*bytes);
+    for (int i = 0; i < HighScoreTable::kPlaces; ++i) {
+        const auto line = in.line();
+        if (!line)
+            return result;
+        parsePlace(*line, result.table.scores[i], result.table.names[i]);
     }
+    result.complete = true;
+    return result;
+}
+
+std::optional<HighScoreTable> saveHighScores(const QString& folder, Activity game,
+                                             const HighScoreTable& table) {
+    HighScoreTable written = table;
+    datafile::LineWriter out;
+    for (int i = 0; i < HighScoreTable::kPlaces; ++i) {
+        if (written.scores[i] == 0 && written.names[i].isEmpty())
+            written.names[i] = kEmptyName;
+        out.text(datafile::numberText(written.scores[i]).leftJustified(kNameColumn) +
+                 nameField(written.names[i]));
+    }
+    if (!datafile::writeFile(folder, highScoreFile(game), out.bytes()))
+        return std::nullopt;
+    return written;
+}
+
+bool readHighScores(AppState& state, Dialogs& dialogs) {
+    HighScoreLoad loaded = loadHighScores(state.programFolder, state.activity, state.highScores);
+    state.highScores = loaded.table;
+    const bool complete = loaded.complete;
     if (!complete)
         dialogs.message(QStringLiteral("There was a problem reading the High Score file. You may "
                                        "wish to clear all to clear all high scores (select 'High "
@@ -131,19 +154,12 @@ bool enterHighScore(AppState& state, Dialogs& dialogs, int score,
         table.names[place] = name;
     }
 
-    HighScoreTable written = table;
-    datafile::LineWriter out;
-    for (int i = 0; i < HighScoreTable::kPlaces; ++i) {
-        if (written.scores[i] == 0 && written.names[i].isEmpty())
-            written.names[i] = kEmptyName;
-        out.text(datafile::numberText(written.scores[i]).leftJustified(kNameColumn) +
-                 nameField(written.names[i]));
-    }
-    if (!datafile::writeFile(state.programFolder, currentFile(state), out.bytes())) {
+    const auto written = saveHighScores(state.programFolder, state.activity, table);
+    if (!written) {
         dialogs.message(QStringLiteral("Error writing High Score file."), msg::Exclamation);
         return false;
     }
-    table = written;
+    table = *written;
     if (showTable)
         showTable();
     return true;

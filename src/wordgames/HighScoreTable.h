@@ -2,24 +2,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-
+#include "AppState.h"
 #include "WordGamesState.h"
 
+#include <QString>
+
 #include <functional>
+#include <optional>
 
 struct AppState;
 class Dialogs;
 class PasswordGuard;
 
-/// The table file of a game: "Hiscore.lst" for activity 3, otherwise "Hiscore2.lst".
-QString highScoreFile(int activity);
+/// The table file of a game: "Hiscore.lst" for Word Jumble, otherwise "Hiscore2.lst".
+QString highScoreFile(Activity activity);
 
 /// True when the current game's table file holds scores (exists and is over 1 byte long).
 bool hasHighScores(const AppState& state);
 
 /// "There are no High Scores."
 void showNoHighScores(Dialogs& dialogs);
+
+/// What reading a table file gave: the places read over those of the table it started from.
+struct HighScoreLoad {
+    HighScoreTable table;
+    bool complete = false; ///< false: missing, or shorter than six places
+};
+
+/// Reads the six places of game's table file in folder over start (places not read keep
+/// what start holds).
+HighScoreLoad loadHighScores(const QString& folder, Activity game, HighScoreTable start = {});
+
+/// Writes table as game's table file in folder; a place never filled is written with the name
+/// "****". Returns the table as written, or nothing when the write failed.
+std::optional<HighScoreTable> saveHighScores(const QString& folder, Activity game,
+                                             const HighScoreTable& table);
 
 /// Reads the six places of the current game's file into highScores. A missing or short file
 /// shows the reading-problem message, and the places not read keep what they held; returns

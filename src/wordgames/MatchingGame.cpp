@@ -52,9 +52,9 @@ MatchingGame::Part MatchingGame::designPart(int stage) {
 
 MatchingGame::MatchingGame(AppState& state, Services& services, SoundPlayer& sound, QObject* parent)
     : QObject(parent), state_(state), services_(services), sound_(sound),
-      timer1_(services.clock.timer(500, [this] { blink(); })),
-      timer2_(services.clock.timer(20, [this] { fall(); })),
-      timer3_(services.clock.timer(400, [this] { takeDown(); })) {
+      blinkTimer_(services.clock.timer(500, [this] { blink(); })),
+      fallTimer_(services.clock.timer(20, [this] { fall(); })),
+      takeDownTimer_(services.clock.timer(400, [this] { takeDown(); })) {
     slots_.fill(-1);
     covers_.fill(true);
     for (int s = 1; s <= kStages; ++s)
@@ -63,24 +63,21 @@ MatchingGame::MatchingGame(AppState& state, Services& services, SoundPlayer& sou
 
 MatchingGame::~MatchingGame() = default;
 
-int MatchingGame::stage() const {
-    return state_.hangmanStage;
-}
 bool MatchingGame::isLost() const {
-    return state_.hangmanStage == kStages;
+    return hangmanStage_ == kStages;
 }
 bool MatchingGame::isBlinking() const {
-    return timer1_->isActive();
+    return blinkTimer_->isActive();
 }
 bool MatchingGame::isFalling() const {
-    return timer2_->isActive();
+    return fallTimer_->isActive();
 }
 bool MatchingGame::isTakingDown() const {
-    return timer3_->isActive();
+    return takeDownTimer_->isActive();
 }
 
 void MatchingGame::dealPairs() {
-    state_.hangmanStage = 0;
+    hangmanStage_ = 0;
     picks_ = 0;
     slots_.fill(-1);
     std::array<bool, kStock> dealt{};
@@ -110,7 +107,7 @@ void MatchingGame::dealPairs() {
 void MatchingGame::coverClicked(int k) {
     if (k < 0 || k >= kCovers || !covers_[k] || !coversEnabled_ || stopped_)
         return;
-    if (state_.hangmanStage == kStages || picks_ == 2)
+    if (hangmanStage_ == kStages || picks_ == 2)
         return;
     setExit(false);
     showCover(k, false);
@@ -127,7 +124,8 @@ void MatchingGame::coverClicked(int k) {
 }
 
 void MatchingGame::pairMatched() {
-    sound_.playRight();
+    // Word Jumble's bonus cheers each pair, Find the Word's says "r".
+    sound_.playRight(state_.activity == Activity::WordJumble);
     picks_ = 0;
     if (std::any_of(covers_.begin(), covers_.end(), [](bool shown) { return shown; })) {
         setExit(true);
@@ -137,12 +135,12 @@ void MatchingGame::pairMatched() {
     services_.clock.pause(0);
     if (stopped_)
         return;
-    if (state_.hangmanStage > 0)
-        timer3_->start();
+    if (hangmanStage_ > 0)
+        takeDownTimer_->start();
     services_.clock.pause(3);
     if (stopped_)
         return;
-    timer1_->start();
+    blinkTimer_->start();
     sound_.playFanfare();
     setExit(true);
 }
@@ -152,13 +150,13 @@ void MatchingGame::pairMissed() {
     if (stopped_)
         return;
     sound_.playWrong();
-    state_.hangmanStage = std::min(state_.hangmanStage + 1, int(kStages));
-    showPart(state_.hangmanStage, true);
+    hangmanStage_ = std::min(hangmanStage_ + 1, int(kStages));
+    showPart(hangmanStage_, true);
     showCover(first_, true);
     showCover(second_, true);
     picks_ = 0;
     setExit(true);
-    if (state_.hangmanStage < kStages)
+    if (hangmanStage_ < kStages)
         return;
     setExit(false);
     sound_.playAlarm();
@@ -172,22 +170,22 @@ void MatchingGame::pairMissed() {
     if (stopped_)
         return;
     fallCount_ = 0;
-    timer2_->start();
+    fallTimer_->start();
 }
 
 void MatchingGame::takeDown() {
-    if (state_.hangmanStage <= 0) {
-        timer3_->stop();
+    if (hangmanStage_ <= 0) {
+        takeDownTimer_->stop();
         return;
     }
     sound_.playClick();
-    showPart(state_.hangmanStage, false);
-    if (--state_.hangmanStage == 0)
-        timer3_->stop();
+    showPart(hangmanStage_, false);
+    if (--hangmanStage_ == 0)
+        takeDownTimer_->stop();
 }
 
 void MatchingGame::blink() {
-    if (state_.hangmanStage < kStages) {
+    if (hangmanStage_ < kStages) {
         picturesVisible_ = !picturesVisible_;
         winVisible_ = !winVisible_;
         emit picturesShown(picturesVisible_);
@@ -218,21 +216,21 @@ void MatchingGame::fall() {
     }
     if (fallCount_ < kFallTicks)
         return;
-    timer2_->stop();
+    fallTimer_->stop();
     ripVisible_ = true;
     emit ripLabelShown(true);
     services_.clock.pause(1);
     if (stopped_)
         return;
-    timer1_->start();
+    blinkTimer_->start();
     setExit(true);
 }
 
 void MatchingGame::stop() {
     stopped_ = true;
-    timer1_->stop();
-    timer2_->stop();
-    timer3_->stop();
+    blinkTimer_->stop();
+    fallTimer_->stop();
+    takeDownTimer_->stop();
 }
 
 void MatchingGame::setExit(bool on) {

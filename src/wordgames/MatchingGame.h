@@ -17,7 +17,7 @@ class Timer;
 
 /// Hangman Matching, the bonus game: sixteen covers hide eight pairs of stock pictures. The
 /// child opens two covers a turn; a pair stays open, a mismatch covers both again and draws
-/// one more part of the hangman (stage = mistakes, kept in AppState::hangmanStage). All pairs
+/// one more part of the hangman (stage = mistakes). All pairs
 /// before the eleventh mistake win: the hangman is taken down part by part, then the pictures
 /// and "You Win !" blink. The eleventh mistake hangs the man: his body shakes and drops for
 /// 60 ticks, then "R  I  P" blinks.
@@ -65,7 +65,7 @@ class MatchingGame : public QObject {
     int pictureAt(int k) const { return slots_.at(k); }
     bool coverShown(int k) const { return covers_.at(k); }
     int picks() const { return picks_; }
-    int stage() const;
+    int stage() const { return hangmanStage_; }
     bool partShown(int stage) const { return shown_.at(stage - 1); }
     /// The part of a stage where it is now (body parts move in the fall).
     Part part(int stage) const { return parts_.at(stage - 1); }
@@ -108,9 +108,10 @@ class MatchingGame : public QObject {
     AppState& state_;
     Services& services_;
     SoundPlayer& sound_;
-    std::unique_ptr<Timer> timer1_; // blinking, 500 ms
-    std::unique_ptr<Timer> timer2_; // fall, 20 ms
-    std::unique_ptr<Timer> timer3_; // take-down, 400 ms
+    std::unique_ptr<Timer> blinkTimer_;    // 500 ms
+    std::unique_ptr<Timer> fallTimer_;     // 20 ms
+    std::unique_ptr<Timer> takeDownTimer_; // 400 ms
+    int hangmanStage_ = 0;                 // mistakes so far = hangman parts drawn, 0..11
     std::array<int, kCovers> slots_;
     std::array<bool, kCovers> covers_;
     std::array<bool, kStages> shown_{};

@@ -44,10 +44,10 @@ Label* placeLabel(Form& form, const QString& name, const QString& caption, QRect
 
 // ---------------------------------------------------------------------------------------------
 
-WordHintDialog::WordHintDialog(AppState& state, Services& services, QWidget* parent)
+WordHintDialog::WordHintDialog(AppState& state, Services& services, QWidget* parent, int amendEntry)
     : Form(QStringLiteral("addwrdhnt"), 5880, 1995,
            Style{.frameless = true, .closeBox = false, .taskbarEntry = false}, parent),
-      state_(state), services_(services), amending_(state.amendMode == 1) {
+      state_(state), services_(services), amendEntry_(amendEntry), amending_(amendEntry >= 0) {
     setColours(this, kGrey);
     auto* title =
         placeLabel(*this, QStringLiteral("Label3"), QStringLiteral("Add a new Word and Hint"),
@@ -94,14 +94,12 @@ WordHintDialog::WordHintDialog(AppState& state, Services& services, QWidget* par
     move(x(), display.height() / 4);
     if (amending_) {
         title->setText(QStringLiteral("Make your Changes Here"));
-        word_->setText(state_.amendWord);
-        const int k = state_.amendIndex;
-        if (k >= 1 && k <= WordList::kMaxEntries)
-            hint_->setText(state_.currentWordList.hints[k]);
+        const WordList& list = state_.currentWordList;
+        word_->setText(list.words.value(amendEntry_));
+        hint_->setText(list.hints.value(amendEntry_));
         move(display.width() / 8, display.height() / 6);
     } else {
         state_.newWord.clear();
-        state_.newHint.clear();
     }
     if (state_.foreignCharacters == 1) {
         special_->show();
@@ -149,11 +147,11 @@ void WordHintDialog::okCommand() {
         focusBox(check.focus == EntryBox::Hint ? hint_ : word_);
         return;
     }
-    state_.newHint = check.hint;
+    acceptedHint_ = check.hint;
     WordList& list = state_.currentWordList;
     if (amending_) {
-        const int k = state_.amendIndex;
-        if (k >= 1 && k <= list.count) {
+        const int k = amendEntry_;
+        if (k >= 0 && k < list.count()) {
             list.words[k] = check.word;
             list.hints[k] = check.hint;
             writeWordList(state_, services_.dialogs);
@@ -161,8 +159,8 @@ void WordHintDialog::okCommand() {
         done(QDialog::Accepted);
         return;
     }
-    const int count = std::clamp(list.count, 0, WordList::kMaxEntries);
-    for (int i = 1; i <= count; ++i) {
+    const int count = std::min(list.count(), WordList::kMaxEntries);
+    for (int i = 0; i < count; ++i) {
         if (list.words[i] == check.word) {
             services_.dialogs.message(QStringLiteral("This word already exists in the selected "
                                                      "list. Please select another."),

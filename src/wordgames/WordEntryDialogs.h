@@ -13,15 +13,21 @@ class QListWidget;
 class QPushButton;
 class SoundPlayer;
 
-/// The word-and-hint dialog `addwrdhnt`. In add mode (addWordMode 1) an accepted entry is left
-/// in newWord and newHint for "Add a word" to store, and Cancel sets addWordMode to 0; a word
-/// the list already holds is refused. In amend mode (amendMode 1) it shows entry amendIndex of
-/// currentWordList and writes the changed list itself. With foreign characters on, the
+/// The word-and-hint dialog `addwrdhnt`. Adding, an accepted entry is left in newWord and
+/// acceptedHint() for "Add a word" to store, and Cancel sets addWordMode to 0; a word the list
+/// already holds is refused. Amending (given an entry of currentWordList, from 0) it shows
+/// that entry and writes the changed list itself. With foreign characters on, the
 /// special characters append to whichever box had the focus last.
 class WordHintDialog : public Form {
     Q_OBJECT
   public:
-    WordHintDialog(AppState& state, Services& services, QWidget* parent = nullptr);
+    static constexpr int kAdding = -1;
+
+    WordHintDialog(AppState& state, Services& services, QWidget* parent = nullptr,
+                   int amendEntry = kAdding);
+
+    /// The hint of the entry accepted by OK.
+    QString acceptedHint() const { return acceptedHint_; }
 
     /// OK: the checks in order; closes when the entry is accepted (and, amending, stored).
     void okCommand();
@@ -37,7 +43,9 @@ class WordHintDialog : public Form {
 
     AppState& state_;
     Services& services_;
-    bool amending_ = false;
+    const int amendEntry_;
+    const bool amending_;
+    QString acceptedHint_;
     bool activated_ = false;
     QLineEdit* word_ = nullptr;
     QLineEdit* hint_ = nullptr;

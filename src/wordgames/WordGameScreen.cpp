@@ -22,7 +22,7 @@ WordGameScreen::WordGameScreen(const QString& formName, AppState& state, Service
 WordGameScreen::~WordGameScreen() = default;
 
 void WordGameScreen::setUpBonusAnnouncer(Label& pointsLabel) {
-    bonus_ = std::make_unique<BonusAnnouncer>(state_, services_.clock, sound_);
+    bonus_ = std::make_unique<BonusAnnouncer>(services_.clock, sound_);
     connect(bonus_.get(), &BonusAnnouncer::pointsLabelChanged, this,
             [&pointsLabel](const QString& caption, bool visible) {
                 pointsLabel.setCaption(caption);
@@ -52,7 +52,7 @@ void WordGameScreen::clearHighScoresAsked() {
 
 void WordGameScreen::returnToMainMenu() {
     state_.redrawButtons = 1;
-    state_.leavingScreen = 1;
+    leaving_ = true;
     leaveGame();
     done(QDialog::Accepted);
     shell_.showChooser();
@@ -68,7 +68,7 @@ void WordGameScreen::exitCommand() {
 }
 
 bool WordGameScreen::closeRequested() {
-    if (state_.leavingScreen == 1)
+    if (leaving_)
         return true;
     if (!confirmQuit(services_.dialogs))
         return false;
@@ -80,7 +80,5 @@ bool WordGameScreen::closeRequested() {
 void WordGameScreen::onClosing() {
     leaveGame();
     bonus_.reset();
-    if (state_.leavingScreen == 1)
-        state_.leavingScreen = 0;
     deleteLater();
 }

@@ -61,4 +61,5 @@ class WordGameScreen : public Form {
   private:
     std::function<void()> bonusGame_;
     PasswordGuard* guard_ = nullptr;
+    bool leaving_ = false; // by the menu: closing asks nothing
 };

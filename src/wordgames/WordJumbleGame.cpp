@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WordJumbleGame.h"
 
-#include "AppState.h"
 #include "Clock.h"
 #include "GameWords.h"
 #include "Random.h"
@@ -27,25 +26,28 @@ int roundPace(double ms) {
 
 } // namespace
 
-WordJumbleGame::WordJumbleGame(AppState& state, Clock& clock, Random& random, SoundPlayer& sound,
-                               QObject* parent)
-    : QObject(parent), state_(state), clock_(clock), random_(random), sound_(sound) {
-    timer1_ = clock_.timer(kLifeTimer, [this] { lifeTick(); });
-    timer3_ = clock_.timer(kStartPace, [this] { clockTick(); });
+WordJumbleGame::WordJumbleGame(const GameRequest& request, Clock& clock, Random& random,
+                               SoundPlayer& sound, QObject* parent)
+    : QObject(parent), options_(request.options), livesWordCount_(request.livesWordCount),
+      clock_(clock), random_(random), sound_(sound), words_(request.list) {
+    lifeLostTimer_ = clock_.timer(kLifeTimer, [this] { lifeTick(); });
+    wordClock_ = clock_.timer(kStartPace, [this] { clockTick(); });
 }
 
 WordJumbleGame::~WordJumbleGame() = default;
 
 void WordJumbleGame::begin() {
-    // A word the tiles cannot hold (1 letter, more than 12) counts as played from the start.
-    playable_ = gamewords::keepPlayableWords(state_.currentWordList);
-    lives_ = gamewords::lives(std::min(state_.livesWordCount, playable_));
-    gamewords::resetGameCounters(state_);
+    // A word the tiles cannot hold (1 letter, more than 12) counted as played from the start.
+    lives_ = gamewords::lives(std::min(livesWordCount_, words_.playable()));
+    wrongLetters_ = 0;
+    livesLost_ = 0;
+    wordsDone_ = 0;
+    wordPoints_ = 0;
     happy_ = true;
     timeTicks_ = 0;
     for (int i = 0; i < 3; ++i)
         lifePicture_[i] = lifeVisible_[i] = i < lives_;
-    timer3_->setInterval(kStartPace);
+    wordClock_->setInterval(kStartPace);
     emit changed();
 }
 
@@ -82,7 +84,7 @@ void WordJumbleGame::startJumble() {
 
 void WordJumbleGame::nextJumbleWord() {
     QPointer<WordJumbleGame> self(this);
-    if (state_.wordsDone + state_.livesLost > 0) {
+    if (wordsDone_ + livesLost_ > 0) {
         clock_.pause(1);
         if (!self || !alive())
             return;
@@ -92,50 +94,51 @@ void WordJumbleGame::nextJumbleWord() {
     instruction_.clear();
     cover_ = true;
     answer_ = QStringLiteral(" ");
-    timer3_->stop();
+    wordClock_->stop();
     emit changed();
 
-    if (playable_ > 0 && state_.wordsDone == playable_) {
+    if (words_.playable() > 0 && wordsDone_ == words_.playable()) {
         const QString message =
             QStringLiteral("Well done. You have got all the words in the list and scored %1 "
                            "points. There are no more points available.")
-                .arg(state_.wordPoints);
+                .arg(wordPoints_);
         sound_.playEffect(QStringLiteral("7"));
         if (!self || !alive())
             return;
         endGame(message);
         return;
     }
-    const QString message = progressMessage(state_.wordPoints);
-    if (state_.livesLost >= lives_) {
+    const QString message = progressMessage(wordPoints_);
+    if (livesLost_ >= lives_) {
         sound_.playGameLost();
         if (!self || !alive())
             return;
         endGame(message);
         return;
     }
-    if (state_.wordsDone + state_.livesLost < playable_) {
+    if (wordsDone_ + livesLost_ < words_.playable()) {
         timeTicks_ = 0;
-        timer3_->start();
+        wordClock_->start();
         nextWord();
         return;
     }
     endGame(QStringLiteral("You have scored %1 points and there are no more words in the list.")
-                .arg(state_.wordPoints));
+                .arg(wordPoints_));
 }
 
 void WordJumbleGame::nextWord() {
     QPointer<WordJumbleGame> self(this);
-    gamewords::startNextWord(state_, sound_);
+    gamewords::playNewWordSound(sound_);
     if (!self || !alive())
         return;
     timeTicks_ = 0; // the time bar is full again
     emit changed();
-    if (gamewords::pickNextWord(state_, random_) == 0) {
+    wrongLetters_ = 0;
+    if (!words_.pickNext(random_)) {
         // Nothing left to draw after all: end as for a spent list rather than deal a blank.
-        timer3_->stop();
+        wordClock_->stop();
         endGame(QStringLiteral("You have scored %1 points and there are no more words in the list.")
-                    .arg(state_.wordPoints));
+                    .arg(wordPoints_));
         return;
     }
     dealTiles();
@@ -144,7 +147,7 @@ void WordJumbleGame::nextWord() {
 void WordJumbleGame::dealTiles() {
     ++serial_;
     givenFirst_ = givenSecond_ = 0;
-    const int length = std::clamp(state_.wordLength, 0, gamewords::kMaxLetters);
+    const int length = std::clamp(words_.length(), 0, gamewords::kMaxLetters);
     captions_.fill(QString());
     shown_.fill(false);
     used_.fill(false);
@@ -154,14 +157,11 @@ void WordJumbleGame::dealTiles() {
         do
             tile = int(length * random_.real() + 1);
         while (!captions_[tile].isEmpty() || (i == 1 && tile == 1));
-        captions_[tile] = shown(state_.wordLetters.at(i - 1));
-        if (state_.letterTileCaptions.size() <= tile)
-            state_.letterTileCaptions.resize(tile + 1);
-        state_.letterTileCaptions[tile] = captions_[tile];
+        captions_[tile] = shown(words_.letters().at(i - 1));
         shown_[tile] = true;
     }
     answer_ = QStringLiteral(" ");
-    if (state_.showFirstLetter != 0)
+    if (options_.showFirstLetter)
         giveFirstLetter();
     instruction_ = QStringLiteral("Click on the letters in the correct order.");
     cover_ = false;
@@ -171,15 +171,15 @@ void WordJumbleGame::dealTiles() {
 }
 
 QString WordJumbleGame::shown(QChar letter) const {
-    return state_.upperCase == 1 ? QString(letter) : QString(letter).toLower();
+    return options_.upperCase ? QString(letter) : QString(letter).toLower();
 }
 
 void WordJumbleGame::giveFirstLetter() {
-    if (state_.wordLength < 1)
+    if (words_.length() < 1)
         return;
-    const QString letter = shown(state_.wordLetters.at(0));
+    const QString letter = shown(words_.letters().at(0));
     answer_ = QStringLiteral(" ") + letter;
-    for (int t = 1; t <= state_.wordLength; ++t)
+    for (int t = 1; t <= words_.length(); ++t)
         if (captions_[t].compare(letter, Qt::CaseInsensitive) == 0) {
             used_[t] = true;
             givenFirst_ = t;
@@ -190,11 +190,11 @@ void WordJumbleGame::giveFirstLetter() {
 }
 
 void WordJumbleGame::giveSecondLetter() {
-    if (state_.wordLength < 2)
+    if (words_.length() < 2)
         return;
-    const QString letter = shown(state_.wordLetters.at(1));
+    const QString letter = shown(words_.letters().at(1));
     answer_ += letter;
-    for (int t = 1; t <= state_.wordLength; ++t)
+    for (int t = 1; t <= words_.length(); ++t)
         if (t != givenFirst_ && captions_[t].compare(letter, Qt::CaseInsensitive) == 0) {
             used_[t] = true;
             givenSecond_ = t;
@@ -220,7 +220,7 @@ void WordJumbleGame::typeKey(QChar c) {
     if (guardRunning() || timeTicks_ >= kLastTick)
         return;
     lastKeyMs_ = clock_.elapsedMs();
-    for (int t = 1; t <= state_.wordLength && t <= 12; ++t)
+    for (int t = 1; t <= words_.length() && t <= 12; ++t)
         if (!used_[t] && captions_[t].compare(QString(c), Qt::CaseInsensitive) == 0) {
             useTile(t);
             return;
@@ -231,7 +231,7 @@ void WordJumbleGame::useTile(int tile) {
     QPointer<WordJumbleGame> self(this);
     used_[tile] = true;
     emit changed();
-    sound_.playClick();
+    sound_.playClick(ClickWait::Wait);
     if (!self || !alive())
         return;
     answer_ += captions_[tile];
@@ -252,12 +252,12 @@ void WordJumbleGame::clearAnswer() {
     if (timeTicks_ >= kLastTick || checking_ || beginShown_ || !alive())
         return;
     bool anyUsed = false;
-    for (int t = 1; t <= state_.wordLength && t <= 12; ++t)
+    for (int t = 1; t <= words_.length() && t <= 12; ++t)
         anyUsed = anyUsed || used_[t];
     if (!anyUsed)
         return;
     QPointer<WordJumbleGame> self(this);
-    sound_.playClick();
+    sound_.playClick(ClickWait::Wait);
     if (!self || !alive())
         return;
     restoreAnswer();
@@ -265,28 +265,27 @@ void WordJumbleGame::clearAnswer() {
 
 void WordJumbleGame::restoreAnswer() {
     // Only a stopped clock is started: restarting a running one would give the word new time.
-    if (!timer3_->isActive())
-        timer3_->start();
-    for (int t = 1; t <= state_.wordLength && t <= 12; ++t)
+    if (!wordClock_->isActive())
+        wordClock_->start();
+    for (int t = 1; t <= words_.length() && t <= 12; ++t)
         if (t != givenFirst_ && t != givenSecond_)
             used_[t] = false;
     answer_ = QStringLiteral(" ");
     emit changed();
     const int serial = serial_;
-    if (timeTicks_ >= kExtraLetterTick || state_.showFirstLetter != 0)
+    if (timeTicks_ >= kExtraLetterTick || options_.showFirstLetter)
         giveFirstLetter();
-    if (serial == serial_ && alive() && timeTicks_ >= kExtraLetterTick &&
-        state_.showFirstLetter != 0)
+    if (serial == serial_ && alive() && timeTicks_ >= kExtraLetterTick && options_.showFirstLetter)
         giveSecondLetter();
 }
 
 void WordJumbleGame::answerChanged() {
     if (timeTicks_ >= kLastTick || checking_ || beginShown_ || !alive())
         return;
-    if (answer_.trimmed().size() != state_.wordLength)
+    if (answer_.trimmed().size() != words_.length())
         return;
     QPointer<WordJumbleGame> self(this);
-    timer3_->stop();
+    wordClock_->stop();
     returnMenu_ = false;
     checking_ = true;
     emit changed();
@@ -300,14 +299,14 @@ void WordJumbleGame::answerChanged() {
 
 void WordJumbleGame::judgeJumble() {
     QPointer<WordJumbleGame> self(this);
-    if (answer_.trimmed().toUpper() != state_.wordLetters) {
-        ++state_.wrongLetters;
+    if (answer_.trimmed().toUpper() != words_.letters()) {
+        ++wrongLetters_;
         happy_ = false;
         emit changed();
         sound_.playWrong();
         if (!self || !alive())
             return;
-        if (state_.wrongLetters <= 2) {
+        if (wrongLetters_ <= 2) {
             restoreAnswer();
             returnMenu_ = true;
             emit changed();
@@ -317,23 +316,24 @@ void WordJumbleGame::judgeJumble() {
         return;
     }
     happy_ = true;
-    state_.wordDone = 1;
-    ++state_.wordsDone;
-    state_.wordPoints += state_.showFirstLetter != 0 ? state_.wordLength - 1 : state_.wordLength;
+    ++wordsDone_;
+    wordPoints_ += options_.showFirstLetter ? words_.length() - 1 : words_.length();
     good_ = QStringLiteral("good!");
     // Every word found makes the clock a quarter faster.
-    const int pace = timer3_->interval();
-    timer3_->setInterval(roundPace(pace - pace / 4.0));
-    timer3_->stop();
+    const int pace = wordClock_->interval();
+    wordClock_->setInterval(roundPace(pace - pace / 4.0));
+    wordClock_->stop();
     emit changed();
-    if (state_.bonusGameEarned == 0 && state_.wordPoints >= kBonusPoints)
+    if (!bonusEarned_ && wordPoints_ >= kBonusPoints) {
+        bonusEarned_ = true;
         emit bonusEarned();
-    else
-        sound_.playRight();
+    } else {
+        sound_.playRight(true);
+    }
     if (!self || !alive())
         return;
     // Said during the pause before the next word.
-    sound_.announceWord(state_.wordLetters);
+    sound_.announceWord(words_.letters());
     nextJumbleWord();
 }
 
@@ -346,10 +346,10 @@ void WordJumbleGame::clockTick() {
     const int serial = serial_;
     ++timeTicks_;
     // The clock speeds up a little at every tick.
-    const int pace = timer3_->interval();
-    timer3_->setInterval(roundPace(pace - pace / 60.0));
-    if (timeTicks_ == kHintTick && state_.showHints != 0) {
-        instruction_ = state_.currentWordList.hints[state_.currentWordIndex];
+    const int pace = wordClock_->interval();
+    wordClock_->setInterval(roundPace(pace - pace / 60.0));
+    if (timeTicks_ == kHintTick && options_.showHints) {
+        instruction_ = words_.hint();
         hintShown_ = true;
     }
     emit changed();
@@ -370,10 +370,10 @@ void WordJumbleGame::clockTick() {
 
 void WordJumbleGame::extraLetterCheck() {
     const QString answer = answer_.trimmed().toLower();
-    const QString word = state_.wordLetters.toLower();
-    if (state_.showFirstLetter == 0 && answer.startsWith(word.left(1)))
+    const QString word = words_.letters().toLower();
+    if (!options_.showFirstLetter && answer.startsWith(word.left(1)))
         return;
-    if (state_.showFirstLetter != 0 && answer.startsWith(word.left(2)))
+    if (options_.showFirstLetter && answer.startsWith(word.left(2)))
         return;
     restoreAnswer();
 }
@@ -381,24 +381,24 @@ void WordJumbleGame::extraLetterCheck() {
 void WordJumbleGame::loseLife() {
     QPointer<WordJumbleGame> self(this);
     // The clock stays still until the next word.
-    timer3_->stop();
+    wordClock_->stop();
     hintShown_ = false;
     instruction_ = QStringLiteral("The word is: ") +
-                   (state_.upperCase == 1 ? state_.wordLetters : state_.wordLetters.toLower());
+                   (options_.upperCase ? words_.letters() : words_.letters().toLower());
     emit changed();
-    sound_.playWordEnd();
+    sound_.playWordEnd(wrongLetters_);
     if (!self || !alive())
         return;
-    sound_.announceWord(state_.wordLetters);
-    ++state_.livesLost;
+    sound_.announceWord(words_.letters());
+    ++livesLost_;
     lifeTicks_ = 0;
-    lifeIndex_ = std::clamp(lives_ - state_.livesLost, 0, 2);
-    timer1_->start();
+    lifeIndex_ = std::clamp(lives_ - livesLost_, 0, 2);
+    lifeLostTimer_->start();
     clock_.pause(3);
     if (!self || !alive())
         return;
-    timer3_->setInterval(kStartPace);
-    timer3_->stop();
+    wordClock_->setInterval(kStartPace);
+    wordClock_->stop();
     nextJumbleWord();
 }
 
@@ -414,7 +414,7 @@ void WordJumbleGame::lifeTick() {
     }
     if (c == 9) {
         bang_ = false;
-        timer1_->stop();
+        lifeLostTimer_->stop();
     }
     emit changed();
     if (c == 7)
@@ -423,7 +423,7 @@ void WordJumbleGame::lifeTick() {
 
 void WordJumbleGame::endGame(const QString& message) {
     QPointer<WordJumbleGame> self(this);
-    timer3_->stop();
+    wordClock_->stop();
     clock_.pause(0);
     if (!self || !alive())
         return;
@@ -437,14 +437,13 @@ void WordJumbleGame::endGame(const QString& message) {
 // ---- The screen's commands ------------------------------------------------------------------
 
 void WordJumbleGame::holdClock() {
-    timer3_->stop();
+    wordClock_->stop();
 }
 
 void WordJumbleGame::leave() {
     leaving_ = true;
-    state_.leavingScreen = 1;
-    timer1_->stop();
-    timer3_->stop();
+    lifeLostTimer_->stop();
+    wordClock_->stop();
 }
 
 // ---- What is shown --------------------------------------------------------------------------
@@ -462,16 +461,16 @@ bool WordJumbleGame::tileUsed(int tile) const {
 }
 
 int WordJumbleGame::tileLeft(int tile) const {
-    const int length = state_.wordLength;
+    const int length = words_.length();
     return int(std::lround(kEyesLeft - kTileWidth * length / 2.0 + (tile - 0.5) * kTileStep));
 }
 
 int WordJumbleGame::answerLeft() const {
-    return tileLeft(1) + 120 * state_.wordLength - 200;
+    return tileLeft(1) + 120 * words_.length() - 200;
 }
 
 int WordJumbleGame::answerWidth() const {
-    return 400 + 240 * state_.wordLength;
+    return 400 + 240 * words_.length();
 }
 
 QString WordJumbleGame::percentText() const {
@@ -493,9 +492,9 @@ bool WordJumbleGame::guardRunning() const {
 }
 
 int WordJumbleGame::pace() const {
-    return timer3_->interval();
+    return wordClock_->interval();
 }
 
 bool WordJumbleGame::clockRunning() const {
-    return timer3_->isActive();
+    return wordClock_->isActive();
 }

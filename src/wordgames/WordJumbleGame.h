@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include "GameWords.h"
+
 #include <array>
 #include <memory>
 
@@ -12,36 +14,34 @@ class Clock;
 class Random;
 class SoundPlayer;
 class Timer;
-struct AppState;
 
-/// Word Jumble, the rules only: the letters of a word drawn from currentWordList lie
-/// scrambled on up to 12 tiles and are clicked or typed in order before the word's clock runs
-/// out. The clock (Timer3) ticks ten times per word; at the third tick the hint shows, at the
+/// Word Jumble, the rules only: the letters of a word drawn from the game's copy of the list
+/// lie scrambled on up to 12 tiles and are clicked or typed in order before the word's clock
+/// runs out. The clock ticks ten times per word; at the third tick the hint shows, at the
 /// sixth the first letter (or, with "show first letter", the first two) is given unless the
 /// answer already starts right, at the tenth the word is revealed and a life is lost. Three
 /// wrong answers to one word cost a life too. No widgets: everything shown is readable state,
 /// announced by changed(); places are design twips of the game screen.
 ///
-/// The game keeps its score in wordPoints and its wrong answers to the word in wrongLetters
-/// (see WordGamesState.h). It runs Ready -> (Begin) word in play -> judging -> between words
+/// The game keeps its score in wordPoints and its wrong answers to the word in wrongLetters.
+/// It runs Ready -> (Begin) word in play -> judging -> between words
 /// -> ... until the lives or the words run out; then gameEnded() hands over to the screen,
 /// which shows the result, offers the high score, runs the bonus game and returns to the
 /// chooser. The screen destroys the game when it closes; leave() stops it first.
 class WordJumbleGame : public QObject {
     Q_OBJECT
   public:
-    static constexpr int kStartPace = 6000; ///< Timer3 at the start and after a lost life, ms
+    static constexpr int kStartPace = 6000; ///< the clock at the start and after a lost life, ms
     static constexpr int kTileWidth = 495;
     static constexpr int kTileStep = 480;  ///< design twips from one tile to the next
     static constexpr int kEyesLeft = 4560; ///< the tiles stand centred over the face's eyes
     static constexpr int kBonusPoints = 50;
 
-    WordJumbleGame(AppState& state, Clock& clock, Random& random, SoundPlayer& sound,
+    WordJumbleGame(const GameRequest& request, Clock& clock, Random& random, SoundPlayer& sound,
                    QObject* parent = nullptr);
     ~WordJumbleGame() override;
 
-    /// The load step: trusts currentWordList only as far as it can be played, resets the
-    /// counters and gives the lives their pictures. Nothing moves until startJumble.
+    /// The load step: gives the lives their pictures. Nothing moves until startJumble.
     void begin();
     /// Begin: the first word is dealt and its clock starts.
     void startJumble();
@@ -65,7 +65,16 @@ class WordJumbleGame : public QObject {
 
     // What the screen shows.
     int lives() const { return lives_; }
-    int playableWords() const { return playable_; }
+    int playableWords() const { return words_.playable(); }
+    /// The score.
+    int wordPoints() const { return wordPoints_; }
+    int wordsDone() const { return wordsDone_; }
+    int livesLost() const { return livesLost_; }
+    /// Wrong answers to the word in play, 0..3.
+    int wrongLetters() const { return wrongLetters_; }
+    /// The word in play (upper case), empty before the first; and its entry in the list.
+    QString word() const { return words_.letters(); }
+    int wordIndex() const { return words_.index(); }
     /// Text1: a space followed by the letters chosen so far.
     QString answer() const { return answer_; }
     QString tileCaption(int tile) const;
@@ -97,7 +106,7 @@ class WordJumbleGame : public QObject {
     bool beginShown() const { return beginShown_; }
     bool beginEnabled() const { return beginEnabled_; }
     bool clearShown() const { return clearShown_; }
-    /// Timer3's interval in milliseconds, and whether it runs.
+    /// The clock's interval in milliseconds, and whether it runs.
     int pace() const;
     bool clockRunning() const;
     /// Within 250 ms of the last accepted key.
@@ -110,7 +119,7 @@ class WordJumbleGame : public QObject {
   signals:
     /// Anything shown above has changed.
     void changed();
-    /// The points went above 49 for the first time in this activity: announce the bonus game.
+    /// The points went above 49 for the first time in this game: announce the bonus game.
     void bonusEarned();
     /// The game is over; message is the text of the "Game Over" card. The game is spent: the
     /// screen may destroy it from here on.
@@ -134,15 +143,22 @@ class WordJumbleGame : public QObject {
     void endGame(const QString& message);
     QString shown(QChar letter) const;
 
-    AppState& state_;
+    const GameOptions options_;
+    const int livesWordCount_;
     Clock& clock_;
     Random& random_;
     SoundPlayer& sound_;
-    std::unique_ptr<Timer> timer1_, timer3_; // the lost life, the word clock
-    qint64 lastKeyMs_ = -1;                  // the key-repeat guard runs from here
+    GameWords words_;
+    std::unique_ptr<Timer> lifeLostTimer_; // the lost life blinks and bursts
+    std::unique_ptr<Timer> wordClock_;     // the word's ten ticks
+    qint64 lastKeyMs_ = -1;                // the key-repeat guard runs from here
 
     int lives_ = 1;
-    int playable_ = 0;
+    int wordPoints_ = 0;
+    int wordsDone_ = 0;
+    int livesLost_ = 0;
+    int wrongLetters_ = 0;
+    bool bonusEarned_ = false;
     int serial_ = 0; // counts dealt words, so a tick can tell that its word has gone
     std::array<QString, 13> captions_;
     std::array<bool, 13> shown_{};

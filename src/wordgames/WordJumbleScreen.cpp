@@ -50,11 +50,11 @@ const QString kTileHelp = QStringLiteral(
 
 } // namespace
 
-WordJumbleScreen::WordJumbleScreen(AppState& state, Services& services, SoundPlayer& sound,
-                                   Shell& shell, QWidget* parent)
+WordJumbleScreen::WordJumbleScreen(const GameRequest& request, AppState& state, Services& services,
+                                   SoundPlayer& sound, Shell& shell, QWidget* parent)
     : WordGameScreen(QStringLiteral("jumbprizspel"), state, services, sound, shell, parent) {
     setColours(this, kBackground);
-    const bool upper = state_.upperCase == 1;
+    const bool upper = request.options.upperCase;
 
     auto label = [this](const QString& name, const QString& caption, QRect twips, double points,
                         bool bold, const QColor& colour, Qt::Alignment align = Qt::AlignCenter) {
@@ -205,12 +205,13 @@ WordJumbleScreen::WordJumbleScreen(AppState& state, Services& services, SoundPla
         updateEyes(state_, *eyes_);
     });
 
-    game_ = std::make_unique<WordJumbleGame>(state_, services_.clock, services_.random, sound_);
+    game_ = std::make_unique<WordJumbleGame>(request, services_.clock, services_.random, sound_);
     setUpBonusAnnouncer(*label8_[1]);
     connect(game_.get(), &WordJumbleGame::changed, this, [this] { render(); });
-    connect(game_.get(), &WordJumbleGame::bonusEarned, this, [this] { bonus_->announceBonus(3); });
+    connect(game_.get(), &WordJumbleGame::bonusEarned, this,
+            [this] { bonus_->announceBonus(Activity::WordJumble); });
     connect(game_.get(), &WordJumbleGame::gameEnded, this, [this](const QString& message) {
-        gameOver(message, state_.wordPoints, WordJumbleGame::kBonusPoints);
+        gameOver(message, game_->wordPoints(), WordJumbleGame::kBonusPoints);
     });
 
     // Load, in order.
@@ -235,7 +236,7 @@ WordJumbleScreen::~WordJumbleScreen() = default;
 
 void WordJumbleScreen::render() {
     const WordJumbleGame& g = *game_;
-    const int length = state_.wordLength;
+    const int length = int(g.word().size());
     for (int t = 1; t <= 12; ++t) {
         const bool shown = g.tileShown(t);
         if (shown) {
@@ -268,7 +269,7 @@ void WordJumbleScreen::render() {
     instruction_->setText(g.instruction());
     hintHeading_->setVisible(g.hintShown());
     good_->setText(g.goodText());
-    label8_[2]->setText(QString::number(state_.wordPoints));
+    label8_[2]->setText(QString::number(g.wordPoints()));
 
     for (int i = 0; i < 3; ++i) {
         const QString picture = g.lifeHasPicture(i) ? PictureStore::image3() : QString();
@@ -308,6 +309,9 @@ void WordJumbleScreen::drawTile(int tile) {
     const int slot = kTileSlotBase + tile;
     if (tileLook_[tile] == look && tileCaptions_[tile] == caption)
         return;
+    if (state_.letterTileCaptions.size() <= tile)
+        state_.letterTileCaptions.resize(tile + 1);
+    state_.letterTileCaptions[tile] = caption;
     setupButton(state_, slot, caption, 2, QStringLiteral("center"), QStringLiteral("center"));
     state_.buttonStates[slot].up = !used; // a used tile stays pressed in
     PictureBox* box = tiles_[tile];
@@ -375,7 +379,7 @@ void WordJumbleScreen::holdForExitQuestion() {
 WordJumbleScreen* openWordJumble(AppState& state, Services& services, SoundPlayer& sound,
                                  Shell& shell, QWidget* over) {
     Q_UNUSED(over);
-    auto* screen = new WordJumbleScreen(state, services, sound, shell);
+    auto* screen = new WordJumbleScreen(gameRequest(state), state, services, sound, shell);
     screen->show();
     return screen;
 }

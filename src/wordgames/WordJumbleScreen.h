@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GameWords.h"
 #include "WordGameScreen.h"
 
 #include <QString>
@@ -36,8 +37,8 @@ class WordJumbleScreen : public WordGameScreen {
     /// Tiles draw their own button records, apart from the slots of Begin and Clear.
     static constexpr int kTileSlotBase = 40;
 
-    WordJumbleScreen(AppState& state, Services& services, SoundPlayer& sound, Shell& shell,
-                     QWidget* parent = nullptr);
+    WordJumbleScreen(const GameRequest& request, AppState& state, Services& services,
+                     SoundPlayer& sound, Shell& shell, QWidget* parent = nullptr);
     ~WordJumbleScreen() override;
 
     WordJumbleGame& game() { return *game_; }
@@ -81,8 +82,8 @@ class WordJumbleScreen : public WordGameScreen {
 };
 
 /// Opens Word Jumble once Begin on the word lists screen has loaded the chosen list into
-/// state.currentWordList and set state.livesWordCount, upperCase, showFirstLetter and
-/// showHints: creates the game screen and shows it, ready for its own Begin. over is the
+/// state.currentWordList and set state.livesWordCount and the options (see gameRequest):
+/// creates the game screen and shows it, ready for its own Begin. over is the
 /// screen it opens from, which hides or closes itself as usual; the game screen is not its
 /// child and frees itself when it closes. At the end of a game, or on "&Return to main
 /// menu", the game screen shows the chooser through shell.showChooser(). Returns the screen,

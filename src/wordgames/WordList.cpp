@@ -15,15 +15,14 @@ namespace {
 // A list of 400 short entries is a few kilobytes; a larger file is not read at all, since its
 // start alone would look short and get rewritten. A name from wornames.lst that no one could
 // have typed names no file.
-std::optional<QByteArray> readListBytes(const AppState& state) {
-    if (!isPathName(state.currentName))
+std::optional<QByteArray> readListBytes(const QString& folder, const QString& listName) {
+    if (!isPathName(listName))
         return std::nullopt;
-    return datafile::readWholeFile(state.programFolder, wordListFile(state.currentName));
+    return datafile::readWholeFile(folder, wordListFile(listName));
 }
 
-bool writeListBytes(const AppState& state, const QByteArray& bytes) {
-    return isPathName(state.currentName) &&
-           datafile::writeFile(state.programFolder, wordListFile(state.currentName), bytes);
+bool writeListBytes(const QString& folder, const QString& listName, const QByteArray& bytes) {
+    return isPathName(listName) && datafile::writeFile(folder, wordListFile(listName), bytes);
 }
 
 // Reads one entry (a word field and a hint field); false when the file ends inside it.
@@ -46,17 +45,20 @@ void showReadError(Dialogs& dialogs) {
                     msg::Stop, QStringLiteral("Error!"));
 }
 
-void showNoWords(const AppState& state, Dialogs& dialogs) {
-    if (state.addWordMode != 1)
-        dialogs.message(QStringLiteral("There are no words in this file!"), msg::Exclamation);
+void showNoWords(Dialogs& dialogs) {
+    dialogs.message(QStringLiteral("There are no words in this file!"), msg::Exclamation);
+}
+
+void showDiskError(Dialogs& dialogs) {
+    dialogs.message(QStringLiteral("Disk error. Cannot create word file."), msg::Exclamation);
 }
 
 QByteArray listBytes(const WordList& list) {
-    const int n = std::clamp(list.count, 0, WordList::kMaxEntries);
+    const int n = std::min(list.count(), WordList::kMaxEntries);
     datafile::LineWriter out;
     out.number(n);
-    for (int i = 1; i <= n; ++i)
-        out.quotedPair(list.words[i], list.hints[i]);
+    for (int i = 0; i < n; ++i)
+        out.quotedPair(list.words[i], list.hints.value(i));
     return out.bytes();
 }
 
@@ -78,66 +80,70 @@ QString wordListFile(const QString& listName) {
     return listName + QStringLiteral(".wor");
 }
 
-int readWordList(AppState& state, Dialogs& dialogs, bool* readFailed) {
-    WordList& list = state.currentWordList;
-    list.count = 0;
-    if (readFailed)
-        *readFailed = false;
-    const auto failed = [&] {
-        if (readFailed)
-            *readFailed = true;
-        showReadError(dialogs);
-        return 0;
-    };
-    const auto bytes = readListBytes(state);
-    if (!bytes)
-        return failed();
+LoadResult loadWordList(const QString& folder, const QString& listName) {
+    LoadResult result;
+    const auto bytes = readListBytes(folder, listName);
+    if (!bytes) {
+        result.readFailed = true;
+        return result;
+    }
     datafile::FieldReader in(*bytes);
     const int stated =
         std::min(datafile::leadingCount(in.field().value_or(QString())), WordList::kMaxEntries);
-    if (stated == 0) {
-        showNoWords(state, dialogs);
-        return 0;
-    }
     WordList loaded;
-    for (int i = 1; i <= stated; ++i) {
+    for (int i = 0; i < stated; ++i) {
         if (in.atEnd()) {
             // The file ends before its count: keep what it holds and correct the file now.
-            loaded.count = i - 1;
-            list = loaded;
-            writeWordList(state, dialogs);
-            if (list.count == 0)
-                showNoWords(state, dialogs);
-            return list.count;
+            result.list = loaded;
+            result.repaired = true;
+            result.repairFailed = !saveWordList(folder, listName, loaded);
+            return result;
         }
-        if (!readEntry(in, loaded.words[i], loaded.hints[i]))
-            return failed();
+        QString word, hint;
+        if (!readEntry(in, word, hint)) {
+            result.readFailed = true;
+            return result;
+        }
+        loaded.append(word, hint);
     }
-    loaded.count = stated;
-    list = loaded;
-    return list.count;
+    result.list = loaded;
+    return result;
+}
+
+bool saveWordList(const QString& folder, const QString& listName, const WordList& list) {
+    return writeListBytes(folder, listName, listBytes(list));
+}
+
+LoadResult readWordList(AppState& state, Dialogs& dialogs, ReadOptions options) {
+    LoadResult result = loadWordList(state.programFolder, state.currentName);
+    state.currentWordList = result.list;
+    if (result.readFailed)
+        showReadError(dialogs);
+    if (result.repairFailed)
+        showDiskError(dialogs);
+    if (!result.readFailed && result.list.count() == 0 && !options.quietWhenEmpty)
+        showNoWords(dialogs);
+    return result;
 }
 
 bool writeWordList(AppState& state, Dialogs& dialogs) {
-    if (writeListBytes(state, listBytes(state.currentWordList)))
+    if (saveWordList(state.programFolder, state.currentName, state.currentWordList))
         return true;
-    dialogs.message(QStringLiteral("Disk error. Cannot create word file."), msg::Exclamation);
+    showDiskError(dialogs);
     return false;
 }
 
 bool appendWords(AppState& state, Dialogs& dialogs, const QList<WordEntry>& batch) {
     const int n = int(std::min<qsizetype>(batch.size(), WordList::kMaxEntries));
     WordList merged;
-    for (int i = 0; i < n; ++i) {
-        merged.words[i + 1] = batch[i].word;
-        merged.hints[i + 1] = batch[i].hint;
-    }
+    for (int i = 0; i < n; ++i)
+        merged.append(batch[i].word, batch[i].hint);
 
     const auto readFailed = [&dialogs] {
         dialogs.message(QStringLiteral("Error writing data to disc"), msg::Exclamation);
         return false;
     };
-    const auto bytes = readListBytes(state);
+    const auto bytes = readListBytes(state.programFolder, state.currentName);
     if (!bytes)
         return readFailed();
     datafile::FieldReader in(*bytes);
@@ -150,12 +156,14 @@ bool appendWords(AppState& state, Dialogs& dialogs, const QList<WordEntry>& batc
             QStringLiteral("There are 400 words in this file. Some older words will be lost."),
             msg::Exclamation);
     }
-    for (int i = 1; i <= oldCount; ++i)
-        if (!readEntry(in, merged.words[n + i], merged.hints[n + i]))
+    for (int i = 0; i < oldCount; ++i) {
+        QString word, hint;
+        if (!readEntry(in, word, hint))
             return readFailed();
-    merged.count = n + oldCount;
+        merged.append(word, hint);
+    }
 
-    if (writeListBytes(state, listBytes(merged)))
+    if (saveWordList(state.programFolder, state.currentName, merged))
         return true;
     dialogs.message(QStringLiteral("Error. Cannot create/save new word file."), msg::OkOnly);
     return false;
@@ -163,15 +171,11 @@ bool appendWords(AppState& state, Dialogs& dialogs, const QList<WordEntry>& batc
 
 bool deleteWord(AppState& state, Dialogs& dialogs, int k) {
     WordList& list = state.currentWordList;
-    if (k < 1 || k > list.count)
+    if (k < 0 || k >= list.count())
         return false;
-    for (int i = k; i < list.count; ++i) {
-        list.words[i] = list.words[i + 1];
-        list.hints[i] = list.hints[i + 1];
-    }
-    list.words[list.count].clear();
-    list.hints[list.count].clear();
-    --list.count;
+    list.words.removeAt(k);
+    if (k < list.hints.size())
+        list.hints.removeAt(k);
     return writeWordList(state, dialogs);
 }
 

@@ -19,16 +19,31 @@ struct WordEntry {
 /// The file of a word list: "<list name>.wor" in the program folder.
 QString wordListFile(const QString& listName);
 
-/// Loads the list file of currentName into currentWordList. A file shorter than its count is
-/// rewritten at once with the entries it holds; a count above 400 reads the first 400 and
-/// leaves the file alone. An empty list says so unless addWordMode is 1; a file that cannot
-/// be read says so and leaves the list empty. Returns the number of entries loaded; with
-/// readFailed, also whether the file could not be read (an empty list is no failure), so that a
-/// caller about to write the list does not replace a damaged file that still holds entries.
-int readWordList(AppState& state, Dialogs& dialogs, bool* readFailed = nullptr);
+/// What loading a list file gave.
+struct LoadResult {
+    WordList list;             ///< empty when the file could not be read
+    bool readFailed = false;   ///< could not be read: damaged, not empty; do not write over it
+    bool repaired = false;     ///< shorter than its count: rewritten with the entries it holds
+    bool repairFailed = false; ///< ... and that rewrite failed
+};
 
-/// Replaces the list file of currentName with currentWordList. On failure the old file stays
-/// whole and the disk-error message is shown; returns false.
+/// Loads "<listName>.wor" from folder. A file shorter than its count is rewritten at once with
+/// the entries it holds; a count above 400 reads the first 400 and leaves the file alone.
+LoadResult loadWordList(const QString& folder, const QString& listName);
+
+/// Replaces "<listName>.wor" in folder with list. On failure the old file stays whole.
+bool saveWordList(const QString& folder, const QString& listName, const WordList& list);
+
+struct ReadOptions {
+    bool quietWhenEmpty = false; ///< adding a word: an empty list is no news
+};
+
+/// Loads the list file of currentName into currentWordList and says what went wrong: the
+/// read error, the disk error of a failed repair, and an empty list unless quietWhenEmpty.
+LoadResult readWordList(AppState& state, Dialogs& dialogs, ReadOptions options = {});
+
+/// Saves currentWordList as the list file of currentName; on failure shows the disk-error
+/// message and returns false.
 bool writeWordList(AppState& state, Dialogs& dialogs);
 
 /// Puts batch (1 to 50 entries, in the order entered) in front of the entries stored in the
@@ -37,7 +52,7 @@ bool writeWordList(AppState& state, Dialogs& dialogs);
 /// nothing is written. Returns whether the file was written.
 bool appendWords(AppState& state, Dialogs& dialogs, const QList<WordEntry>& batch);
 
-/// Removes entry k (1-based) of currentWordList, keeping the order of the others, and writes
+/// Removes entry k (from 0) of currentWordList, keeping the order of the others, and writes
 /// the file. Returns false (changing nothing) when k is not an entry, or when the write failed.
 bool deleteWord(AppState& state, Dialogs& dialogs, int k);
 

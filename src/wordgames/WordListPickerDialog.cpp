@@ -24,10 +24,10 @@ constexpr int kButtonWidth = 1095;
 } // namespace
 
 WordListPickerDialog::WordListPickerDialog(AppState& state, Services& services, SoundPlayer& sound,
-                                           QWidget* parent)
+                                           WordListPickerUse use, QWidget* parent)
     : Form(QStringLiteral("wsmall1"), kWidth, kHeight,
            Style{.frameless = false, .closeBox = false, .taskbarEntry = false}, parent),
-      state_(state), services_(services), sound_(sound) {
+      state_(state), services_(services), sound_(sound), use_(use) {
     setWindowTitle(QStringLiteral("Here are the words"));
     setColours(this, QColor(192, 255, 192));
     auto* word =
@@ -42,7 +42,7 @@ WordListPickerDialog::WordListPickerDialog(AppState& state, Services& services, 
     setDesignFont(list_, QStringLiteral("Arial"), 9.75, true);
     setColours(list_, Qt::white, QColor(128, 0, 0));
     connect(list_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { chooseLine(list_->row(item) + 1); });
+            [this](QListWidgetItem* item) { chooseLine(list_->row(item)); });
 
     auto* cancel = place(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cancel"), 1440,
                          3870, kButtonWidth, 405);
@@ -63,22 +63,20 @@ WordListPickerDialog::WordListPickerDialog(AppState& state, Services& services, 
 void WordListPickerDialog::fillList() {
     list_->clear();
     const WordList& words = state_.currentWordList;
-    const int count = std::clamp(words.count, 0, WordList::kMaxEntries);
-    for (int i = 1; i <= count; ++i)
-        list_->addItem(words.words[i] + QStringLiteral("   -   ") + words.hints[i]);
+    const int count = std::min(words.count(), WordList::kMaxEntries);
+    for (int i = 0; i < count; ++i)
+        list_->addItem(words.words[i] + QStringLiteral("   -   ") + words.hints.value(i));
 }
 
 void WordListPickerDialog::chooseLine(int k) {
-    if (k < 1 || k > state_.currentWordList.count)
+    if (k < 0 || k >= state_.currentWordList.count())
         return;
     choiceMade_ = true;
     chosen_ = k;
-    state_.amendWord = state_.currentWordList.words[k];
-    state_.amendIndex = k;
-    if (state_.amendMode != 1)
+    if (use_ != WordListPickerUse::Amend)
         return;
     QPointer<WordListPickerDialog> self(this);
-    WordHintDialog dialog(state_, services_, this);
+    WordHintDialog dialog(state_, services_, this, k);
     dialog.showModal();
     if (!self)
         return;
@@ -88,22 +86,21 @@ void WordListPickerDialog::chooseLine(int k) {
 
 void WordListPickerDialog::okCommand() {
     sound_.playClick();
-    if (choiceMade_ && state_.deleteMode == 1)
+    if (choiceMade_ && use_ == WordListPickerUse::Delete)
         deleteWord(state_, services_.dialogs, chosen_);
     done(QDialog::Accepted);
 }
 
 void WordListPickerDialog::cancelCommand() {
     sound_.playClick();
-    state_.amendMode = 0;
     done(QDialog::Rejected);
 }
 
 void showWordListPicker(AppState& state, Services& services, SoundPlayer& sound,
                         WordListPickerUse use, QWidget* parent) {
-    if (state.currentWordList.count <= 0)
+    if (state.currentWordList.count() <= 0)
         return;
-    WordListPickerDialog picker(state, services, sound, parent);
+    WordListPickerDialog picker(state, services, sound, use, parent);
     auto* cancel = picker.findChild<QPushButton*>(QStringLiteral("cancel"));
     auto* ok = picker.findChild<QPushButton*>(QStringLiteral("OK"));
     const QRect okRect = picker.designRect(ok);

@@ -10,19 +10,22 @@ class QListWidget;
 class QPushButton;
 class SoundPlayer;
 
+/// The three uses of the word picker by the word lists screen.
+enum class WordListPickerUse { Display, Delete, Amend };
+
 /// The word picker `wsmall1`: the entries of currentWordList, one line each ("word   -   hint").
-/// What a click and OK do follow the state: with deleteMode 1, OK deletes the clicked entry;
-/// with amendMode 1, a click opens the entry in the word-and-hint dialog and the picker stays
-/// open for more amendments; otherwise it only shows the list.
+/// What a click and OK do follow its use: deleting, OK deletes the clicked entry; amending, a
+/// click opens the entry in the word-and-hint dialog and the picker stays open for more
+/// amendments; otherwise it only shows the list.
 class WordListPickerDialog : public Form {
     Q_OBJECT
   public:
     WordListPickerDialog(AppState& state, Services& services, SoundPlayer& sound,
-                         QWidget* parent = nullptr);
+                         WordListPickerUse use, QWidget* parent = nullptr);
 
     /// Fills List1 again from currentWordList.
     void fillList();
-    /// A click on line k (1-based).
+    /// A click on line k (from 0).
     void chooseLine(int k);
     void okCommand();
     void cancelCommand();
@@ -33,13 +36,11 @@ class WordListPickerDialog : public Form {
     AppState& state_;
     Services& services_;
     SoundPlayer& sound_;
+    const WordListPickerUse use_;
     QListWidget* list_ = nullptr;
     bool choiceMade_ = false;
-    int chosen_ = 0;
+    int chosen_ = -1;
 };
-
-/// The three uses of the word picker by the word lists screen.
-enum class WordListPickerUse { Display, Delete, Amend };
 
 /// Shows wsmall1 modally over currentWordList with the caption and buttons of use; nothing
 /// when the list is empty (loading it has said so).

@@ -125,7 +125,7 @@ WordListsScreen::WordListsScreen(AppState& state, Services& services, SoundPlaye
     // Loading, in order.
     setWindowTitle(programTitle());
     state_.nameSelected = 0;
-    state_.currentWordList.count = 0;
+    state_.currentWordList.clear();
     scaleForm(*this, state_, services_.desktop);
     setupButton(state_, kBeginSlot, QStringLiteral("Begin"), 2, QStringLiteral("center"),
                 QStringLiteral("center"));
@@ -133,20 +133,20 @@ WordListsScreen::WordListsScreen(AppState& state, Services& services, SoundPlaye
     setupButton(state_, kSelectSlot, QStringLiteral("Select Word List"), 2,
                 QStringLiteral("center"), QStringLiteral("center"));
     drawButton(state_, kSelectSlot, *select_);
-    if (state_.activity == 3)
+    if (state_.activity == Activity::WordJumble)
         title_->setText(QStringLiteral("Word Jumble"));
-    firstLetter_->setPicture(state_.showFirstLetter != 0 ? onPicture() : offPicture());
-    hints_->setPicture(state_.showHints != 0 ? onPicture() : offPicture());
+    firstLetter_->setPicture(state_.showFirstLetter ? onPicture() : offPicture());
+    hints_->setPicture(state_.showHints ? onPicture() : offPicture());
     state_.livesWordCount = 10;
     for (auto [label, box] : {std::pair{hintsLabel, hints_}, std::pair{firstLabel, firstLetter_}}) {
         const QRect r = designRect(label);
         const int top = designRect(box).top() - r.height() / 2 + 250;
         moveControl(label, QRect(r.left(), top, r.width(), r.height()));
     }
-    upper_->setPicture(state_.upperCase == 1 ? onPicture() : offPicture());
-    lower_->setPicture(state_.upperCase == 1 ? offPicture() : onPicture());
-    findChild<QAction*>(state_.activity == 3 ? QStringLiteral("manualview")
-                                             : QStringLiteral("wordjum"))
+    upper_->setPicture(state_.upperCase ? onPicture() : offPicture());
+    lower_->setPicture(state_.upperCase ? offPicture() : onPicture());
+    findChild<QAction*>(state_.activity == Activity::WordJumble ? QStringLiteral("manualview")
+                                                                : QStringLiteral("wordjum"))
         ->setVisible(false);
     // Opened maximised: the window covers the display, less the caption and borders that the
     // design size allows for; the controls keep their scaled places.
@@ -307,12 +307,12 @@ void WordListsScreen::chooseCase(bool upper) {
         other->setPicture(offPicture());
         sound_.playClick();
     }
-    state_.upperCase = upper ? 1 : 0;
+    state_.upperCase = upper;
 }
 
-void WordListsScreen::toggleOption(Image* picture, int& option) {
+void WordListsScreen::toggleOption(Image* picture, bool& option) {
     picture->setPicture(picture->picture() == offPicture() ? onPicture() : offPicture());
-    option = option == 0 ? -1 : 0;
+    option = !option;
     sound_.playClick();
 }
 
@@ -330,8 +330,6 @@ void WordListsScreen::selectWordList() {
 
 void WordListsScreen::begin() {
     enterProgramFolder(state_);
-    state_.livesLost = 0;
-    state_.wordsDone = 0;
     if (state_.nameSelected == 0) {
         services_.dialogs.message(QStringLiteral("You must choose a name first!"), msg::OkOnly);
         return;
@@ -341,7 +339,7 @@ void WordListsScreen::begin() {
         return;
     }
     sound_.playClick();
-    const int count = readWordList(state_, services_.dialogs);
+    const int count = readWordList(state_, services_.dialogs).list.count();
     if (count == 0)
         return;
     if (count < state_.livesWordCount) {
@@ -354,14 +352,14 @@ void WordListsScreen::begin() {
     if (!openGame_)
         return; // no game screen to hand over to: the list stays loaded here
     openGame_();
-    state_.leavingScreen = 1;
+    leaving_ = true;
     done(QDialog::Accepted);
 }
 
 // --- Menu "File" and closing -----------------------------------------------------------------
 
 void WordListsScreen::returnToMainMenu() {
-    state_.leavingScreen = 1;
+    leaving_ = true;
     state_.redrawButtons = 1;
     done(QDialog::Accepted);
     shell_.showChooser();
@@ -373,16 +371,14 @@ void WordListsScreen::exitCommand() {
 }
 
 bool WordListsScreen::closeRequested() {
-    if (state_.leavingScreen != 0)
+    if (leaving_)
         return true;
     return confirmQuit(services_.dialogs);
 }
 
 void WordListsScreen::onClosing() {
-    if (state_.leavingScreen == 0)
+    if (!leaving_)
         services_.desktop.endProgram();
-    else
-        state_.leavingScreen = 0;
 }
 
 // --- Menu "Word Lists" -----------------------------------------------------------------------
@@ -434,15 +430,15 @@ void WordListsScreen::addWord() {
     if (!listReady())
         return;
     state_.addWordMode = 1;
-    bool readFailed = false;
-    readWordList(state_, services_.dialogs, &readFailed);
+    const bool readFailed =
+        readWordList(state_, services_.dialogs, ReadOptions{.quietWhenEmpty = true}).readFailed;
     WordList& list = state_.currentWordList;
     if (readFailed) {
         // The file is damaged, not empty: writing now would replace it with the new word.
         state_.addWordMode = 0;
         return;
     }
-    if (list.count >= WordList::kMaxEntries) {
+    if (list.count() >= WordList::kMaxEntries) {
         services_.dialogs.message(
             QStringLiteral("The word file is full - you must delete a word first."),
             msg::Exclamation);
@@ -452,9 +448,7 @@ void WordListsScreen::addWord() {
         dialog.showModal();
         if (!self || state_.addWordMode == 0)
             return;
-        ++list.count;
-        list.words[list.count] = state_.newWord;
-        list.hints[list.count] = state_.newHint;
+        list.append(state_.newWord, dialog.acceptedHint());
         writeWordList(state_, services_.dialogs);
     }
     state_.addWordMode = 0;
@@ -472,11 +466,9 @@ void WordListsScreen::deleteWordCommand() {
 void WordListsScreen::amendEntry() {
     if (!listReady())
         return;
-    state_.amendMode = 1;
     state_.deleteMode = 0;
     readWordList(state_, services_.dialogs);
     showWordListPicker(state_, services_, sound_, WordListPickerUse::Amend, this);
-    state_.amendMode = 0;
 }
 
 void WordListsScreen::displayWords() {

@@ -25,7 +25,7 @@ class SoundPlayer;
 /// password has not been accepted, opening them asks for it first.
 ///
 /// The screen does not know the games: Begin loads the list, sets what a game reads
-/// (livesWordCount, wordsDone, livesLost, currentWordList) and hands over to the game opener.
+/// (livesWordCount, currentWordList) and hands over to the game opener.
 class WordListsScreen : public Form {
     Q_OBJECT
   public:
@@ -70,7 +70,7 @@ class WordListsScreen : public Form {
     bool menuNeedsPassword() const;
     bool listReady();
     void showMissingFile();
-    void toggleOption(Image* picture, int& option);
+    void toggleOption(Image* picture, bool& option);
     void chooseCase(bool upper);
 
     AppState& state_;
@@ -79,6 +79,7 @@ class WordListsScreen : public Form {
     Shell& shell_;
     PasswordGuard* guard_ = nullptr;
     NamePicker* picker_ = nullptr;
+    bool leaving_ = false; // by Begin or the menu: closing asks nothing
     std::function<void()> openGame_;
     std::function<void()> openProtection_;
     Label* title_ = nullptr;

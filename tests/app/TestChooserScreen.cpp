@@ -81,8 +81,8 @@ class TestChooserScreen : public QObject {
         QCOMPARE(c.find<Label>("Label4")->text(), QString("Which Activity?"));
         QCOMPARE(c.find<Image>("image3")->picture(), QString(":/pictures/radio-on.svg"));
         QCOMPARE(c.find<Image>("Image4")->picture(), QString(":/pictures/radio-off.svg"));
-        QCOMPARE(c.env.state.activity, 1);
-        QCOMPARE(c.env.state.showHints, -1);
+        QCOMPARE(c.env.state.activity, Activity::Spelling);
+        QCOMPARE(c.env.state.showHints, true);
         QCOMPARE(c.env.state.buttonStates[3].caption, QString("OK"));
         QVERIFY(!c.find<QCheckBox>("Check1")->isChecked());
         QVERIFY(c.screen->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -92,7 +92,7 @@ class TestChooserScreen : public QObject {
         Chooser c;
         QTest::mouseClick(c.find<Image>("Image4"), Qt::LeftButton);
         QTest::mouseClick(c.find<Image>("Image5"), Qt::LeftButton);
-        QCOMPARE(c.env.state.activity, 3);
+        QCOMPARE(c.env.state.activity, Activity::WordJumble);
         QCOMPARE(c.find<Image>("Image5")->picture(), QString(":/pictures/radio-on.svg"));
         QCOMPARE(c.find<Image>("Image4")->picture(), QString(":/pictures/radio-off.svg"));
         QCOMPARE(c.find<Image>("image3")->picture(), QString(":/pictures/radio-off.svg"));
@@ -106,12 +106,12 @@ class TestChooserScreen : public QObject {
     void namesChooseTooAsThePicturesDo() {
         Chooser c;
         QTest::mouseClick(c.find<Label>("Label3"), Qt::LeftButton);
-        QCOMPARE(c.env.state.activity, 3);
+        QCOMPARE(c.env.state.activity, Activity::WordJumble);
         QCOMPARE(c.find<Image>("Image5")->picture(), QString(":/pictures/radio-on.svg"));
         QTest::mouseClick(c.find<Label>("Label2"), Qt::LeftButton);
-        QCOMPARE(c.env.state.activity, 2);
+        QCOMPARE(c.env.state.activity, Activity::FindTheWord);
         QTest::mouseClick(c.find<Label>("Label1"), Qt::LeftButton);
-        QCOMPARE(c.env.state.activity, 1);
+        QCOMPARE(c.env.state.activity, Activity::Spelling);
         QCOMPARE(c.find<Image>("image3")->picture(), QString(":/pictures/radio-on.svg"));
         QCOMPARE(c.find<Image>("Image4")->picture(), QString(":/pictures/radio-off.svg"));
         QCOMPARE(c.env.audio.names(), (QStringList{"2", "2", "2"}));
@@ -182,7 +182,7 @@ class TestChooserScreen : public QObject {
         Chooser c;
         c.openers();
         c.find<QCheckBox>("Check1")->setChecked(true);
-        c.env.state.passwordAccepted = c.env.state.nameCount = c.env.state.bonusGameEarned = 1;
+        c.env.state.passwordAccepted = c.env.state.nameCount = 1;
         QTest::mouseClick(c.find<Image>("Image4"), Qt::LeftButton);
         c.clickOk();
         QCOMPARE(c.opened, QStringList{"2"});
@@ -190,7 +190,6 @@ class TestChooserScreen : public QObject {
         QVERIFY(!c.screen->isVisible());
         QCOMPARE(c.env.state.passwordAccepted, 0);
         QCOMPARE(c.env.state.nameCount, 0);
-        QCOMPARE(c.env.state.bonusGameEarned, 0);
         QCOMPARE(c.env.state.popupHelpOn, 1);
         QCOMPARE(c.env.state.buttonStates[3].up, true);
     }

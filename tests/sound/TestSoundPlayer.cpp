@@ -9,17 +9,20 @@ namespace {
 
 enum Op { Click, Wrong, Right, RightAsync, Alarm, GameLost, Fanfare, Beat, WordEnd, Bang };
 
-// Runs one effect operation; arg is the count of playBeat.
+// Runs one effect operation with its argument.
 void run(SoundPlayer& player, Op op, int arg = 0) {
     switch (op) {
-    case Click:
-        player.playClick();
+    case Click: // arg: 0 a screen's click, 1 a game's click that goes on, 2 one that waits
+        if (arg == 0)
+            player.playClick();
+        else
+            player.playClick(arg == 2 ? ClickWait::Wait : ClickWait::Go);
         break;
     case Wrong:
         player.playWrong();
         break;
-    case Right:
-        player.playRight();
+    case Right: // arg: the word is done
+        player.playRight(arg != 0);
         break;
     case RightAsync:
         player.playRightAsync();
@@ -36,8 +39,8 @@ void run(SoundPlayer& player, Op op, int arg = 0) {
     case Beat:
         player.playBeat(arg);
         break;
-    case WordEnd:
-        player.playWordEnd();
+    case WordEnd: // arg: wrong answers to the word
+        player.playWordEnd(arg);
         break;
     case Bang:
         player.playBang();
@@ -71,42 +74,34 @@ class TestSoundPlayer : public QObject {
         QTest::addColumn<int>("op");
         QTest::addColumn<int>("arg");
         QTest::addColumn<int>("activity");
-        QTest::addColumn<int>("leaving");
-        QTest::addColumn<int>("wrongLetters");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("click in Spelling") << int(Click) << 0 << 1 << 0 << 0 << QStringList{"2:go"};
+        QTest::newRow("click in Spelling") << int(Click) << 0 << 1 << QStringList{"2:go"};
         QTest::newRow("click in Word Jumble waits")
-            << int(Click) << 0 << 3 << 0 << 0 << QStringList{"2:wait"};
-        QTest::newRow("click leaving Word Jumble")
-            << int(Click) << 0 << 3 << 1 << 0 << QStringList{"2:go"};
-        QTest::newRow("wrong") << int(Wrong) << 0 << 1 << 0 << 0 << QStringList{"w:wait"};
-        QTest::newRow("right") << int(Right) << 0 << 1 << 0 << 0 << QStringList{"r:wait"};
-        QTest::newRow("right async") << int(RightAsync) << 0 << 1 << 0 << 0 << QStringList{"r:go"};
-        QTest::newRow("alarm") << int(Alarm) << 0 << 2 << 0 << 0 << QStringList{"4b:go"};
-        QTest::newRow("game lost") << int(GameLost) << 0 << 2 << 0 << 0 << QStringList{"3:wait"};
-        QTest::newRow("fanfare") << int(Fanfare) << 0 << 1 << 0 << 0
-                                 << QStringList{"v:wait", "7:wait"};
-        QTest::newRow("beat 3") << int(Beat) << 3 << 1 << 0 << 0 << QStringList{"beat3:wait"};
-        QTest::newRow("beat 9") << int(Beat) << 9 << 2 << 0 << 0 << QStringList{"beat9:wait"};
-        QTest::newRow("beat 12 is capped")
-            << int(Beat) << 12 << 2 << 0 << 0 << QStringList{"beat9:wait"};
+            << int(Click) << 0 << 3 << QStringList{"2:wait"};
+        QTest::newRow("click in the Word Jumble game waits")
+            << int(Click) << 2 << 3 << QStringList{"2:wait"};
+        QTest::newRow("click leaving Word Jumble") << int(Click) << 1 << 3 << QStringList{"2:go"};
+        QTest::newRow("wrong") << int(Wrong) << 0 << 1 << QStringList{"w:wait"};
+        QTest::newRow("right") << int(Right) << 0 << 1 << QStringList{"r:wait"};
+        QTest::newRow("right async") << int(RightAsync) << 0 << 1 << QStringList{"r:go"};
+        QTest::newRow("alarm") << int(Alarm) << 0 << 2 << QStringList{"4b:go"};
+        QTest::newRow("game lost") << int(GameLost) << 0 << 2 << QStringList{"3:wait"};
+        QTest::newRow("fanfare") << int(Fanfare) << 0 << 1 << QStringList{"v:wait", "7:wait"};
+        QTest::newRow("beat 3") << int(Beat) << 3 << 1 << QStringList{"beat3:wait"};
+        QTest::newRow("beat 9") << int(Beat) << 9 << 2 << QStringList{"beat9:wait"};
+        QTest::newRow("beat 12 is capped") << int(Beat) << 12 << 2 << QStringList{"beat9:wait"};
         QTest::newRow("word end after three wrong answers")
-            << int(WordEnd) << 0 << 3 << 0 << 3 << QStringList{"4a:wait", "4b:wait"};
-        QTest::newRow("word end, time ran out")
-            << int(WordEnd) << 0 << 3 << 0 << 1 << QStringList{"8:wait"};
-        QTest::newRow("bang") << int(Bang) << 0 << 3 << 0 << 0 << QStringList{"b1:wait"};
+            << int(WordEnd) << 3 << 3 << QStringList{"4a:wait", "4b:wait"};
+        QTest::newRow("word end, time ran out") << int(WordEnd) << 1 << 3 << QStringList{"8:wait"};
+        QTest::newRow("bang") << int(Bang) << 0 << 3 << QStringList{"b1:wait"};
     }
     void effectsAndTheirWaiting() {
         QFETCH(int, op);
         QFETCH(int, arg);
         QFETCH(int, activity);
-        QFETCH(int, leaving);
-        QFETCH(int, wrongLetters);
         QFETCH(QStringList, expected);
         TestEnv env;
-        env.state.activity = activity;
-        env.state.leavingScreen = leaving;
-        env.state.wrongLetters = wrongLetters;
+        env.state.activity = Activity(activity);
         env.state.soundName = "x";
         SoundPlayer player(env.state, env.services);
         run(player, Op(op), arg);
@@ -122,7 +117,7 @@ class TestSoundPlayer : public QObject {
         for (int activity : {1, 2, 3}) {
             TestEnv env;
             env.state.soundOff = 1;
-            env.state.activity = activity;
+            env.state.activity = Activity(activity);
             env.state.soundName = "kept";
             SoundPlayer player(env.state, env.services);
             for (int op = Click; op <= Bang; ++op)
@@ -141,10 +136,9 @@ class TestSoundPlayer : public QObject {
         const auto cheers = [](quint32 seed) {
             TestEnv env;
             env.random = Random(seed);
-            env.state.wordDone = 1;
             SoundPlayer player(env.state, env.services);
             for (int i = 0; i < 3000; ++i)
-                player.playRight();
+                player.playRight(true);
             for (const auto& play : env.audio.plays)
                 if (!play.wait)
                     return QStringList{"not waited"};
@@ -156,15 +150,6 @@ class TestSoundPlayer : public QObject {
         QVERIFY2(nines > 0.29 && nines < 0.38, qPrintable(QString::number(nines)));
         QCOMPARE(cheers(12345), heard);
         QVERIFY(cheers(54321) != heard);
-
-        // Word Jumble always cheers, word done or not.
-        TestEnv env;
-        env.state.activity = 3;
-        SoundPlayer player(env.state, env.services);
-        for (int i = 0; i < 30; ++i)
-            player.playRight();
-        QVERIFY(!env.audio.names().contains("r"));
-        QVERIFY(env.audio.names().contains("5") && env.audio.names().contains("9"));
     }
 
     void capsLockGoesOffAfterWaitedEffectsInCaseSensitiveWork() {

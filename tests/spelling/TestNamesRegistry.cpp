@@ -150,7 +150,7 @@ class TestNamesRegistry : public QObject {
 
     void wordListsHaveNoFoldersNorBackup() {
         TestEnv env;
-        env.state.activity = 3;
+        env.state.activity = Activity::WordJumble;
         env.write("wornames.lst", listBytes({"easy", "medium", "hard", "mine"}, 6));
         env.write("names_.dat", listBytes({"Ann"}));
         NamesRegistry(env.state, env.services).loadNames();
@@ -173,7 +173,7 @@ class TestNamesRegistry : public QObject {
         QFETCH(int, answer);
         QFETCH(QStringList, folder);
         TestEnv env;
-        env.state.activity = activity;
+        env.state.activity = Activity(activity);
         setRegistry(env, {"stale"});
         env.dialogs.expect(kUnreadable, answer);
         NamesRegistry(env.state, env.services).loadNames();
@@ -276,7 +276,7 @@ class TestNamesRegistry : public QObject {
         QTemporaryDir elsewhere;
         const QString before = QDir::currentPath();
         QDir::setCurrent(elsewhere.path());
-        env.state.activity = activity;
+        env.state.activity = Activity(activity);
         env.write(activity == 1 ? "names_.dat" : "wornames.lst",
                   listBytes({":evil", "a*b", "Ann"}));
         NamesRegistry registry(env.state, env.services);
@@ -336,7 +336,7 @@ class TestNamesRegistry : public QObject {
         QFETCH(int, activity);
         QFETCH(bool, valid);
         TestEnv env;
-        env.state.activity = activity;
+        env.state.activity = Activity(activity);
         if (!valid)
             env.dialogs.expect(kInvalidName);
         QCOMPARE(NamesRegistry(env.state, env.services).validateName(name), valid);
@@ -371,7 +371,7 @@ class TestNamesRegistry : public QObject {
 
     void addWordList() {
         TestEnv env;
-        env.state.activity = 2;
+        env.state.activity = Activity::FindTheWord;
         setRegistry(env, {"easy", "medium", "hard"});
         env.state.nameSelected = 1;
         env.dialogs.expectInput(kAddList, "names_");
@@ -548,7 +548,7 @@ class TestNamesRegistry : public QObject {
         QFETCH(QString, name);
         QFETCH(bool, deleted);
         TestEnv env;
-        env.state.activity = activity;
+        env.state.activity = Activity(activity);
         setRegistry(env, {name, "other"});
         const QString file = name + (activity == 1 ? ".spl" : ".wor");
         env.write(file, kEmptyList);

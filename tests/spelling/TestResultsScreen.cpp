@@ -1,6 +1,7 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExerciseScreen.h"
+#include "ListItems.h"
 #include "ResultsScreen.h"
 #include "ScriptedServices.h"
 #include "SoundPlayer.h"
@@ -33,13 +34,6 @@ struct Results {
         env.state.resultsState = ResultsState::Pending;
     }
 };
-
-QStringList items(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
 
 } // namespace
 

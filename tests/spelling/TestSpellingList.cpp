@@ -552,7 +552,7 @@ class TestSpellingList : public QObject {
         QFETCH(QStringList, before);
         QFETCH(QStringList, after);
         ListEnv env;
-        env.state.activity = activity;
+        env.state.activity = Activity(activity);
         for (int i = 0; i < names.size(); ++i)
             env.state.names[i + 1] = names[i];
         env.state.nameCount = int(names.size());

@@ -79,10 +79,10 @@ class TestMisspellingsQuiz : public QObject {
         QFETCH(QString, result);
         Quiz q;
         q.useShippedWords();
-        q.env.state.activity = 3;
+        q.env.state.activity = Activity::WordJumble;
         q.env.state.wordDone = 1;
         QVERIFY(q.quiz.begin());
-        QCOMPARE(q.env.state.activity, 1);
+        QCOMPARE(q.env.state.activity, Activity::Spelling);
         QCOMPARE(q.env.state.wordDone, 0);
         int tries = 0, wrong = 0;
         for (int n = 0; n < 10; ++n) {

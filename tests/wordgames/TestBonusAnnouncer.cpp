@@ -26,21 +26,21 @@ class TestBonusAnnouncer : public QObject {
     Q_OBJECT
   private slots:
     void flashesThenSettles_data() {
-        QTest::addColumn<int>("game");
+        QTest::addColumn<Activity>("game");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Find the Word") << 2 << "Total points";
-        QTest::newRow("Word Jumble") << 3 << "Points";
+        QTest::newRow("Find the Word") << Activity::FindTheWord << "Total points";
+        QTest::newRow("Word Jumble") << Activity::WordJumble << "Points";
     }
     void flashesThenSettles() {
-        QFETCH(int, game);
+        QFETCH(Activity, game);
         QFETCH(QString, caption);
         TestEnv env;
         SoundPlayer sound(env.state, env.services);
-        BonusAnnouncer bonus(env.state, env.clock, sound);
+        BonusAnnouncer bonus(env.clock, sound);
         LabelLog label(bonus);
         QSignalSpy finished(&bonus, &BonusAnnouncer::finished);
         bonus.announceBonus(game);
-        QCOMPARE(env.state.bonusGameEarned, 1);
+        QVERIFY(bonus.bonusGameEarned());
         QCOMPARE(env.audio.names(), QStringList(6, "beat9"));
         for (const auto& play : env.audio.plays)
             QVERIFY(play.wait);
@@ -63,17 +63,17 @@ class TestBonusAnnouncer : public QObject {
         QCOMPARE(label.shown.size(), 14);
     }
 
-    void onlyOncePerActivityAndSilentWithSoundOff() {
+    void onlyOnceAndSilentWithSoundOff() {
         TestEnv env;
         env.state.soundOff = 1;
         SoundPlayer sound(env.state, env.services);
-        BonusAnnouncer bonus(env.state, env.clock, sound);
+        BonusAnnouncer bonus(env.clock, sound);
         LabelLog label(bonus);
-        bonus.announceBonus(3);
+        bonus.announceBonus(Activity::WordJumble);
         QVERIFY(env.audio.plays.isEmpty());
         env.clock.advance(170 * 14);
         QCOMPARE(label.shown.size(), 14);
-        bonus.announceBonus(3); // already earned in this activity
+        bonus.announceBonus(Activity::WordJumble); // already earned
         env.clock.advance(170 * 14);
         QCOMPARE(label.shown.size(), 14);
         QVERIFY(!bonus.isRunning());
@@ -82,9 +82,9 @@ class TestBonusAnnouncer : public QObject {
     void destroyingItStopsTheFlashing() {
         TestEnv env;
         SoundPlayer sound(env.state, env.services);
-        auto bonus = std::make_unique<BonusAnnouncer>(env.state, env.clock, sound);
+        auto bonus = std::make_unique<BonusAnnouncer>(env.clock, sound);
         LabelLog label(*bonus);
-        bonus->announceBonus(2);
+        bonus->announceBonus(Activity::FindTheWord);
         env.clock.advance(3 * 170);
         bonus.reset(); // the game screen closed mid-announcement
         env.clock.advance(14 * 170);

@@ -20,30 +20,24 @@ struct Play {
     QStringList endings;
     int bonuses = 0;
 
-    explicit Play(const QStringList& words, int showHints = -1, int showFirstLetter = 0) {
-        WordList& list = env.state.currentWordList;
-        list.count = int(words.size());
-        for (int i = 0; i < words.size(); ++i) {
-            list.words[i + 1] = words[i];
-            list.hints[i + 1] = QStringLiteral("Hint %1").arg(i + 1);
-        }
+    explicit Play(const QStringList& words, bool showHints = true, bool showFirstLetter = false,
+                  bool upperCase = true, const QStringList& hints = {}) {
         // As the word lists screen hands over.
-        env.state.livesWordCount = std::min(10, list.count);
-        env.state.activity = 2;
-        env.state.upperCase = 1;
-        env.state.showHints = showHints;
-        env.state.showFirstLetter = showFirstLetter;
-        game = std::make_unique<FindTheWordGame>(env.state, env.clock, env.random, sound);
+        GameRequest request;
+        WordList& list = request.list;
+        for (int i = 0; i < words.size(); ++i) {
+            list.append(words[i],
+                        hints.isEmpty() ? QStringLiteral("Hint %1").arg(i + 1) : hints[i]);
+        }
+        request.livesWordCount = std::min(10, list.count());
+        request.options = GameOptions{
+            .showFirstLetter = showFirstLetter, .showHints = showHints, .upperCase = upperCase};
+        game = std::make_unique<FindTheWordGame>(request, env.clock, env.random, sound);
         QObject::connect(game.get(), &FindTheWordGame::gameEnded,
                          [this](const QString& m) { endings << m; });
-        // The announcer marks the bonus as announced.
-        QObject::connect(game.get(), &FindTheWordGame::bonusEarned, [this] {
-            ++bonuses;
-            env.state.bonusGameEarned = 1;
-        });
+        QObject::connect(game.get(), &FindTheWordGame::bonusEarned, [this] { ++bonuses; });
     }
-    AppState& state() { return env.state; }
-    QString word() const { return env.state.wordLetters; }
+    QString word() const { return game->word(); }
 
     void start() {
         game->begin();
@@ -65,18 +59,18 @@ struct Play {
         for (int i = 1; i <= w.size(); ++i)
             if (game->place(i) == QLatin1String("__"))
                 game->guessLetter(w[i - 1]);
-        QCOMPARE(state().wordDone, 1);
+        QVERIFY(game->wordDone());
         env.clock.advance(960);
     }
     // Misses until the balloon bursts, then waits (the burst pauses four seconds itself).
     void burst() {
-        const int lost = state().livesLost;
+        const int lost = game->livesLost();
         for (QChar c : absent(11)) {
             game->guessLetter(c);
-            if (state().livesLost > lost)
+            if (game->livesLost() > lost)
                 break;
         }
-        QCOMPARE(state().livesLost, lost + 1);
+        QCOMPARE(game->livesLost(), lost + 1);
         env.clock.advance(960);
     }
 };
@@ -91,17 +85,17 @@ class TestFindTheWordGame : public QObject {
     Q_OBJECT
   private slots:
     void paceFollowsTheOptionsAndQuickens_data() {
-        QTest::addColumn<int>("showHints");
-        QTest::addColumn<int>("showFirstLetter");
+        QTest::addColumn<bool>("showHints");
+        QTest::addColumn<bool>("showFirstLetter");
         QTest::addColumn<QList<int>>("paces");
-        QTest::newRow("both on") << -1 << -1 << QList<int>{10000, 7000, 4900, 3430};
-        QTest::newRow("hints off") << 0 << -1 << QList<int>{15000, 10500, 7350, 5145};
-        QTest::newRow("first letter off") << -1 << 0 << QList<int>{13000, 9100, 6370, 4459};
-        QTest::newRow("both off") << 0 << 0 << QList<int>{19500, 13650, 9555, 6688};
+        QTest::newRow("both on") << true << true << QList<int>{10000, 7000, 4900, 3430};
+        QTest::newRow("hints off") << false << true << QList<int>{15000, 10500, 7350, 5145};
+        QTest::newRow("first letter off") << true << false << QList<int>{13000, 9100, 6370, 4459};
+        QTest::newRow("both off") << false << false << QList<int>{19500, 13650, 9555, 6688};
     }
     void paceFollowsTheOptionsAndQuickens() {
-        QFETCH(int, showHints);
-        QFETCH(int, showFirstLetter);
+        QFETCH(bool, showHints);
+        QFETCH(bool, showFirstLetter);
         QFETCH(QList<int>, paces);
         Play p(QStringList(9, QStringLiteral("CAT")), showHints, showFirstLetter);
         p.start();
@@ -119,32 +113,31 @@ class TestFindTheWordGame : public QObject {
         Play p({QStringLiteral("APPLE"), QStringLiteral("OX")});
         p.start();
         const int length = int(p.word().size());
-        QCOMPARE(p.state().wordPoints, 2 * length + 4);
+        QCOMPARE(p.game->wordPoints(), 2 * length + 4);
         const QString misses = p.absent(10);
         for (int i = 0; i < 10; ++i) {
             p.game->guessLetter(misses[i]);
-            QCOMPARE(p.state().wordPoints, std::max(1, 2 * length + 4 - (i + 1)));
+            QCOMPARE(p.game->wordPoints(), std::max(1, 2 * length + 4 - (i + 1)));
         }
-        QCOMPARE(p.state().wordPoints, length == 2 ? 1 : 4);
+        QCOMPARE(p.game->wordPoints(), length == 2 ? 1 : 4);
     }
 
     void hintAtTheFifthMiss_data() {
-        QTest::addColumn<int>("showHints");
+        QTest::addColumn<bool>("showHints");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("hints on") << -1 << "A fruit"
+        QTest::newRow("hints on") << true << "A fruit"
                                   << "A fruit";
-        QTest::newRow("hints off") << 0 << "A fruit"
+        QTest::newRow("hints off") << false << "A fruit"
                                    << " ";
-        QTest::newRow("empty hint") << -1 << ""
+        QTest::newRow("empty hint") << true << ""
                                     << " ";
     }
     void hintAtTheFifthMiss() {
-        QFETCH(int, showHints);
+        QFETCH(bool, showHints);
         QFETCH(QString, hint);
         QFETCH(QString, shown);
-        Play p({QStringLiteral("APPLE")}, showHints);
-        p.state().currentWordList.hints[1] = hint;
+        Play p({QStringLiteral("APPLE")}, showHints, false, true, {hint});
         p.start();
         const QString misses = p.absent(6);
         for (int i = 0; i < 4; ++i)
@@ -152,7 +145,7 @@ class TestFindTheWordGame : public QObject {
         QCOMPARE(p.game->hintText(), QStringLiteral(" "));
         QVERIFY(!p.game->hintShown());
         p.game->guessLetter(misses[4]);
-        QCOMPARE(p.game->hintShown(), showHints != 0);
+        QCOMPARE(p.game->hintShown(), showHints);
         QCOMPARE(p.game->hintText(), shown);
         // Letters are still taken after the hint, whatever it was.
         QVERIFY(p.game->wordInPlay());
@@ -163,22 +156,21 @@ class TestFindTheWordGame : public QObject {
 
     void firstLetterShownAndLettersFilled_data() {
         QTest::addColumn<QString>("word");
-        QTest::addColumn<int>("upperCase");
+        QTest::addColumn<bool>("upperCase");
         QTest::addColumn<QStringList>("afterA");
         QTest::addColumn<int>("wrong");
-        QTest::newRow("APPLE") << "APPLE" << 1 << QStringList{"A", "__", "__", "__", "__"} << 1;
-        QTest::newRow("ALPACA") << "ALPACA" << 1 << QStringList{"A", "__", "__", "A", "__", "A"}
+        QTest::newRow("APPLE") << "APPLE" << true << QStringList{"A", "__", "__", "__", "__"} << 1;
+        QTest::newRow("ALPACA") << "ALPACA" << true << QStringList{"A", "__", "__", "A", "__", "A"}
                                 << 0;
-        QTest::newRow("alpaca") << "ALPACA" << 0 << QStringList{"a", "__", "__", "a", "__", "a"}
+        QTest::newRow("alpaca") << "ALPACA" << false << QStringList{"a", "__", "__", "a", "__", "a"}
                                 << 0;
     }
     void firstLetterShownAndLettersFilled() {
         QFETCH(QString, word);
-        QFETCH(int, upperCase);
+        QFETCH(bool, upperCase);
         QFETCH(QStringList, afterA);
         QFETCH(int, wrong);
-        Play p({word}, -1, -1);
-        p.state().upperCase = upperCase;
+        Play p({word}, true, true, upperCase);
         p.start();
         QCOMPARE(p.game->place(1), upperCase ? QStringLiteral("A") : QStringLiteral("a"));
         QCOMPARE(p.game->place(2), QStringLiteral("__"));
@@ -190,7 +182,7 @@ class TestFindTheWordGame : public QObject {
         for (int i = 1; i <= word.size(); ++i)
             places << p.game->place(i);
         QCOMPARE(places, afterA);
-        QCOMPARE(p.state().wrongLetters, wrong);
+        QCOMPARE(p.game->wrongLetters(), wrong);
         // A found letter moves the face once per place filled.
         QCOMPARE(p.env.audio.names().count("r"), 2 - 2 * wrong);
     }
@@ -202,7 +194,7 @@ class TestFindTheWordGame : public QObject {
         QVERIFY(p.game->boxUsed('X' - 'A'));
         p.game->clickBox('Y' - 'A'); // a second miss in the same second is lost
         QVERIFY(!p.game->boxUsed('Y' - 'A'));
-        QCOMPARE(p.state().wrongLetters, 1);
+        QCOMPARE(p.game->wrongLetters(), 1);
         p.env.clock.advance(50); // 09:00:01.010
         p.game->clickBox('Y' - 'A');
         QVERIFY(p.game->boxUsed('Y' - 'A'));
@@ -211,11 +203,11 @@ class TestFindTheWordGame : public QObject {
         p.game->clickBox('C' - 'A');
         p.game->clickBox('A' - 'A');
         p.game->clickBox('T' - 'A');
-        QCOMPARE(p.state().wordDone, 1);
-        QCOMPARE(p.state().totalPoints, 8);
+        QVERIFY(p.game->wordDone());
+        QCOMPARE(p.game->totalPoints(), 8);
         // Used boxes stay used until the next word; then all are free again.
         p.game->clickBox('C' - 'A');
-        QCOMPARE(p.state().totalPoints, 8);
+        QCOMPARE(p.game->totalPoints(), 8);
     }
 
     void lettersRefusedOutsideAWord() {
@@ -228,7 +220,7 @@ class TestFindTheWordGame : public QObject {
         QVERIFY(p.game->wordInPlay());
         for (QChar c : p.absent(11))
             p.game->guessLetter(c);
-        QCOMPARE(p.state().livesLost, 1);
+        QCOMPARE(p.game->livesLost(), 1);
         QVERIFY(p.game->pressBox());
         QVERIFY(!p.game->releaseBox(4)); // bursting
     }
@@ -238,10 +230,10 @@ class TestFindTheWordGame : public QObject {
         p.start();
         for (QChar c : QStringLiteral("CAFE"))
             p.game->guessLetter(c);
-        QCOMPARE(p.state().wrongLetters, 1);
+        QCOMPARE(p.game->wrongLetters(), 1);
         p.game->palettePress(QChar(0xE9)); // é
         QCOMPARE(p.game->place(4), QString::fromUtf8("É"));
-        QCOMPARE(p.state().wordDone, 1);
+        QVERIFY(p.game->wordDone());
         // Same second as the last accepted press: ignored.
         Play q({QString::fromUtf8("ÉTÉ")});
         q.start();
@@ -255,14 +247,14 @@ class TestFindTheWordGame : public QObject {
     }
 
     void driftBurstsOnTheTwentyFirstTick() {
-        Play p(QStringList(9, QStringLiteral("CAT")), -1, -1);
+        Play p(QStringList(9, QStringLiteral("CAT")), true, true);
         p.start();
         QCOMPARE(p.game->balloonPos(), QPointF(2365, 500));
         p.env.clock.advance(20 * 10000);
         QCOMPARE(p.game->balloonPos().y(), 500.0 + 20 * 120);
-        QCOMPARE(p.state().livesLost, 0);
+        QCOMPARE(p.game->livesLost(), 0);
         p.env.clock.advance(10000);
-        QCOMPARE(p.state().livesLost, 1);
+        QCOMPARE(p.game->livesLost(), 1);
         QVERIFY(p.game->bangShown() == false); // hidden again on the fifth burst tick
         QVERIFY(!p.game->wordInPlay());
         QVERIFY(!p.game->fileMenuEnabled());
@@ -287,9 +279,9 @@ class TestFindTheWordGame : public QObject {
             p.game->guessLetter(misses[i]);
             QCOMPARE(p.game->balloonPos().y(), 500 + (i + 1) * 2620.0 / 11);
         }
-        QCOMPARE(p.state().livesLost, 0);
+        QCOMPARE(p.game->livesLost(), 0);
         p.game->guessLetter(misses[10]);
-        QCOMPARE(p.state().livesLost, 1);
+        QCOMPARE(p.game->livesLost(), 1);
     }
 
     void livesFromTheList_data() {
@@ -308,7 +300,7 @@ class TestFindTheWordGame : public QObject {
         QCOMPARE(p.game->lives(), lives);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(p.game->balloonHasPicture(i), i < lives);
-        QCOMPARE(p.state().activeBalloon, lives - 1);
+        QCOMPARE(p.game->activeBalloon(), lives - 1);
     }
 
     void wholeGamesEndWithTheirMessage_data() {
@@ -345,7 +337,7 @@ class TestFindTheWordGame : public QObject {
             p.solve(m);
         while (p.endings.isEmpty())
             p.burst();
-        QCOMPARE(p.state().totalPoints, points);
+        QCOMPARE(p.game->totalPoints(), points);
         QCOMPARE(p.endings, QStringList{message});
         QCOMPARE(p.bonuses, bonuses);
         QCOMPARE(p.env.audio.names().last(), QStringLiteral("3"));
@@ -401,33 +393,33 @@ class TestFindTheWordGame : public QObject {
         p.start();
         QSet<int> drawn;
         while (p.endings.isEmpty()) {
-            drawn << p.state().currentWordIndex;
+            drawn << p.game->wordIndex();
             p.solve(0);
         }
         QCOMPARE(drawn.size(), 9);
-        QCOMPARE(p.state().wordsDone, 9);
+        QCOMPARE(p.game->wordsDone(), 9);
     }
 
     void drawRandomWordIsUniformOverWhatIsLeft() {
         WordList list;
-        list.count = 400;
-        list.words[7] = QStringLiteral("CAT");
-        list.words[400] = QStringLiteral("DOG");
+        list.words = QStringList(400);
+        list.hints = QStringList(400);
+        list.words[6] = QStringLiteral("CAT");
+        list.words[399] = QStringLiteral("DOG");
         Random random(3);
         QSet<int> seen;
         for (int i = 0; i < 50; ++i)
             seen << gamewords::drawRandomWord(list, random);
-        QCOMPARE(seen, (QSet<int>{7, 400}));
-        list.words[7].clear();
-        list.words[400].clear();
-        QCOMPARE(gamewords::drawRandomWord(list, random), 0);
+        QCOMPARE(seen, (QSet<int>{6, 399}));
+        list.words[6].clear();
+        list.words[399].clear();
+        QCOMPARE(gamewords::drawRandomWord(list, random), GameWords::kNoWord);
     }
 
     void leavingStopsEverything() {
         Play p(QStringList(9, QStringLiteral("CAT")));
         p.start();
         p.game->leave();
-        QCOMPARE(p.state().leavingScreen, 1);
         QVERIFY(!p.game->wordInPlay());
         p.game->guessLetter(QChar(u'C'));
         QCOMPARE(p.game->place(1), QStringLiteral("__"));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FindTheWordGame.h"
 #include "FindTheWordScreen.h"
+#include "GameOverCloser.h"
 #include "HighScoreScreen.h"
 #include "MessageCard.h"
 #include "ScriptedServices.h"
@@ -27,13 +28,11 @@ class TestFindTheWordScreen : public QObject {
         TestEnv env;
         SoundPlayer sound(env.state, env.services);
         ScriptedShell shell;
-        env.state.activity = 2;
+        env.state.activity = Activity::FindTheWord;
         env.state.currentName = QStringLiteral("easy");
-        env.state.currentWordList.count = 1;
-        env.state.currentWordList.words[1] = QStringLiteral("CAT");
-        env.state.currentWordList.hints[1] = QStringLiteral("It purrs");
+        env.state.currentWordList.append(QStringLiteral("CAT"), QStringLiteral("It purrs"));
         env.state.livesWordCount = 1;
-        env.state.upperCase = 1;
+        env.state.upperCase = true;
 
         QPointer<FindTheWordScreen> screen =
             openFindTheWord(env.state, env.services, sound, shell, nullptr);
@@ -68,31 +67,15 @@ class TestFindTheWordScreen : public QObject {
 
         // The list is done: the card, the name for the table, the table, the chooser.
         env.dialogs.expectInput(QStringLiteral("Type in your first name"), QStringLiteral("Ann"));
-        QString card;
-        QStringList table;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* c = qobject_cast<MessageCard*>(modal)) {
-                card = c->findChild<QLabel*>("Label2")->text() + "|" +
-                       c->findChild<QLabel*>("Label1")->text();
-                c->findChild<QPushButton*>("Command1")->click();
-            } else if (auto* h = qobject_cast<HighScoreScreen*>(modal)) {
-                auto* names = h->findChild<QListWidget*>("List2");
-                for (int i = 0; i < names->count(); ++i)
-                    table << names->item(i)->text();
-                h->findChild<QPushButton*>("OK")->click();
-            }
-        });
-        closer.start(5);
+        GameOverCloser closer;
         env.clock.advance(960);
-        QCOMPARE(card, QStringLiteral("Game Over|\r\nWell done. You have got all the words in the "
-                                      "list and scored 9 points. There are no more points "
-                                      "available."));
-        QCOMPARE(table.value(0), QStringLiteral("Ann"));
+        QCOMPARE(closer.card,
+                 QStringLiteral("Game Over|\r\nWell done. You have got all the words in the "
+                                "list and scored 9 points. There are no more points "
+                                "available."));
+        QCOMPARE(closer.table.value(0), QStringLiteral("Ann"));
         QVERIFY(env.read("Hiscore2.lst").startsWith(" 9 " + QByteArray(11, ' ') + "Ann\r\n"));
         QCOMPARE(shell.chooserShown, 1);
-        QCOMPARE(env.state.leavingScreen, 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(screen.isNull());
         QVERIFY(env.dialogs.allShown());
@@ -102,14 +85,16 @@ class TestFindTheWordScreen : public QObject {
         TestEnv env;
         SoundPlayer sound(env.state, env.services);
         ScriptedShell shell;
-        env.state.activity = 2;
-        env.state.currentWordList.count = 3;
-        for (int i = 1; i <= 3; ++i)
-            env.state.currentWordList.words[i] = QStringLiteral("DOG");
-        env.state.livesWordCount = 3;
+        env.state.activity = Activity::FindTheWord;
         env.desktop.display = QSize(1280, 1024); // taller than the design's proportions
+        // Opened straight from a request.
+        GameRequest request;
+        for (int i = 0; i < 3; ++i)
+            request.list.append(QStringLiteral("DOG"), QString());
+        request.livesWordCount = 3;
         QPointer<FindTheWordScreen> screen =
-            openFindTheWord(env.state, env.services, sound, shell, nullptr);
+            new FindTheWordScreen(request, env.state, env.services, sound, shell);
+        screen->show();
         env.clock.advance(960);
         QVERIFY(screen->game().wordInPlay());
         // Heights follow the vertical factor: the balloon in play starts 500 twips down.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HighScoreScreen.h"
 #include "HighScoreTable.h"
+#include "ListItems.h"
 #include "ScriptedServices.h"
 
 #include <QApplication>
@@ -11,23 +12,12 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
-QStringList items(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
-} // namespace
-
 class TestHighScoreScreen : public QObject {
     Q_OBJECT
   private slots:
     void showsTheGamesTable() {
         TestEnv env;
-        env.state.activity = 2;
+        env.state.activity = Activity::FindTheWord;
         env.write(QStringLiteral("Hiscore2.lst"),
                   " 90          Ann\r\n 80          \"Lee, Bo\"\r\n 41          Cy\r\n"
                   " 0           ****\r\n 0           ****\r\n 0           ****\r\n");
@@ -52,7 +42,7 @@ class TestHighScoreScreen : public QObject {
 
     void emptyTableSaysSo() {
         TestEnv env;
-        env.state.activity = 3;
+        env.state.activity = Activity::WordJumble;
         env.write(QStringLiteral("Hiscore.lst"), QByteArray());
         env.dialogs.expect(QStringLiteral("There are no High Scores."));
         HighScoreScreen screen(env.state, env.services);
@@ -65,7 +55,7 @@ class TestHighScoreScreen : public QObject {
 
     void enteredScoreShowsTheTable() {
         TestEnv env;
-        env.state.activity = 2;
+        env.state.activity = Activity::FindTheWord;
         env.dialogs.expectInput(QStringLiteral("Type in your first name"), QStringLiteral("Bob"));
         QStringList seen;
         QTimer::singleShot(0, [&] {

@@ -52,7 +52,7 @@ class TestHighScoreTable : public QObject {
   private slots:
     void firstScoreStartsTheTable() {
         TestEnv env;
-        env.state.activity = 2;
+        env.state.activity = Activity::FindTheWord;
         env.dialogs.expectInput(kAskName, QStringLiteral("Bob"));
         int shown = 0;
         QVERIFY(enterHighScore(env.state, env.dialogs, 37, [&] { ++shown; }));
@@ -80,7 +80,7 @@ class TestHighScoreTable : public QObject {
         QFETCH(int, score);
         QFETCH(int, place);
         TestEnv env;
-        env.state.activity = 3;
+        env.state.activity = Activity::WordJumble;
         env.write(QStringLiteral("Hiscore.lst"), fullTable());
         if (place >= 0)
             env.dialogs.expectInput(kAskName, QStringLiteral("Zed"));
@@ -110,7 +110,7 @@ class TestHighScoreTable : public QObject {
         QFETCH(int, score);
         QFETCH(bool, asked);
         TestEnv env;
-        env.state.activity = 2;
+        env.state.activity = Activity::FindTheWord;
         if (asked)
             env.dialogs.expectInput(kAskName, QStringLiteral("   "));
         int shown = 0;
@@ -137,7 +137,7 @@ class TestHighScoreTable : public QObject {
         QFETCH(QByteArray, written);
         QFETCH(QString, readBack);
         TestEnv env;
-        env.state.activity = 2;
+        env.state.activity = Activity::FindTheWord;
         env.write(QStringLiteral("Hiscore2.lst"), place(50, "Old") + emptyPlaces(5));
         env.dialogs.expectInput(kAskName, typed);
         QVERIFY(enterHighScore(env.state, env.dialogs, 60, {}));
@@ -154,7 +154,7 @@ class TestHighScoreTable : public QObject {
 
     void readsLooseLayouts() {
         TestEnv env;
-        env.state.activity = 2;
+        env.state.activity = Activity::FindTheWord;
         env.write(QStringLiteral("Hiscore2.lst"), "37 Bob\r\n  12   Sue Ellen  \r\n5\r\n"
                                                   "-3 Neg\r\n 7 , Kim\r\nabc\n");
         QVERIFY(readHighScores(env.state, env.dialogs));
@@ -166,7 +166,7 @@ class TestHighScoreTable : public QObject {
 
     void shortFileKeepsTheRest() {
         TestEnv env;
-        env.state.activity = 2;
+        env.state.activity = Activity::FindTheWord;
         env.write(QStringLiteral("Hiscore2.lst"), place(90, "Ann") + place(80, "Ben"));
         env.state.highScores.scores.fill(3);
         env.state.highScores.names.fill(QStringLiteral("before"));
@@ -187,7 +187,7 @@ class TestHighScoreTable : public QObject {
 
     void failedWriteShowsNoTable() {
         TestEnv env;
-        env.state.activity = 3;
+        env.state.activity = Activity::WordJumble;
         QDir(env.folder.path()).mkdir(QStringLiteral("Hiscore.lst"));
         env.dialogs.expectInput(kAskName, QStringLiteral("Bob"));
         env.dialogs.expect(QStringLiteral("Error writing High Score file."));
@@ -199,7 +199,7 @@ class TestHighScoreTable : public QObject {
 
     void fullDiskKeepsTheTable() {
         TestEnv env;
-        env.state.activity = 3;
+        env.state.activity = Activity::WordJumble;
         QByteArray stored;
         for (int i = 0; i < 10; ++i)
             stored += place(i == 0 ? 50 : 0, i == 0 ? "Ann" : "****");
@@ -227,7 +227,7 @@ class TestHighScoreTable : public QObject {
         QFETCH(QByteArray, file);
         QFETCH(bool, exists);
         TestEnv env;
-        env.state.activity = 2;
+        env.state.activity = Activity::FindTheWord;
         if (exists)
             env.write(QStringLiteral("Hiscore2.lst"), file);
         env.dialogs.expect(kNoScores);
@@ -262,7 +262,7 @@ class TestHighScoreTable : public QObject {
         QFETCH(int, answer);
         QFETCH(bool, cleared);
         TestEnv env;
-        env.state.activity = 3;
+        env.state.activity = Activity::WordJumble;
         env.state.passwordProtected = protectedFlag;
         env.state.storedPassword = password;
         env.state.passwordAccepted = 1; // asked again all the same
@@ -289,7 +289,7 @@ class TestHighScoreTable : public QObject {
 
     void nextGameAfterClearingStartsAgain() {
         TestEnv env;
-        env.state.activity = 2;
+        env.state.activity = Activity::FindTheWord;
         env.write(QStringLiteral("Hiscore2.lst"), fullTable());
         env.dialogs.expect(kClearQuestion, msg::Yes);
         QVERIFY(clearHighScores(env.state, env.dialogs, nullptr));

@@ -14,7 +14,7 @@ struct Game {
     MatchingGame game{env.state, env.services, sound};
     Game(quint32 seed = 12345) {
         env.random = Random(seed);
-        env.state.activity = 2; // the right-answer sound is then always "r"
+        env.state.activity = Activity::FindTheWord; // the right-answer sound is then always "r"
         game.dealPairs();
     }
     /// The two covers that hide stock picture p.
@@ -73,14 +73,11 @@ class TestMatchingGame : public QObject {
             QVERIFY(g.game.coverShown(k));
         for (int s = 1; s <= MatchingGame::kStages; ++s)
             QVERIFY(!g.game.partShown(s));
-        QCOMPARE(g.env.state.hangmanStage, 0);
+        QCOMPARE(g.game.stage(), 0);
     }
 
     void wonGameAfterFourMistakes() {
         Game g;
-        g.env.state.hangmanStage = 7; // left from an earlier game: the load clears it
-        g.game.dealPairs();
-        QCOMPARE(g.env.state.hangmanStage, 0);
         QList<Seen> parts;
         connect(&g.game, &MatchingGame::partChanged, this, [&](int s, bool shown) {
             parts.append({s, shown, g.env.clock.elapsedMs()});
@@ -126,7 +123,7 @@ class TestMatchingGame : public QObject {
             QVERIFY(!parts[i].shown);
             QCOMPARE(parts[i].at - start, 1000 + 400 * (i + 1));
         }
-        QCOMPARE(g.env.state.hangmanStage, 0);
+        QCOMPARE(g.game.stage(), 0);
         QVERIFY(!g.game.isTakingDown());
         QStringList expected;
         for (int i = 0; i < 8; ++i)

@@ -62,7 +62,7 @@ class TestMatchingScreen : public QObject {
         QVERIFY(cover(pairs[1][0])->isVisible() && cover(pairs[2][0])->isVisible());
         QVERIFY(screen.findChild<QWidget*>("Line2(0)")->isVisible());
         QVERIFY(!screen.findChild<QWidget*>("Shape1")->isVisible());
-        QCOMPARE(env.state.hangmanStage, 1);
+        QCOMPARE(screen.game().stage(), 1);
 
         env.dialogs.expect("The aim is to make all the boxes disappear before the hangman gets "
                            "you. You do this by clicking on pairs of identical pictures. The "

@@ -14,10 +14,8 @@ namespace {
 
 void setList(AppState& state, const QStringList& words, const QStringList& hints) {
     state.currentWordList = WordList();
-    state.currentWordList.count = int(words.size());
     for (int i = 0; i < words.size(); ++i) {
-        state.currentWordList.words[i + 1] = words[i];
-        state.currentWordList.hints[i + 1] = hints[i];
+        state.currentWordList.append(words[i], hints[i]);
     }
 }
 
@@ -74,7 +72,7 @@ class TestWordEntryDialogs : public QObject {
         click(dialog, "Command2");
         QVERIFY(!dialog.isVisible());
         QCOMPARE(env.state.newWord, QStringLiteral("KITTEN"));
-        QCOMPARE(env.state.newHint, QStringLiteral("Small cat"));
+        QCOMPARE(dialog.acceptedHint(), QStringLiteral("Small cat"));
         QCOMPARE(env.state.addWordMode, 1);
     }
 
@@ -92,10 +90,7 @@ class TestWordEntryDialogs : public QObject {
         TestEnv env;
         env.state.currentName = QStringLiteral("pets");
         setList(env.state, {"BANANA", "CAT", "DOG"}, {"Fruit", "Miaow", "Woof"});
-        env.state.amendMode = 1;
-        env.state.amendIndex = 2;
-        env.state.amendWord = QStringLiteral("CAT");
-        WordHintDialog dialog(env.state, env.services);
+        WordHintDialog dialog(env.state, env.services, nullptr, 1);
         QCOMPARE(child<QLabel>(dialog, "Label3")->text(), QStringLiteral("Make your Changes Here"));
         QCOMPARE(child<QLineEdit>(dialog, "Text1")->text(), QStringLiteral("CAT"));
         QCOMPARE(child<QLineEdit>(dialog, "Text2")->text(), QStringLiteral("Miaow"));

@@ -18,32 +18,25 @@ struct Play {
     QStringList endings;
     int bonuses = 0;
 
-    explicit Play(const QStringList& words, int showFirstLetter = 0, Random* random = nullptr) {
-        WordList& list = env.state.currentWordList;
-        list.count = int(words.size());
-        for (int i = 0; i < words.size(); ++i) {
-            list.words[i + 1] = words[i];
-            list.hints[i + 1] = QStringLiteral("Hint %1").arg(i + 1);
-        }
+    explicit Play(const QStringList& words, bool showFirstLetter = false,
+                  Random* random = nullptr) {
         // As the word lists screen hands over.
-        env.state.livesWordCount = std::min(10, list.count);
-        env.state.activity = 3;
-        env.state.upperCase = 1;
-        env.state.showHints = -1;
-        env.state.showFirstLetter = showFirstLetter;
-        game = std::make_unique<WordJumbleGame>(env.state, env.clock, random ? *random : env.random,
+        GameRequest request;
+        WordList& list = request.list;
+        for (int i = 0; i < words.size(); ++i) {
+            list.append(words[i], QStringLiteral("Hint %1").arg(i + 1));
+        }
+        request.livesWordCount = std::min(10, list.count());
+        request.options =
+            GameOptions{.showFirstLetter = showFirstLetter, .showHints = true, .upperCase = true};
+        game = std::make_unique<WordJumbleGame>(request, env.clock, random ? *random : env.random,
                                                 sound);
         QObject::connect(game.get(), &WordJumbleGame::gameEnded,
                          [this](const QString& m) { endings << m; });
-        // The announcer marks the bonus as announced.
-        QObject::connect(game.get(), &WordJumbleGame::bonusEarned, [this] {
-            ++bonuses;
-            env.state.bonusGameEarned = 1;
-        });
+        QObject::connect(game.get(), &WordJumbleGame::bonusEarned, [this] { ++bonuses; });
         game->begin();
     }
-    AppState& state() { return env.state; }
-    QString word() const { return env.state.wordLetters; }
+    QString word() const { return game->word(); }
     QString tiles() const {
         QString out;
         for (int t = 1; t <= 12; ++t)
@@ -110,8 +103,12 @@ class TestWordJumbleGame : public QObject {
         }
         // A word found before the clock's first tick: the next ticks every 4500 ms.
         QCOMPARE(paces.mid(0, 2), (QList<int>{6000, 4500}));
-        QCOMPARE(p.state().wordPoints, 60);
+        QCOMPARE(p.game->wordPoints(), 60);
         QCOMPARE(p.bonuses, 1);
+        // Every word found cheers; the last one announces the bonus instead.
+        const QStringList heard = p.env.audio.names();
+        QVERIFY(!heard.contains(QStringLiteral("r")));
+        QCOMPARE(heard.count(QStringLiteral("5")) + heard.count(QStringLiteral("9")), 4);
         QCOMPARE(p.endings, QStringList{QStringLiteral(
                                 "Well done. You have got all the words in the list and "
                                 "scored 60 points. There are no more points available.")});
@@ -130,13 +127,13 @@ class TestWordJumbleGame : public QObject {
         for (int attempt = 1; attempt <= 3; ++attempt) {
             p.type(QStringLiteral("TAC"));
             if (attempt < 3) {
-                QCOMPARE(p.state().wrongLetters, attempt);
+                QCOMPARE(p.game->wrongLetters(), attempt);
                 QCOMPARE(p.game->answer(), QStringLiteral(" ")); // the tiles are back
                 QVERIFY(p.game->returnMenuEnabled());
                 QVERIFY(!p.game->happy());
             }
         }
-        QCOMPARE(p.state().livesLost, 1);
+        QCOMPARE(p.game->livesLost(), 1);
         QVERIFY(bang);
         QVERIFY(!p.game->lifeHasPicture(0));
         const QStringList played = p.env.audio.names();
@@ -144,13 +141,13 @@ class TestWordJumbleGame : public QObject {
         QVERIFY(played.contains(QStringLiteral("b1")));
         QCOMPARE(played.last(), QStringLiteral("3"));
         QCOMPARE(p.endings, QStringList{QStringLiteral("Why not have another game?")});
-        QCOMPARE(p.state().wordPoints, 0);
+        QCOMPARE(p.game->wordPoints(), 0);
     }
 
     void unrecordedWordsAreSpokenAtTheirEndWhenAsked() {
         for (int on : {0, 1}) {
             Play p(QStringList(4, QStringLiteral("CAT")));
-            p.state().speakUnrecorded = on;
+            p.env.state.speakUnrecorded = on;
             p.game->startJumble();
             p.type(QStringLiteral("CAT")); // found
             for (int attempt = 0; attempt < 3; ++attempt)
@@ -175,7 +172,7 @@ class TestWordJumbleGame : public QObject {
                  QStringLiteral("Click on the letters in the correct order."));
         p.runToTick(3);
         QVERIFY(p.game->hintShown());
-        QCOMPARE(p.game->instruction(), QStringLiteral("Hint %1").arg(p.state().currentWordIndex));
+        QCOMPARE(p.game->instruction(), QStringLiteral("Hint %1").arg(p.game->wordIndex() + 1));
         QCOMPARE(p.game->percentText(), QStringLiteral("70 %"));
         p.runToTick(6);
         QCOMPARE(p.game->answer(), QStringLiteral(" L"));
@@ -199,18 +196,18 @@ class TestWordJumbleGame : public QObject {
             p.game->typeKey(u'I');
             revealed = p.game->instruction() + QLatin1Char('|') + p.game->answer();
         };
-        while (p.state().livesLost == 0)
+        while (p.game->livesLost() == 0)
             p.env.clock.advance(50);
         QCOMPARE(revealed, QStringLiteral("The word is: LION| L"));
         QVERIFY(p.env.audio.names().contains(QStringLiteral("8")));
-        QCOMPARE(p.state().livesLost, 1);
+        QCOMPARE(p.game->livesLost(), 1);
         QCOMPARE(p.game->pace(), 6000);
         QCOMPARE(p.game->timeTicks(), 0);
         QVERIFY(p.game->clockRunning());
     }
 
     void eelWithTheFirstLetterShown() {
-        Play p({QStringLiteral("EEL")}, -1);
+        Play p({QStringLiteral("EEL")}, true);
         p.game->startJumble();
         QCOMPARE(p.game->answer(), QStringLiteral(" E"));
         p.runToTick(6);
@@ -219,7 +216,7 @@ class TestWordJumbleGame : public QObject {
         QVERIFY(first != 0 && second != 0 && first != second);
         QVERIFY(p.game->tileUsed(first) && p.game->tileUsed(second));
         p.type(QStringLiteral("L"));
-        QCOMPARE(p.state().wordPoints, 2); // its length less the letter given
+        QCOMPARE(p.game->wordPoints(), 2); // its length less the letter given
         QCOMPARE(p.endings.size(), 1);
     }
 
@@ -252,7 +249,7 @@ class TestWordJumbleGame : public QObject {
     void theFirstLetterNeverLiesOnTile1() {
         for (quint32 seed = 1; seed <= 300; ++seed) {
             Random random(seed);
-            Play p({QStringLiteral("OX"), QStringLiteral("WORDGAMEPLUS")}, 0, &random);
+            Play p({QStringLiteral("OX"), QStringLiteral("WORDGAMEPLUS")}, false, &random);
             p.game->startJumble();
             const QString w = p.word();
             QVERIFY(p.game->tileCaption(1) != w.left(1));

@@ -1,6 +1,7 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
+#include "GameOverCloser.h"
 #include "HighScoreScreen.h"
 #include "MessageCard.h"
 #include "ScriptedServices.h"
@@ -25,13 +26,11 @@ class TestWordJumbleScreen : public QObject {
         TestEnv env;
         SoundPlayer sound(env.state, env.services);
         ScriptedShell shell;
-        env.state.activity = 3;
+        env.state.activity = Activity::WordJumble;
         env.state.currentName = QStringLiteral("easy");
-        env.state.currentWordList.count = 1;
-        env.state.currentWordList.words[1] = QStringLiteral("CAT");
-        env.state.currentWordList.hints[1] = QStringLiteral("It purrs");
+        env.state.currentWordList.append(QStringLiteral("CAT"), QStringLiteral("It purrs"));
         env.state.livesWordCount = 1;
-        env.state.upperCase = 1;
+        env.state.upperCase = true;
         env.desktop.display = QSize(1280, 1024); // taller than the design's proportions
 
         QPointer<WordJumbleScreen> screen =
@@ -75,31 +74,16 @@ class TestWordJumbleScreen : public QObject {
 
         // Typed to the end: the card, the name for the Word Jumble table, the table, the chooser.
         env.dialogs.expectInput(QStringLiteral("Type in your first name"), QStringLiteral("Ann"));
-        QString card;
-        QStringList table;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* m = qobject_cast<MessageCard*>(modal)) {
-                card = m->findChild<QLabel*>("Label2")->text() + "|" +
-                       m->findChild<QLabel*>("Label1")->text();
-                m->findChild<QPushButton*>("Command1")->click();
-            } else if (auto* h = qobject_cast<HighScoreScreen*>(modal)) {
-                auto* names = h->findChild<QListWidget*>("List2");
-                for (int i = 0; i < names->count(); ++i)
-                    table << names->item(i)->text();
-                h->findChild<QPushButton*>("OK")->click();
-            }
-        });
-        closer.start(5);
+        GameOverCloser closer;
         for (char key : {'c', 'a', 't'}) {
             QTest::keyClick(clear, key);
             env.clock.advance(250);
         }
-        QCOMPARE(card, QStringLiteral("Game Over|\r\nWell done. You have got all the words in the "
-                                      "list and scored 3 points. There are no more points "
-                                      "available."));
-        QCOMPARE(table.value(0), QStringLiteral("Ann"));
+        QCOMPARE(closer.card,
+                 QStringLiteral("Game Over|\r\nWell done. You have got all the words in the "
+                                "list and scored 3 points. There are no more points "
+                                "available."));
+        QCOMPARE(closer.table.value(0), QStringLiteral("Ann"));
         QVERIFY(env.read("Hiscore.lst").startsWith(" 3 " + QByteArray(11, ' ') + "Ann\r\n"));
         QVERIFY(env.read("Hiscore2.lst").isEmpty());
         QCOMPARE(shell.chooserShown, 1);

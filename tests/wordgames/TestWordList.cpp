@@ -81,16 +81,18 @@ class TestWordList : public QObject {
         QFETCH(QByteArray, rewritten);
         TestEnv env;
         env.state.currentName = QStringLiteral("animals");
-        env.state.addWordMode = addWordMode;
-        env.state.currentWordList.count = 7;
+        env.state.currentWordList.append(QStringLiteral("OLD"), QStringLiteral("Stale"));
         env.write(QStringLiteral("animals.wor"), file);
         if (!message.isEmpty())
             env.dialogs.expect(message);
 
-        bool failed = false;
-        QCOMPARE(readWordList(env.state, env.dialogs, &failed), count);
-        QCOMPARE(env.state.currentWordList.count, count);
-        QCOMPARE(failed, message == kReadError);
+        const LoadResult result =
+            readWordList(env.state, env.dialogs, ReadOptions{.quietWhenEmpty = addWordMode == 1});
+        QCOMPARE(result.list.count(), count);
+        QCOMPARE(env.state.currentWordList.count(), count);
+        QCOMPARE(result.readFailed, message == kReadError);
+        QCOMPARE(result.repaired, !rewritten.isEmpty());
+        QVERIFY(!result.repairFailed);
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.read(QStringLiteral("animals.wor")), rewritten.isEmpty() ? file : rewritten);
         if (message == kReadError) {
@@ -107,12 +109,12 @@ class TestWordList : public QObject {
         env.write(QStringLiteral("fruit.WOR"),
                   "3\r\n\"BANANA\",\"Long, thin and yellow\"\r\nCAF\xC9,Coffee shop\r\n"
                   "\"CAN'T\",\"Not able to\"\r\n");
-        QCOMPARE(readWordList(env.state, env.dialogs), 3);
+        QCOMPARE(readWordList(env.state, env.dialogs).list.count(), 3);
         const WordList& list = env.state.currentWordList;
-        QCOMPARE(list.words[1], QStringLiteral("BANANA"));
-        QCOMPARE(list.hints[1], QStringLiteral("Long, thin and yellow"));
-        QCOMPARE(list.words[2], QStringLiteral("CAFÉ"));
-        QCOMPARE(list.hints[3], QStringLiteral("Not able to"));
+        QCOMPARE(list.words[0], QStringLiteral("BANANA"));
+        QCOMPARE(list.hints[0], QStringLiteral("Long, thin and yellow"));
+        QCOMPARE(list.words[1], QStringLiteral("CAFÉ"));
+        QCOMPARE(list.hints[2], QStringLiteral("Not able to"));
         // Written back in the layout, under the file's own name.
         QVERIFY(writeWordList(env.state, env.dialogs));
         QCOMPARE(env.read(QStringLiteral("fruit.WOR")),
@@ -124,9 +126,9 @@ class TestWordList : public QObject {
         TestEnv env;
         env.state.currentName = QStringLiteral("gone");
         env.dialogs.expect(kReadError);
-        bool failed = false;
-        QCOMPARE(readWordList(env.state, env.dialogs, &failed), 0);
-        QVERIFY(failed);
+        const LoadResult result = readWordList(env.state, env.dialogs);
+        QCOMPARE(result.list.count(), 0);
+        QVERIFY(result.readFailed);
         QVERIFY(!QFile::exists(env.path(QStringLiteral("gone.wor"))));
     }
 
@@ -134,9 +136,7 @@ class TestWordList : public QObject {
         TestEnv env;
         env.state.currentName = QStringLiteral("blocked");
         QDir(env.folder.path()).mkdir(QStringLiteral("blocked.wor"));
-        env.state.currentWordList.count = 1;
-        env.state.currentWordList.words[1] = QStringLiteral("CAT");
-        env.state.currentWordList.hints[1] = QStringLiteral("A pet");
+        env.state.currentWordList.append(QStringLiteral("CAT"), QStringLiteral("A pet"));
         env.dialogs.expect(QStringLiteral("Disk error. Cannot create word file."));
         QVERIFY(!writeWordList(env.state, env.dialogs));
         QCOMPARE(env.dialogs.messages.last().icon, int(msg::Exclamation));
@@ -164,8 +164,7 @@ class TestWordList : public QObject {
         const QString before = QDir::currentPath();
         QDir::setCurrent(elsewhere.path());
         env.state.currentName = QStringLiteral(":evil");
-        env.state.currentWordList.count = 1;
-        env.state.currentWordList.words[1] = QStringLiteral("CAT");
+        env.state.currentWordList.append(QStringLiteral("CAT"), QString());
         env.dialogs.expect(QStringLiteral("Disk error. Cannot create word file."));
         const bool wrote = writeWordList(env.state, env.dialogs);
         QDir::setCurrent(before);
@@ -194,13 +193,13 @@ class TestWordList : public QObject {
         env.state.currentName = QStringLiteral("odd");
         env.write(QStringLiteral("odd.wor"),
                   " 3 \r\nAB\"CD,\"a hint\"\r\n\"ICE,CREAM\",\"cold\"\r\n\"DOG\",\"woof\"\r\n");
-        QCOMPARE(readWordList(env.state, env.dialogs), 3);
-        QVERIFY(deleteWord(env.state, env.dialogs, 3));
+        QCOMPARE(readWordList(env.state, env.dialogs).list.count(), 3);
+        QVERIFY(deleteWord(env.state, env.dialogs, 2));
         QCOMPARE(env.read(QStringLiteral("odd.wor")),
                  QByteArray(" 2 \r\nAB\"CD,\"a hint\"\r\n\"ICE,CREAM\",\"cold\"\r\n"));
-        QCOMPARE(readWordList(env.state, env.dialogs), 2);
-        QCOMPARE(env.state.currentWordList.words[1], QStringLiteral("AB\"CD"));
-        QCOMPARE(env.state.currentWordList.words[2], QStringLiteral("ICE,CREAM"));
+        QCOMPARE(readWordList(env.state, env.dialogs).list.count(), 2);
+        QCOMPARE(env.state.currentWordList.words[0], QStringLiteral("AB\"CD"));
+        QCOMPARE(env.state.currentWordList.words[1], QStringLiteral("ICE,CREAM"));
     }
 
     void appendsInFront_data() {
@@ -219,7 +218,8 @@ class TestWordList : public QObject {
         TestEnv env;
         env.state.currentName = QStringLiteral("big");
         env.write(QStringLiteral("big.wor"), listFile(stored, entries(1, stored, "OLD")));
-        env.state.currentWordList.count = 2;
+        env.state.currentWordList.append(QStringLiteral("A"), QStringLiteral("a"));
+        env.state.currentWordList.append(QStringLiteral("B"), QStringLiteral("b"));
         QList<WordEntry> batch;
         for (int i = 1; i <= 10; ++i)
             batch.append({QStringLiteral("NEW") + QString::number(i),
@@ -232,7 +232,7 @@ class TestWordList : public QObject {
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.read(QStringLiteral("big.wor")),
                  listFile(10 + kept, entries(1, 10, "NEW") + entries(1, kept, "OLD")));
-        QCOMPARE(env.state.currentWordList.count, 2); // untouched
+        QCOMPARE(env.state.currentWordList.count(), 2); // untouched
     }
 
     void appendStoresNothingWhenTheListCannotBeRead_data() {
@@ -257,9 +257,9 @@ class TestWordList : public QObject {
     void deletesKeepingOrder_data() {
         QTest::addColumn<int>("k");
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("first") << 1 << listFile(2, entries(2, 3));
-        QTest::newRow("last") << 3 << listFile(2, entries(1, 2));
-        QTest::newRow("middle") << 2 << listFile(2, entries(1, 1) + entries(3, 3));
+        QTest::newRow("first") << 0 << listFile(2, entries(2, 3));
+        QTest::newRow("last") << 2 << listFile(2, entries(1, 2));
+        QTest::newRow("middle") << 1 << listFile(2, entries(1, 1) + entries(3, 3));
     }
     void deletesKeepingOrder() {
         QFETCH(int, k);
@@ -267,14 +267,14 @@ class TestWordList : public QObject {
         TestEnv env;
         env.state.currentName = QStringLiteral("three");
         env.write(QStringLiteral("three.wor"), listFile(3, entries(1, 3)));
-        QCOMPARE(readWordList(env.state, env.dialogs), 3);
+        QCOMPARE(readWordList(env.state, env.dialogs).list.count(), 3);
         QVERIFY(deleteWord(env.state, env.dialogs, k));
-        QCOMPARE(env.state.currentWordList.count, 2);
-        QVERIFY(env.state.currentWordList.words[3].isEmpty());
+        QCOMPARE(env.state.currentWordList.count(), 2);
+        QCOMPARE(env.state.currentWordList.hints.size(), 2);
         QCOMPARE(env.read(QStringLiteral("three.wor")), file);
         // Not an entry: nothing changes.
-        QVERIFY(!deleteWord(env.state, env.dialogs, 3));
-        QVERIFY(!deleteWord(env.state, env.dialogs, 0));
+        QVERIFY(!deleteWord(env.state, env.dialogs, 2));
+        QVERIFY(!deleteWord(env.state, env.dialogs, -1));
         QCOMPARE(env.read(QStringLiteral("three.wor")), file);
     }
 
@@ -349,10 +349,10 @@ class TestWordList : public QObject {
         env.write(name + QStringLiteral(".wor"), *original);
         env.state.currentName = name;
 
-        const int count = readWordList(env.state, env.dialogs);
+        const int count = readWordList(env.state, env.dialogs).list.count();
         QVERIFY(count >= 50 && count <= 70);
         const WordList& list = env.state.currentWordList;
-        for (int i = 1; i <= count; ++i) {
+        for (int i = 0; i < count; ++i) {
             const QString& word = list.words[i];
             const QString& hint = list.hints[i];
             QVERIFY2(validateListWord(word, nullptr), qPrintable(word));

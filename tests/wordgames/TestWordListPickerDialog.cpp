@@ -89,7 +89,6 @@ class TestWordListPickerDialog : public QObject {
 
     void amendRewritesAtOnceAndStaysOpen() {
         Fixture f;
-        f.env.state.amendMode = 1;
         QStringList afterFirst;
         QStringList shownInSecond;
         const auto amend = [](const QString& word, QStringList* shown) {

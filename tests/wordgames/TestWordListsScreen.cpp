@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -59,7 +60,7 @@ struct Fixture {
     std::unique_ptr<WordListsScreen> screen;
 
     explicit Fixture(int activity = 2) {
-        env.state.activity = activity;
+        env.state.activity = Activity(activity);
         env.write(QStringLiteral("wornames.lst"), " 2 \r\neasy\r\nmine\r\n");
         env.state.nameCount = 2;
         env.state.names[1] = QStringLiteral("easy");
@@ -92,11 +93,11 @@ class TestWordListsScreen : public QObject {
     void loadsForEitherGame() {
         QFETCH(int, activity);
         TestEnv env;
-        env.state.activity = activity;
+        env.state.activity = Activity(activity);
         env.state.nameSelected = 1;
         env.state.livesWordCount = 4;
-        env.state.showFirstLetter = -1;
-        env.state.upperCase = 1;
+        env.state.showFirstLetter = true;
+        env.state.upperCase = true;
         env.state.foreignCharacters = 1;
         SoundPlayer sound(env.state, env.services);
         ScriptedShell shell;
@@ -132,15 +133,15 @@ class TestWordListsScreen : public QObject {
         auto* lower = f.screen->findChild<Image*>("Picture3");
         const QString on = f.screen->findChild<Image*>("Image2")->picture();
         QTest::mouseClick(upper, Qt::LeftButton);
-        QCOMPARE(f.env.state.upperCase, 1);
+        QCOMPARE(f.env.state.upperCase, true);
         QCOMPARE(upper->picture(), on);
         QVERIFY(lower->picture() != on);
         QTest::mouseClick(upper, Qt::LeftButton); // already chosen: no second click sound
         QCOMPARE(f.env.audio.names(), QStringList{"2"});
         QTest::mouseClick(f.screen->findChild<Image*>("Picture4"), Qt::LeftButton);
-        QCOMPARE(f.env.state.showFirstLetter, -1);
+        QCOMPARE(f.env.state.showFirstLetter, true);
         QTest::mouseClick(f.screen->findChild<Image*>("Picture5"), Qt::LeftButton);
-        QCOMPARE(f.env.state.showHints, 0);
+        QCOMPARE(f.env.state.showHints, false);
         QCOMPARE(f.env.audio.names().size(), 3);
     }
 
@@ -172,8 +173,6 @@ class TestWordListsScreen : public QObject {
             f.choose(listFile(1));
             QFile::remove(f.env.path(QStringLiteral("mine.wor")));
         }
-        f.env.state.livesLost = 2;
-        f.env.state.wordsDone = 5;
         if (!message.isEmpty())
             f.env.dialogs.expect(message);
         f.screen->begin();
@@ -191,14 +190,11 @@ class TestWordListsScreen : public QObject {
             }
         }
         QTEST(f.env.state.livesWordCount, "livesWordCount");
-        QCOMPARE(f.env.state.livesLost, 0);
-        QCOMPARE(f.env.state.wordsDone, 0);
         QTEST(opened == 1, "handedOver");
         QTEST(!f.screen->isVisible(), "handedOver");
-        QCOMPARE(f.env.state.leavingScreen, 0);
         QCOMPARE(f.env.desktop.programEnds, 0);
         if (words > 0)
-            QCOMPARE(f.env.state.currentWordList.count, words);
+            QCOMPARE(f.env.state.currentWordList.count(), words);
     }
 
     void beginWithoutAGameKeepsTheScreen() {
@@ -207,7 +203,7 @@ class TestWordListsScreen : public QObject {
         f.choose(listFile(12));
         f.screen->begin();
         QVERIFY(f.screen->isVisible());
-        QCOMPARE(f.env.state.currentWordList.count, 12);
+        QCOMPARE(f.env.state.currentWordList.count(), 12);
     }
 
     void selectingAListNamesItInTheCaption() {
@@ -242,7 +238,7 @@ class TestWordListsScreen : public QObject {
         // Cancelled: nothing is stored.
         whenShown<WordHintDialog>([](WordHintDialog* dialog) { dialog->cancelCommand(); });
         f.action("addspelling")->trigger();
-        QCOMPARE(f.env.state.currentWordList.count, 3);
+        QCOMPARE(f.env.state.currentWordList.count(), 3);
         QCOMPARE(f.env.read(QStringLiteral("mine.wor")).count("\r\n"), 4);
     }
 
@@ -333,15 +329,18 @@ class TestWordListsScreen : public QObject {
         auto* words = f.screen->findChild<QMenu*>("spellmnu");
         const QPoint title = bar->actionGeometry(words->menuAction()).center();
 
+        // The menu pops up, if at all, while the click is handled: a refusal shows nothing.
+        QSignalSpy popups(words, &QMenu::aboutToShow);
         QTest::mouseClick(bar, Qt::LeftButton, {}, title);
         QTRY_COMPARE(f.guard.asked, 1);
-        QTest::qWait(50);
+        QCOMPARE(popups.size(), 0);
         QVERIFY(!words->isVisible());
         QCOMPARE(f.env.state.passwordAccepted, 0);
 
         f.guard.answer = true;
         QTest::mouseClick(bar, Qt::LeftButton, {}, title);
         QTRY_VERIFY(words->isVisible());
+        QCOMPARE(popups.size(), 1);
         QCOMPARE(f.guard.asked, 2);
         QCOMPARE(f.env.state.passwordAccepted, 1);
         words->hide();
@@ -362,7 +361,6 @@ class TestWordListsScreen : public QObject {
         QVERIFY(!f.screen->isVisible());
         QCOMPARE(f.shell.chooserShown, 1);
         QCOMPARE(f.env.state.redrawButtons, 1);
-        QCOMPARE(f.env.state.leavingScreen, 0);
         QCOMPARE(f.env.desktop.programEnds, 0);
 
         Fixture g;
