@@ -88,7 +88,7 @@ void WordListPickerDialog::chooseLine(int k) {
 
 void WordListPickerDialog::okCommand() {
     sound_.playClick();
-    if (choiceMade_ && state_.deleteMode == 1)
+    if (choiceMade_ && deleting_)
         deleteWord(state_, services_.dialogs, chosen_);
     done(QDialog::Accepted);
 }
@@ -110,6 +110,7 @@ void showWordListPicker(AppState& state, Services& services, SoundPlayer& sound,
     switch (use) {
     case WordListPickerUse::Delete:
         picker.setWindowTitle(QStringLiteral("Choose the word to delete"));
+        picker.setDeleting();
         ok->setText(QStringLiteral("Delete"));
         break;
     case WordListPickerUse::Amend:

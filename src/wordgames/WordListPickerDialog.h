@@ -11,7 +11,7 @@ class QPushButton;
 class SoundPlayer;
 
 /// The word picker `wsmall1`: the entries of currentWordList, one line each ("word   -   hint").
-/// What a click and OK do follow the state: with deleteMode 1, OK deletes the clicked entry;
+/// What a click and OK do follow its use: when deleting, OK deletes the clicked entry;
 /// with amendMode 1, a click opens the entry in the word-and-hint dialog and the picker stays
 /// open for more amendments; otherwise it only shows the list.
 class WordListPickerDialog : public Form {
@@ -24,6 +24,8 @@ class WordListPickerDialog : public Form {
     void fillList();
     /// A click on line k (1-based).
     void chooseLine(int k);
+    /// OK deletes the clicked entry.
+    void setDeleting() { deleting_ = true; }
     void okCommand();
     void cancelCommand();
     /// Whether a line has been clicked since the picker opened.
@@ -34,6 +36,7 @@ class WordListPickerDialog : public Form {
     Services& services_;
     SoundPlayer& sound_;
     QListWidget* list_ = nullptr;
+    bool deleting_ = false;
     bool choiceMade_ = false;
     int chosen_ = 0;
 };
