@@ -103,7 +103,6 @@ int main(int argc, char** argv) {
         quiet();
         env.write(QStringLiteral("Ann.spl"), current);
         env.write(QStringLiteral("Ann.old"), previous);
-        state.deleteMode = 0;
         state.weeklyListPending = 0;
     };
     QDir(state.programFolder).mkdir(QStringLiteral("Ann"));

@@ -19,9 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     NoWordSounds lookup;
     SpellingList list(env.state, env.services, lookup);
     env.state.usePrevious = previous ? 1 : 0;
-    env.state.checkSounds = (data[0] >> 1) & 1;
     env.state.canRecord = 1;
-    list.loadList();
+    list.loadList({.checkSounds = bool((data[0] >> 1) & 1)});
     if (data[0] & 4) {
         env.state.weeklyListPending = 1;
         list.saveList();

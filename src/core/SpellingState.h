@@ -9,6 +9,9 @@
 /// corrections while it lists wrong words or a run goes over them.
 enum class ResultsState { None, Pending, Corrections };
 
+/// A person's two spelling lists: this week's (.spl) and the previous spellings (.old).
+enum class WhichList { Current, Previous };
+
 /// Program-state fields of the people, their spelling lists and the spelling screens.
 struct SpellingState {
     // Names registry: people for Spelling, word lists for the word games
@@ -16,16 +19,12 @@ struct SpellingState {
     QStringList names = QStringList(51); ///< names[1..nameCount]; entry 0 is unused
     QString currentName;                 ///< the chosen person or word list
     int nameSelected = 0;                ///< 1 when currentName was chosen in select mode
-    QString newName;                     ///< the name typed in the add prompt, trimmed
-    int deleteMode = 0;                  ///< 1 while a picker deletes: lists load silently
-    int deleteSounds = 0;                ///< 1 while a person's word sounds go with them
 
     // Spelling lists of the current person
     QStringList spellings = QStringList(402); ///< spellings[1..spellingCount]; 401 = one word
     int wordIndex = 0;                        ///< the word being handled, or 401
     int spellingCount = 0;                    ///< 0..120
     int usePrevious = 0;                      ///< 0 the current list (.spl), 1 previous (.old)
-    int checkSounds = 0;                      ///< 1: loading checks every word's sound
     int weeklyListPending = 0;                ///< 1: the next save rolls last week over first
     int previousOverflow = 0;                 ///< 1: the last rollover dropped old words
 
@@ -36,13 +35,9 @@ struct SpellingState {
     int redrawButtons = 0;
     int listEntryOpen = 0; ///< 1 while a weekly list is entered: new sounds are kept as .tmp
 
-    // Weekly list entry and the word-entry dialog
-    int noRecording = 0; ///< 1: this weekly list is entered without recording sounds
-
     // Spelling screen and pickers
     int selectedMode = 1;   ///< mode picked on the spelling screen: 1 learning, 2 practice, 3 test
     int previousToUse = 20; ///< how many previous spellings a run uses: 10, 20 or 40
-    int pickerChoiceMade = 0; ///< 1 once a name or word was clicked in the open picker
 
     // Word-entry dialog
     int addWordMode = 0; ///< 1 while a word is being entered: empty lists load silently

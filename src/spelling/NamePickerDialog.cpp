@@ -47,7 +47,7 @@ NamePickerDialog::NamePickerDialog(AppState& state, Services& services, SoundPla
 
     connect(list_, &QListWidget::itemClicked, this, [this] {
         sound_.playClick();
-        state_.pickerChoiceMade = 1;
+        choiceMade_ = true;
     });
     connect(ok, &QPushButton::clicked, this, [this] { okCommand(); });
     connect(cancel, &QPushButton::clicked, this, [this] { cancelCommand(); });
@@ -55,13 +55,11 @@ NamePickerDialog::NamePickerDialog(AppState& state, Services& services, SoundPla
     scaleForm(*this, state_, services.desktop);
     const QSize display = services.desktop.displaySize();
     move(display.width() / 8, display.height() / 8);
-    state_.pickerChoiceMade = 0;
 }
 
 void NamePickerDialog::okCommand() {
     QListWidgetItem* item = list_->currentItem();
-    if (state_.pickerChoiceMade == 0 || !item) {
-        state_.deleteMode = 0;
+    if (!choiceMade_ || !item) {
         accept();
         return;
     }
@@ -71,13 +69,12 @@ void NamePickerDialog::okCommand() {
     if (take_ && position > 0)
         take_(position);
     accept();
-    state_.pickerChoiceMade = 0;
+    choiceMade_ = false;
 }
 
 void NamePickerDialog::cancelCommand() {
     sound_.playClick();
     accept();
-    state_.deleteMode = 0;
 }
 
 void DialogNamePicker::pickName(const QStringList& names, bool deleting,

@@ -35,6 +35,7 @@ class NamePickerDialog : public Form {
     QStringList names_;
     std::function<void(int)> take_;
     QListWidget* list_ = nullptr;
+    bool choiceMade_ = false; ///< a name was clicked since the picker opened
 };
 
 /// The registry's NamePicker on screen: a NamePickerDialog over a window each time.

@@ -103,7 +103,7 @@ void SpellingList::removeSound(const QString& word) {
         datafile::removeFile(*folder, word + QStringLiteral(".wav"));
 }
 
-bool SpellingList::loadList() {
+bool SpellingList::loadList(const LoadOptions& options) {
     makeRoom(state_.spellings);
     const bool previous = state_.usePrevious == 1;
     const QString file = listFile(previous);
@@ -112,12 +112,11 @@ bool SpellingList::loadList() {
     state_.resultsState = ResultsState::None;
     if (!bytes) {
         state_.spellingCount = 0;
-        if (state_.deleteMode != 1)
-            services_.dialogs.message(
-                QStringLiteral("Unable to open/read the spelling files for this person!  Restart "
-                               "the program and try again. You may have to delete this name and "
-                               "enter it again."),
-                msg::Exclamation);
+        services_.dialogs.message(
+            QStringLiteral("Unable to open/read the spelling files for this person!  Restart "
+                           "the program and try again. You may have to delete this name and "
+                           "enter it again."),
+            msg::Exclamation);
         return true;
     }
 
@@ -125,7 +124,7 @@ bool SpellingList::loadList() {
     const int count = std::min(kMaxWords, datafile::leadingCount(in.field().value_or(QString())));
     state_.spellingCount = count;
     if (count == 0) {
-        if (state_.deleteMode == 0 && state_.weeklyListPending == 0 && state_.addWordMode != 1) {
+        if (!options.quietWhenEmpty) {
             const QString empty = QStringLiteral("There are no spellings in this file!");
             if (previous)
                 services_.dialogs.message(
@@ -151,7 +150,7 @@ bool SpellingList::loadList() {
             word = QStringLiteral("***");
         state_.spellings[i] = word;
         state_.wordIndex = i;
-        if (state_.checkSounds == 1 && state_.canRecord == 1 && !hasSound(word)) {
+        if (options.checkSounds && state_.canRecord == 1 && !hasSound(word)) {
             if (state_.sayWords == 1 && (state_.exerciseMode == 0 || state_.exerciseMode == 1) &&
                 !asked) {
                 asked = true;
@@ -190,11 +189,11 @@ bool SpellingList::writeList(bool previous) {
     return true;
 }
 
-bool SpellingList::saveList() {
+bool SpellingList::saveList(WhichList which) {
     // Last week's words must reach the previous list before the new list replaces them.
     if (state_.weeklyListPending == 1 && !rollOverWeeklyList())
         return false;
-    return writeList(state_.usePrevious == 1 && state_.deleteMode == 1);
+    return writeList(which == WhichList::Previous);
 }
 
 bool SpellingList::rollOverWeeklyList() {
@@ -275,17 +274,14 @@ void SpellingList::deleteSpelling(int position) {
     state_.spellings[count].clear();
     state_.spellingCount = count - 1;
 
-    // Delete mode sends the previous list back to .old.
-    const int mode = state_.deleteMode;
-    state_.deleteMode = 1;
-    const bool saved = saveList();
-    state_.deleteMode = mode;
+    // The word goes from the list it was taken from.
+    const bool saved = saveList(state_.usePrevious == 1 ? WhichList::Previous : WhichList::Current);
     // While the file still lists the word, its sound stays with it.
     if (saved && soundUnheld)
         removeSound(word);
 }
 
-void SpellingList::showList() {
+void SpellingList::showList(bool deleting) {
     if (!picker_)
         return;
     if (state_.spellingCount <= 0) {
@@ -294,10 +290,32 @@ void SpellingList::showList() {
     }
     makeRoom(state_.spellings);
     const int count = std::min(state_.spellingCount, 400);
-    const bool deleting = state_.deleteMode == 1;
     const int position = picker_->showWords(state_.spellings.mid(1, count), deleting);
     if (deleting && position >= 1 && position <= count)
         deleteSpelling(position);
+}
+
+void SpellingList::removeWordSounds(const QString& programFolder, const QString& person) {
+    if (!isPathName(person))
+        return;
+    const QString folder = datafile::resolve(programFolder, person);
+    for (const QString& suffix : {kListSuffix, kPreviousSuffix}) {
+        const auto words = readWords(programFolder, person + suffix);
+        for (QString word : words.value_or(QStringList())) {
+            // A blank line loads as its placeholder, and may have been recorded as one.
+            if (word.isEmpty())
+                word = QStringLiteral("***");
+            if (datafile::isBareName(word))
+                datafile::removeFile(folder, word + QStringLiteral(".wav"));
+        }
+    }
+}
+
+NamesRegistry::BeforeDelete SpellingList::personCleanUp(const AppState& state) {
+    if (state.canPlay != 1)
+        return {};
+    return
+        [folder = state.programFolder](const QString& person) { removeWordSounds(folder, person); };
 }
 
 void SpellingList::renameOldListFiles() {

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "NamesRegistry.h"
+#include "SpellingState.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +27,15 @@ class WordSoundLookup;
 /// Showing the list is left to a WordPicker; checking sounds to a WordSoundLookup.
 class SpellingList {
   public:
+    /// What loading a list does beyond reading it.
+    struct LoadOptions {
+        /// No message for an empty list: it is about to be filled (a weekly list, a new word).
+        bool quietWhenEmpty = false;
+        /// Before a run: every word's sound is looked for. A missing one asks whether to go
+        /// on (learning and practice with words said out loud) or refuses a test.
+        bool checkSounds = false;
+    };
+
     static constexpr int kMaxWords = 120;
 
     SpellingList(AppState& state, Services& services, WordSoundLookup& lookup);
@@ -34,11 +46,12 @@ class SpellingList {
     /// Reads the list chosen by usePrevious into spellings/spellingCount. False when the user
     /// stopped at the missing-sound question or a test cannot run; true otherwise, also after
     /// a read error (what was read stays).
-    bool loadList();
-    /// Writes spellings to .old when usePrevious and deleteMode are both 1, else to .spl. With
-    /// weeklyListPending it rolls last week's list over first, and writes nothing when that
-    /// fails. False when nothing was written (the message has been shown).
-    bool saveList();
+    bool loadList(const LoadOptions& options);
+    bool loadList() { return loadList(LoadOptions{}); }
+    /// Writes spellings to the list which. With weeklyListPending it rolls last week's list
+    /// over first, and writes nothing when that fails. False when nothing was written (the
+    /// message has been shown).
+    bool saveList(WhichList which = WhichList::Current);
     /// Moves the words of .spl to the front of .old (see the class brief); the previous list
     /// keeps at most 120 words, dropping its oldest. False after an error (message shown).
     bool rollOverWeeklyList();
@@ -52,12 +65,17 @@ class SpellingList {
     /// Removes spellings[position] (1-based) and saves the list; once saved, its sound goes
     /// too unless the person's other list holds the word.
     void deleteSpelling(int position);
-    /// Shows spellings[1..spellingCount] in the word picker (in delete mode the chosen word
-    /// is deleted); an empty list closes the picker instead.
-    void showList();
+    /// Shows spellings[1..spellingCount] in the word picker; when deleting, the chosen word is
+    /// deleted. An empty list closes the picker instead.
+    void showList(bool deleting = false);
     /// For Spelling: when the first person has a `<name>.dat` (the older name of a current
     /// list), every person's .dat becomes their .spl unless a .spl exists.
     void renameOldListFiles();
+
+    /// Removes the sound of every word in person's two lists; an unreadable list is skipped.
+    static void removeWordSounds(const QString& programFolder, const QString& person);
+    /// What deleting a person also removes: their word sounds, when a sound output exists.
+    static NamesRegistry::BeforeDelete personCleanUp(const AppState& state);
 
     /// `<program folder>/<currentName>/<word>.wav`, or empty when no path can be built.
     QString soundFile(const QString& word) const;

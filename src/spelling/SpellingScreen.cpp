@@ -89,9 +89,6 @@ SpellingScreen::SpellingScreen(AppState& state, Services& services, SoundPlayer&
 
     state_.nameSelected = 0;
     state_.usePrevious = 0;
-    state_.checkSounds = 0;
-    state_.deleteMode = 0;
-    state_.deleteSounds = 0;
     state_.selectedMode = 1;
 
     scaleForm(*this, state_, services_.desktop);
@@ -249,9 +246,8 @@ void SpellingScreen::buildMenus() {
             setWindowTitle(programTitle());
     });
     addEntry(namesMenu_, QStringLiteral("&Delete a name"), [this] {
-        registry_.startDeleteName();
+        registry_.startDeleteName(SpellingList::personCleanUp(state_));
         state_.nameSelected = 0;
-        state_.deleteSounds = 0;
         setWindowTitle(programTitle());
         state_.usePrevious = check2_->isChecked() ? 1 : 0;
     });
@@ -504,7 +500,6 @@ void SpellingScreen::viewSpellings() {
     sound_.playClick();
     wordPicker_.prepare(
         check2_->isChecked() ? QStringLiteral("List of previous spellings") : QString(), false);
-    state_.deleteMode = 0;
     list_.loadList();
     list_.showList();
 }
@@ -539,9 +534,7 @@ void SpellingScreen::begin() {
     if (!namedWithFiles())
         return;
     sound_.playClick();
-    state_.checkSounds = 1;
-    const bool loaded = list_.loadList();
-    state_.checkSounds = 0;
+    const bool loaded = list_.loadList({.checkSounds = true});
     if (!loaded || state_.spellingCount == 0)
         return;
     // Blank lines load as placeholders; a list of nothing else has no word to ask.
@@ -569,7 +562,7 @@ void SpellingScreen::addSpelling() {
     if (!namedWithFiles())
         return;
     state_.addWordMode = 1;
-    list_.loadList();
+    list_.loadList({.quietWhenEmpty = true});
     // A hand-edited list may hold more than 50 words: it must not grow further either.
     if (state_.spellingCount >= kMaxCurrentWords) {
         services_.dialogs.message(
@@ -631,10 +624,8 @@ void SpellingScreen::deleteSpelling() {
     if (!namedWithFiles())
         return;
     list_.loadList();
-    state_.deleteMode = 1;
     wordPicker_.prepare(QStringLiteral("Choose the word to delete"), true);
-    list_.showList();
-    state_.deleteMode = 0;
+    list_.showList(true);
 }
 
 void SpellingScreen::missingSounds() {
@@ -653,7 +644,6 @@ void SpellingScreen::missingSounds() {
     report->setWindowTitle(QStringLiteral("These words have sounds missing:"));
     report->hideClickHint();
     report->setCancelShown(false);
-    state_.deleteMode = 0;
     QStringList missing;
     const int count = std::min<int>(state_.spellingCount, int(state_.spellings.size()) - 1);
     for (int i = 1; i <= count; ++i) {

@@ -91,7 +91,7 @@ bool WeeklyListEntry::addWord(const QString& typed) {
         return false;
 
     state_.newWord = w;
-    if (state_.noRecording != 1 && state_.canRecord == 1) {
+    if (recording_ && state_.canRecord == 1) {
         const QString sound = list_.soundFile(w);
         if (!sound.isEmpty() && QFileInfo(sound).isFile()) {
             if (dialogs.message(QStringLiteral("A sound file for '") + w +
@@ -235,7 +235,7 @@ void WeeklyListEntry::readImportFile(const QString& path) {
         services_.desktop.processEvents();
     }
     setBusy(false);
-    if (!read.complete && state_.deleteMode != 1)
+    if (!read.complete)
         services_.dialogs.message(QStringLiteral("Error importing spellings.The spelling file may "
                                                  "be corrupted. Restart the program and try "
                                                  "again."),

@@ -62,6 +62,10 @@ class WeeklyListEntry : public QObject {
     /// listEntryOpen is 0.
     void close();
 
+    /// Whether a typed word's sound is recorded; off when the person chose to enter the list
+    /// without recording.
+    void setRecording(bool on) { recording_ = on; }
+
   signals:
     void wordsChanged();
     void importedChanged();
@@ -87,6 +91,7 @@ class WeeklyListEntry : public QObject {
     QStringList imported_;
     bool importShown_ = false;
     bool busy_ = false;
+    bool recording_ = true;  ///< typed words get a sound recorded (when a recorder exists)
     QSet<QString> recorded_; ///< words (lower case) recorded here: an import keeps them
     QSet<QString> written_;  ///< words (lower case) whose pending sound was written here
 };

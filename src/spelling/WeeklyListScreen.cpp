@@ -365,8 +365,7 @@ bool startWeeklyList(AppState& state, Services& services, SoundPlayer& sound, Sh
         return false;
     SpellingList list(state, services, sound);
     state.weeklyListPending = 1;
-    list.loadList();
-    state.noRecording = 0;
+    list.loadList({.quietWhenEmpty = true});
     if (state.spellingCount > 0 &&
         dialogs.message(QStringLiteral("These new words will become your current spelling list. "
                                        "Last week's spellings will be added to the 'previous "
@@ -375,11 +374,12 @@ bool startWeeklyList(AppState& state, Services& services, SoundPlayer& sound, Sh
         state.weeklyListPending = 0;
         return false;
     }
-    if (state.canRecord == 1 &&
+    const bool recording =
+        state.canRecord != 1 ||
         dialogs.message(QStringLiteral("Do you want to record sounds for the spellings?"),
-                        msg::Question + msg::YesNo) != msg::Yes)
-        state.noRecording = 1;
+                        msg::Question + msg::YesNo) == msg::Yes;
     WeeklyListScreen screen(state, services, list, shell, parent);
+    screen.entry().setRecording(recording);
     const bool saved = screen.showModal() == QDialog::Accepted;
     state.weeklyListPending = 0;
     return saved;

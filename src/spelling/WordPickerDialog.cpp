@@ -55,7 +55,6 @@ WordPickerDialog::WordPickerDialog(AppState& state, Services& services, SoundPla
     const QSize display = services.desktop.displaySize();
     move(display.width() / 8, display.height() / 8);
     scaleForm(*this, state_, services.desktop);
-    state_.pickerChoiceMade = 0;
 }
 
 void WordPickerDialog::setWords(const QStringList& words) {
@@ -67,7 +66,8 @@ void WordPickerDialog::setCancelShown(bool shown) {
     cancel_->setVisible(shown);
 }
 
-void WordPickerDialog::setDeleteCaption() {
+void WordPickerDialog::setDeleting() {
+    deleting_ = true;
     ok_->setText(QStringLiteral("Delete"));
 }
 
@@ -83,7 +83,7 @@ void WordPickerDialog::showEvent(QShowEvent* event) {
 }
 
 void WordPickerDialog::activate() {
-    const bool deleting = state_.deleteMode == 1;
+    const bool deleting = deleting_;
     // Words are heard where they were recorded, or where the voice speaks them.
     const bool heard = sound_.canSayWords();
     if (misspellings() || !heard || deleting)
@@ -97,8 +97,8 @@ void WordPickerDialog::activate() {
 }
 
 void WordPickerDialog::wordClicked(const QString& word) {
-    state_.pickerChoiceMade = 1;
-    if (misspellings() || state_.deleteMode == 1)
+    choiceMade_ = true;
+    if (misspellings() || deleting_)
         return;
     state_.wordIndex = kSingleWordSlot;
     if (state_.spellings.size() <= kSingleWordSlot)
@@ -109,16 +109,15 @@ void WordPickerDialog::wordClicked(const QString& word) {
 }
 
 void WordPickerDialog::okCommand() {
-    if (state_.deleteMode != 1 || state_.pickerChoiceMade == 0 || list_->currentRow() < 0) {
-        state_.deleteMode = 0;
-        state_.pickerChoiceMade = 0;
+    if (!deleting_ || !choiceMade_ || list_->currentRow() < 0) {
+        choiceMade_ = false;
         accept();
         return;
     }
     sound_.playClick();
     taken_ = list_->currentRow() + 1;
     accept();
-    state_.pickerChoiceMade = 0;
+    choiceMade_ = false;
 }
 
 void WordPickerDialog::cancelCommand() {
@@ -138,7 +137,7 @@ int DialogWordPicker::showWords(const QStringList& words, bool deleting) {
         dialog.setWindowTitle(title_);
     dialog.setCancelShown(cancelShown_);
     if (deleting)
-        dialog.setDeleteCaption();
+        dialog.setDeleting();
     dialog.setWords(words);
     dialog.showModal();
     return deleting ? dialog.taken() : 0;

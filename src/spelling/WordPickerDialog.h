@@ -15,10 +15,10 @@ class QListWidget;
 class QPushButton;
 class SoundPlayer;
 
-/// The word picker `small1`: a list of words, Cancel, and OK (Delete in delete mode). Its
+/// The word picker `small1`: a list of words, Cancel, and OK (Delete when deleting). Its
 /// title starts as "Current spellings" (with the chosen name); a title set afterwards replaces
-/// it and decides, with canRecord and deleteMode, whether clicking a word says it. In delete
-/// mode OK takes the clicked word; otherwise it closes.
+/// it and decides, with canRecord and whether it deletes, whether clicking a word says it. When
+/// deleting, OK takes the clicked word; otherwise it closes.
 class WordPickerDialog : public Form {
     Q_OBJECT
   public:
@@ -29,8 +29,8 @@ class WordPickerDialog : public Form {
 
     void setWords(const QStringList& words);
     void setCancelShown(bool shown);
-    /// OK reads "Delete".
-    void setDeleteCaption();
+    /// The picker deletes: OK reads "Delete" and takes the clicked word.
+    void setDeleting();
     /// Hides "Click on a word." and the loudspeaker (the missing-sounds report).
     void hideClickHint();
     /// The 1-based position of the word taken with Delete, or 0.
@@ -56,6 +56,8 @@ class WordPickerDialog : public Form {
     Label* hint_ = nullptr;
     Image* speaker_ = nullptr;
     bool hintHidden_ = false;
+    bool deleting_ = false;
+    bool choiceMade_ = false;
     int taken_ = 0;
 };
 

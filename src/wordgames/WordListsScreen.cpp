@@ -322,7 +322,6 @@ void WordListsScreen::selectWordList() {
     sound_.playClick();
     NamesRegistry registry(state_, services_);
     registry.setNamePicker(picker_);
-    state_.deleteMode = 0;
     registry.pickName();
     if (state_.nameSelected != 0)
         setWindowTitle(programTitle() + QStringLiteral(" :  ") + state_.currentName);
@@ -458,15 +457,12 @@ void WordListsScreen::deleteWordCommand() {
     if (!listReady())
         return;
     readWordList(state_, services_.dialogs);
-    state_.deleteMode = 1;
     showWordListPicker(state_, services_, sound_, WordListPickerUse::Delete, this);
-    state_.deleteMode = 0;
 }
 
 void WordListsScreen::amendEntry() {
     if (!listReady())
         return;
-    state_.deleteMode = 0;
     readWordList(state_, services_.dialogs);
     showWordListPicker(state_, services_, sound_, WordListPickerUse::Amend, this);
 }
@@ -474,7 +470,6 @@ void WordListsScreen::amendEntry() {
 void WordListsScreen::displayWords() {
     if (!listReady())
         return;
-    state_.deleteMode = 0;
     readWordList(state_, services_.dialogs);
     showWordListPicker(state_, services_, sound_, WordListPickerUse::Display, this);
 }

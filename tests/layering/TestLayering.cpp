@@ -1,7 +1,7 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keeps the layers of src/ honest: a folder includes and links only folders below it, and
-// folders on one level never depend on each other in a circle.
+// Keeps the layers of src/ honest: a folder includes and links only folders below it; folders
+// on one level (the activities) never use each other.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,7 +14,7 @@
 
 namespace {
 
-/// Lowest first. The activities share a level; between them only a one-way use is allowed.
+/// Lowest first. The activities share a level and never use each other.
 const QMap<QString, int> kLevel{
     {QStringLiteral("platform"), 0},  {QStringLiteral("core"), 1},
     {QStringLiteral("sound"), 2},     {QStringLiteral("spelling"), 3},
@@ -63,7 +63,8 @@ QStringList findCycle(const Edges& edges, const QString& start) {
     return walk(start) ? path : QStringList();
 }
 
-/// Faults of one dependency graph: a use of a higher level, an unknown folder, a circle.
+/// Faults of one dependency graph: a use of the same or a higher level, an unknown folder, a
+/// circle.
 QStringList layerFaults(const QMap<QString, QSet<QString>>& uses,
                         const QMap<QString, QString>& where) {
     QStringList faults;
@@ -79,6 +80,9 @@ QStringList layerFaults(const QMap<QString, QSet<QString>>& uses,
                 continue;
             if (kLevel[to] > kLevel[from])
                 faults << QStringLiteral("%1 (%2) uses %3, a higher layer").arg(it.key(), from, to);
+            else if (kLevel[to] == kLevel[from])
+                faults << QStringLiteral("%1 (%2) uses %3, an activity beside it")
+                              .arg(it.key(), from, to);
             edges[from].insert(to);
         }
     }

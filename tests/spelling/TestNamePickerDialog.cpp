@@ -74,15 +74,29 @@ class TestNamePickerDialog : public QObject {
         QCOMPARE(env.read("names_.dat"), listBytes({"Ann"}));
         QVERIFY(!QFileInfo::exists(env.path("Bob.spl")));
         QCOMPARE(env.state.nameSelected, 0);
-        QCOMPARE(env.state.deleteMode, 0);
+        // The next pick selects.
+        whenModal([](QWidget* picker) {
+            QCOMPARE(picker->windowTitle(), QString("Click on your choice"));
+            pickAndPress(picker, "Ann", "OK");
+        });
+        env.registry.pickName();
+        QCOMPARE(env.state.nameSelected, 1);
+        QCOMPARE(env.read("names_.dat"), listBytes({"Ann"}));
     }
 
-    void cancelLeavesDeleteMode() {
+    void cancelDeletesNothing() {
         PickerEnv env;
         whenModal([](QWidget* picker) { pickAndPress(picker, "Bob", "cancel"); });
         env.registry.startDeleteName();
         QCOMPARE(env.read("names_.dat"), listBytes({"Ann", "Bob"}));
-        QCOMPARE(env.state.deleteMode, 0);
+        // Nothing of the cancelled delete is left: the next pick selects.
+        whenModal([](QWidget* picker) {
+            QCOMPARE(picker->windowTitle(), QString("Click on your choice"));
+            pickAndPress(picker, "Bob", "OK");
+        });
+        env.registry.pickName();
+        QCOMPARE(env.state.currentName, QString("Bob"));
+        QCOMPARE(env.read("names_.dat"), listBytes({"Ann", "Bob"}));
     }
 };
 

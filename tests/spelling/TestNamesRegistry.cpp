@@ -28,6 +28,9 @@ const QString kSure = QStringLiteral("Are you sure you want to delete this name?
 const QString kProvided =
     QStringLiteral("The word files provided with the program cannot be deleted.");
 const QByteArray kEmptyList(" 0 \r\n");
+const QString kListUnreadable = QStringLiteral(
+    "Unable to open/read the spelling files for this person!  Restart the program and try "
+    "again. You may have to delete this name and enter it again.");
 
 QStringList entries(const TestEnv& env) {
     return folderEntries(env.state.programFolder);
@@ -42,6 +45,16 @@ void setRegistry(TestEnv& env, const QStringList& names) {
 
 QStringList loaded(const TestEnv& env) {
     return env.state.names.mid(1, env.state.nameCount);
+}
+
+/// Whether loading a list that cannot be read still says so: no registry call may leave the
+/// lists loading silently.
+bool listLoadSpeaks(TestEnv& env, const QString& person) {
+    ScriptedSoundLookup lookup(env.state);
+    env.state.currentName = person;
+    env.dialogs.expect(kListUnreadable);
+    SpellingList(env.state, env.services, lookup).loadList();
+    return env.dialogs.allShown();
 }
 
 /// A person with both lists and a sound per word, as the program leaves them.
@@ -104,14 +117,13 @@ class TestNamesRegistry : public QObject {
         QFETCH(QStringList, folder);
         TestEnv env;
         env.write("names_.dat", file);
-        env.state.deleteMode = 1;
         NamesRegistry(env.state, env.services).loadNames();
         QCOMPARE(loaded(env), names);
         QCOMPARE(entries(env), folder);
         QCOMPARE(env.read("names_.dat"), rewritten.isEmpty() ? file : rewritten);
         if (!rewritten.isEmpty()) {
             QCOMPARE(env.read("names_.old"), rewritten);
-            QCOMPARE(env.state.deleteMode, 0);
+            QVERIFY(listLoadSpeaks(env, "Nobody"));
         }
         QVERIFY(!QFileInfo::exists(env.path("../up")));
     }
@@ -208,12 +220,11 @@ class TestNamesRegistry : public QObject {
     void saveNamesWritesBothFiles() {
         TestEnv env;
         setRegistry(env, {"Ann", QStringLiteral("Zoë"), "group B"});
-        env.state.deleteMode = 1;
         QVERIFY(NamesRegistry(env.state, env.services).saveNames());
         const QByteArray bytes(" 3 \r\nAnn\r\nZo\xEB\r\ngroup B\r\n");
         QCOMPARE(env.read("names_.dat"), bytes);
         QCOMPARE(env.read("names_.old"), bytes);
-        QCOMPARE(env.state.deleteMode, 0);
+        QVERIFY(listLoadSpeaks(env, "Ann"));
 
         setRegistry(env, {});
         QVERIFY(NamesRegistry(env.state, env.services).saveNames());
@@ -225,13 +236,12 @@ class TestNamesRegistry : public QObject {
         env.write("names_.old", listBytes({"Ann"}));
         QDir(env.state.programFolder).mkdir("NAMES_.DAT"); // cannot be replaced by a file
         setRegistry(env, {"Ann", "Bob"});
-        env.state.deleteMode = 1;
         env.dialogs.expect(QStringLiteral("Disk error. Cannot create new names file."));
         QVERIFY(!NamesRegistry(env.state, env.services).saveNames());
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.read("names_.old"), listBytes({"Ann"}));
         QCOMPARE(loaded(env), (QStringList{"Ann", "Bob"}));
-        QCOMPARE(env.state.deleteMode, 0);
+        QVERIFY(listLoadSpeaks(env, "Ann"));
     }
 
     void fullDiskKeepsRegistryAndBackup() {
@@ -355,10 +365,10 @@ class TestNamesRegistry : public QObject {
         env.dialogs.expectInput(kAddPerson, "what?");
         env.dialogs.expect(kInvalidName);
         env.dialogs.expectInput(kAddPerson, QStringLiteral("  Zoë Bell  "));
-        NamesRegistry(env.state, env.services).addName();
+        const QString added = NamesRegistry(env.state, env.services).addName();
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.dialogs.inputTitles, (QStringList{"Add a name", "Add a name", "Add a name"}));
-        QCOMPARE(env.state.newName, QStringLiteral("Zoë Bell"));
+        QCOMPARE(added, QStringLiteral("Zoë Bell"));
         QCOMPARE(loaded(env), (QStringList{"Ann", QStringLiteral("Zoë Bell")}));
         QCOMPARE(env.state.nameSelected, 0);
         const QByteArray registry(" 2 \r\nAnn\r\nZo\xEB Bell\r\n");
@@ -454,7 +464,7 @@ class TestNamesRegistry : public QObject {
     }
 
     void deletePerson_data() {
-        QTest::addColumn<int>("deleteSounds");
+        QTest::addColumn<int>("canPlay");
         QTest::addColumn<QStringList>("folder");
         QTest::newRow("with sounds")
             << 1 << QStringList{"Bob.old", "Bob.spl", "Bob/", "names_.dat", "names_.old"};
@@ -462,18 +472,18 @@ class TestNamesRegistry : public QObject {
             << 0 << QStringList{"Ann/", "Bob.old", "Bob.spl", "Bob/", "names_.dat", "names_.old"};
     }
     void deletePerson() {
-        QFETCH(int, deleteSounds);
+        QFETCH(int, canPlay);
         QFETCH(QStringList, folder);
         TestEnv env;
         setRegistry(env, {"Ann", "Bob"});
         makePerson(env, "Ann", {"cat", "dog"}, {"Cow", "dog"});
         makePerson(env, "Bob", {"cat"}, {});
         env.state.currentName = "Ann";
-        env.state.deleteMode = 1;
-        env.state.deleteSounds = deleteSounds;
+        env.state.canPlay = canPlay;
         env.state.nameSelected = 1;
         env.dialogs.expect(kSure, msg::Yes);
-        NamesRegistry(env.state, env.services).deleteName();
+        QVERIFY(NamesRegistry(env.state, env.services)
+                    .deleteName(SpellingList::personCleanUp(env.state)));
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.dialogs.messages.first().icon, int(msg::Question));
         QCOMPARE(entries(env), folder);
@@ -482,9 +492,13 @@ class TestNamesRegistry : public QObject {
         QCOMPARE(env.read("names_.old"), listBytes({"Bob"}));
         QCOMPARE(loaded(env), QStringList{"Bob"});
         QCOMPARE(env.state.names[2], QString());
-        QCOMPARE(env.state.deleteMode, 0);
-        QCOMPARE(env.state.deleteSounds, 0);
         QCOMPARE(env.state.nameSelected, 0);
+        // Bob's sounds stay when he goes without a clean-up, and his lists still load aloud.
+        env.state.currentName = "Bob";
+        env.dialogs.expect(kSure, msg::Yes);
+        QVERIFY(NamesRegistry(env.state, env.services).deleteName());
+        QCOMPARE(env.read("Bob/cat.wav"), QByteArray("RIFF"));
+        QVERIFY(listLoadSpeaks(env, "Bob"));
     }
 
     void folderWithOtherFilesStays() {
@@ -493,9 +507,9 @@ class TestNamesRegistry : public QObject {
         makePerson(env, "Ann", {"cat"}, {});
         env.write("Ann/left.tmp", "RIFF");
         env.state.currentName = "ann";
-        env.state.deleteSounds = 1;
+        env.state.canPlay = 1;
         env.dialogs.expect(kSure, msg::Yes);
-        NamesRegistry(env.state, env.services).deleteName();
+        NamesRegistry(env.state, env.services).deleteName(SpellingList::personCleanUp(env.state));
         QCOMPARE(entries(env), (QStringList{"Ann/", "names_.dat", "names_.old"}));
         QCOMPARE(QDir(env.path("Ann")).entryList(QDir::Files), QStringList{"left.tmp"});
     }
@@ -506,11 +520,10 @@ class TestNamesRegistry : public QObject {
         makePerson(env, "Ann", {"cat"}, {});
         QFile::remove(env.path("Ann.old"));
         env.state.currentName = "Ann";
-        env.state.deleteMode = 1;
-        env.state.deleteSounds = 1;
-        // The lists load silently; the missing file is skipped.
+        env.state.canPlay = 1;
+        // The lists are read silently; the missing file is skipped.
         env.dialogs.expect(kSure, msg::Yes);
-        NamesRegistry(env.state, env.services).deleteName();
+        NamesRegistry(env.state, env.services).deleteName(SpellingList::personCleanUp(env.state));
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(entries(env), (QStringList{"names_.dat", "names_.old"}));
     }
@@ -520,17 +533,16 @@ class TestNamesRegistry : public QObject {
         setRegistry(env, {"Ann"});
         makePerson(env, "Ann", {"cat"}, {});
         env.state.currentName = "Ann";
-        env.state.deleteMode = 1;
-        env.state.deleteSounds = 1;
+        env.state.canPlay = 1;
         env.state.nameSelected = 1;
         env.dialogs.expect(kSure, msg::No);
-        NamesRegistry(env.state, env.services).deleteName();
+        QVERIFY(!NamesRegistry(env.state, env.services)
+                     .deleteName(SpellingList::personCleanUp(env.state)));
         QCOMPARE(entries(env), (QStringList{"Ann.old", "Ann.spl", "Ann/"}));
         QVERIFY(QFileInfo::exists(env.path("Ann/cat.wav")));
         QCOMPARE(loaded(env), QStringList{"Ann"});
-        QCOMPARE(env.state.deleteMode, 0);
-        QCOMPARE(env.state.deleteSounds, 0);
         QCOMPARE(env.state.nameSelected, 0);
+        QVERIFY(listLoadSpeaks(env, "Nobody"));
     }
 
     void providedWordLists_data() {
@@ -553,15 +565,13 @@ class TestNamesRegistry : public QObject {
         const QString file = name + (activity == 1 ? ".spl" : ".wor");
         env.write(file, kEmptyList);
         env.state.currentName = name;
-        env.state.deleteMode = 1;
         env.dialogs.expect(kSure, msg::Yes);
         if (!deleted)
             env.dialogs.expect(kProvided);
-        NamesRegistry(env.state, env.services).deleteName();
+        QCOMPARE(NamesRegistry(env.state, env.services).deleteName(), deleted);
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(QFileInfo::exists(env.path(file)), !deleted);
         QCOMPARE(loaded(env), (deleted ? QStringList{"other"} : QStringList{name, "other"}));
-        QCOMPARE(env.state.deleteMode, 0);
     }
 
     void deletePathNameTouchesNoFiles() {
@@ -570,9 +580,9 @@ class TestNamesRegistry : public QObject {
         env.write("..spl", kEmptyList);
         env.write("...spl", kEmptyList);
         env.state.currentName = "..";
-        env.state.deleteSounds = 1;
+        env.state.canPlay = 1;
         env.dialogs.expect(kSure, msg::Yes);
-        NamesRegistry(env.state, env.services).deleteName();
+        NamesRegistry(env.state, env.services).deleteName(SpellingList::personCleanUp(env.state));
         QCOMPARE(loaded(env), QStringList{"Ann"});
         QCOMPARE(entries(env), (QStringList{"...spl", "..spl", "names_.dat", "names_.old"}));
     }
@@ -585,11 +595,10 @@ class TestNamesRegistry : public QObject {
         env.state.canPlay = 1;
         env.dialogs.expect(
             QStringLiteral("There aren't any names in the file. Add some names first!"));
-        registry.startDeleteName();
+        QVERIFY(!registry.startDeleteName(SpellingList::personCleanUp(env.state)));
         QVERIFY(env.dialogs.allShown());
         QVERIFY(picker.shown.isEmpty());
-        QCOMPARE(env.state.deleteMode, 0);
-        QCOMPARE(env.state.deleteSounds, 0);
+        QVERIFY(listLoadSpeaks(env, "Nobody"));
     }
 
     void pickSelects() {
@@ -618,19 +627,21 @@ class TestNamesRegistry : public QObject {
         env.state.nameSelected = 1;
         env.state.currentName = "Ann";
         ScriptedNamePicker picker;
-        picker.answers = {2};
-        picker.whileOpen = [&] { QCOMPARE(env.state.deleteSounds, 1); };
+        picker.answers = {2, 1};
         env.dialogs.expect(kSure, msg::Yes);
         NamesRegistry registry(env.state, env.services);
         registry.setNamePicker(&picker);
-        registry.startDeleteName();
+        QVERIFY(registry.startDeleteName(SpellingList::personCleanUp(env.state)));
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(picker.deleting, QList<bool>{true});
         QCOMPARE(env.read("names_.dat"), listBytes({"Ann"}));
         QCOMPARE(entries(env), (QStringList{"names_.dat", "names_.old"}));
         QCOMPARE(env.state.nameSelected, 0);
-        QCOMPARE(env.state.deleteMode, 0);
-        QCOMPARE(env.state.deleteSounds, 0);
+        // The next pick selects again.
+        registry.pickName();
+        QCOMPARE(picker.deleting, (QList<bool>{true, false}));
+        QCOMPARE(env.state.nameSelected, 1);
+        QCOMPARE(env.read("names_.dat"), listBytes({"Ann"}));
     }
 
     void pickDeleteCancelled() {
@@ -638,12 +649,17 @@ class TestNamesRegistry : public QObject {
         setRegistry(env, {"Ann"});
         env.state.canPlay = 1;
         ScriptedNamePicker picker;
+        picker.answers = {0, 1};
         NamesRegistry registry(env.state, env.services);
         registry.setNamePicker(&picker);
-        registry.startDeleteName();
+        QVERIFY(!registry.startDeleteName(SpellingList::personCleanUp(env.state)));
         QCOMPARE(loaded(env), QStringList{"Ann"});
-        QCOMPARE(env.state.deleteMode, 0);
-        QCOMPARE(env.state.deleteSounds, 0);
+        // A cancelled delete leaves nothing behind: the next pick selects.
+        registry.pickName();
+        QCOMPARE(picker.deleting, (QList<bool>{true, false}));
+        QCOMPARE(env.state.currentName, QString("Ann"));
+        QCOMPARE(env.state.nameSelected, 1);
+        QCOMPARE(loaded(env), QStringList{"Ann"});
     }
 };
 

@@ -98,46 +98,41 @@ class TestSpellingList : public QObject {
         QCOMPARE(env.state.resultsState, ResultsState::None);
         QCOMPARE(env.read(name), rewritten.isEmpty() ? file : rewritten);
         QCOMPARE(env.read(other), kEmptyList);
-        QCOMPARE(env.state.deleteMode, 0);
+        // Loading leaves nothing that makes a later showing delete.
+        ScriptedWordPicker picker;
+        picker.answers = {1};
+        env.list.setWordPicker(&picker);
+        env.list.showList();
+        QCOMPARE(env.read(name), rewritten.isEmpty() ? file : rewritten);
     }
 
     void emptyList_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("usePrevious");
-        QTest::addColumn<QString>("flag"); // a field that is 1 for this row
+        QTest::addColumn<bool>("quiet"); // the list is about to be filled
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
-        QTest::newRow("current") << kEmptyList << 0 << "" << kNoSpellings << "";
+        QTest::newRow("current") << kEmptyList << 0 << false << kNoSpellings << "";
         QTest::newRow("text count")
-            << QByteArray("words\r\ncat\r\n") << 0 << "" << kNoSpellings << "";
-        QTest::newRow("previous") << kEmptyList << 1 << "" << kNoSpellings + kUncheck
+            << QByteArray("words\r\ncat\r\n") << 0 << false << kNoSpellings << "";
+        QTest::newRow("previous") << kEmptyList << 1 << false << kNoSpellings + kUncheck
                                   << "Previous Spellings";
-        QTest::newRow("delete mode") << kEmptyList << 1 << "deleteMode"
-                                     << ""
-                                     << "";
-        QTest::newRow("weekly entry") << kEmptyList << 0 << "weeklyListPending"
-                                      << ""
-                                      << "";
-        QTest::newRow("adding a word") << kEmptyList << 0 << "addWordMode"
-                                       << ""
-                                       << "";
+        QTest::newRow("about to be filled") << kEmptyList << 0 << true << ""
+                                            << "";
     }
     void emptyList() {
         QFETCH(QByteArray, file);
         QFETCH(int, usePrevious);
-        QFETCH(QString, flag);
+        QFETCH(bool, quiet);
         QFETCH(QString, message);
         QFETCH(QString, title);
         ListEnv env;
         env.write(usePrevious ? "Ann.old" : "Ann.spl", file);
         env.state.usePrevious = usePrevious;
-        env.state.deleteMode = flag == "deleteMode";
-        env.state.weeklyListPending = flag == "weeklyListPending";
-        env.state.addWordMode = flag == "addWordMode";
         env.state.spellingCount = 7;
         if (!message.isEmpty())
             env.dialogs.expect(message);
-        QVERIFY(env.list.loadList());
+        QVERIFY(env.list.loadList({.quietWhenEmpty = quiet}));
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.state.spellingCount, 0);
         if (!message.isEmpty()) {
@@ -148,21 +143,16 @@ class TestSpellingList : public QObject {
 
     void missingFile_data() {
         QTest::addColumn<QString>("person");
-        QTest::addColumn<int>("deleteMode");
-        QTest::newRow("no file") << "Ann" << 0;
-        QTest::newRow("no file, delete mode") << "Ann" << 1;
-        QTest::newRow("name that is no file name") << "a/b" << 0;
+        QTest::newRow("no file") << "Ann";
+        QTest::newRow("name that is no file name") << "a/b";
     }
     void missingFile() {
         QFETCH(QString, person);
-        QFETCH(int, deleteMode);
         ListEnv env;
         env.state.currentName = person;
         env.write("a/b.spl", listBytes({"cat"}));
-        env.state.deleteMode = deleteMode;
         env.setSpellings({"stale", "words"});
-        if (!deleteMode)
-            env.dialogs.expect(kUnreadable);
+        env.dialogs.expect(kUnreadable);
         QVERIFY(env.list.loadList());
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.state.spellingCount, 0);
@@ -209,13 +199,12 @@ class TestSpellingList : public QObject {
         ListEnv env;
         env.write("Ann.spl", listBytes(words));
         env.write("Ann/Cat.wav", "RIFF");
-        env.state.checkSounds = 1;
         env.state.canRecord = canRecord;
         env.state.sayWords = sayWords;
         env.state.exerciseMode = mode;
         if (!message.isEmpty())
             env.dialogs.expect(message, answer);
-        QCOMPARE(env.list.loadList(), result);
+        QCOMPARE(env.list.loadList({.checkSounds = true}), result);
         QVERIFY(env.dialogs.allShown());
         if (!message.isEmpty())
             QCOMPARE(env.dialogs.messages.first().buttons,
@@ -237,24 +226,23 @@ class TestSpellingList : public QObject {
 
     void saveListTarget_data() {
         QTest::addColumn<int>("usePrevious");
-        QTest::addColumn<int>("deleteMode");
+        QTest::addColumn<bool>("previous");
         QTest::addColumn<QString>("file");
-        QTest::newRow("current") << 0 << 0 << "ANN.SPL";
-        QTest::newRow("previous box only") << 1 << 0 << "ANN.SPL";
-        QTest::newRow("delete mode only") << 0 << 1 << "ANN.SPL";
-        QTest::newRow("previous in delete mode") << 1 << 1 << "ann.old";
+        QTest::newRow("current") << 0 << false << "ANN.SPL";
+        QTest::newRow("previous box only") << 1 << false << "ANN.SPL";
+        QTest::newRow("previous list") << 0 << true << "ann.old";
+        QTest::newRow("previous list, box ticked") << 1 << true << "ann.old";
     }
     void saveListTarget() {
         QFETCH(int, usePrevious);
-        QFETCH(int, deleteMode);
+        QFETCH(bool, previous);
         QFETCH(QString, file);
         ListEnv env;
         env.write("ANN.SPL", kEmptyList);
         env.write("ann.old", kEmptyList);
         env.state.usePrevious = usePrevious;
-        env.state.deleteMode = deleteMode;
         env.setSpellings({QStringLiteral("garçon"), "two words", "***"});
-        QVERIFY(env.list.saveList());
+        QVERIFY(env.list.saveList(previous ? WhichList::Previous : WhichList::Current));
         QCOMPARE(env.read(file), QByteArray(" 3 \r\ngar\xE7on\r\ntwo words\r\n***\r\n"));
         QCOMPARE(folderEntries(env.state.programFolder), (QStringList{"ANN.SPL", "ann.old"}));
         QCOMPARE(env.read(file == "ann.old" ? "ANN.SPL" : "ann.old"), kEmptyList);
@@ -469,7 +457,6 @@ class TestSpellingList : public QObject {
         env.write(other, listBytes(otherList));
         env.sounds({"cat", "dog", "cow"});
         env.state.usePrevious = usePrevious;
-        env.state.deleteMode = 1;
         QVERIFY(env.list.loadList());
         const QString word = env.state.spellings[position];
         env.list.deleteSpelling(position);
@@ -479,7 +466,8 @@ class TestSpellingList : public QObject {
         QCOMPARE(env.read(other), listBytes(otherList));
         QCOMPARE(QFileInfo::exists(env.path("Ann/" + word + ".wav")), soundKept);
         QCOMPARE(env.soundsLeft().size(), soundKept ? 3 : 2);
-        QCOMPARE(env.state.deleteMode, 1);
+        // The list shown stays the one chosen.
+        QCOMPARE(env.state.usePrevious, usePrevious);
     }
 
     void deleteSpellingFailedSaveKeepsSound() {
@@ -518,9 +506,8 @@ class TestSpellingList : public QObject {
         env.list.showList();
         QCOMPARE(env.spellings(), (QStringList{"cat", "dog"}));
 
-        env.state.deleteMode = 1;
         picker.answers = {2};
-        env.list.showList();
+        env.list.showList(true);
         QCOMPARE(picker.shown, (QList<QStringList>{{"cat", "dog"}, {"cat", "dog"}}));
         QCOMPARE(picker.deleting, (QList<bool>{false, true}));
         QCOMPARE(env.read("Ann.spl"), listBytes({"cat"}));

@@ -265,9 +265,15 @@ class TestSpellingScreen : public QObject {
         QCOMPARE(s.env.state.usePrevious, 1);
         QCOMPARE(s.env.state.spellingCount, previousWords);
         QCOMPARE(s.env.state.passwordAccepted, 0);
-        QCOMPARE(s.env.state.checkSounds, 0);
         QCOMPARE(s.env.state.previousToUse, asked ? 10 : 0);
         QCOMPARE(offeredForty, previousWords >= 40);
+        // Only a run checks sounds: viewing the list afterwards asks nothing of a lost one.
+        QFile::remove(s.env.path("Ann/w1.wav"));
+        const auto shown = s.env.dialogs.messages.size();
+        s.screen->show();
+        whenModal([](QWidget* picker) { pickAndPress(picker, {}, "OK"); });
+        s.press(1);
+        QCOMPARE(s.env.dialogs.messages.size(), shown);
     }
 
     void beginStopsOnAnEmptyOrBlankList_data() {
@@ -354,7 +360,13 @@ class TestSpellingScreen : public QObject {
         s.action("&Delete a spelling")->trigger();
         QCOMPARE(s.env.read("Ann.spl"), listBytes({"dog"}));
         QVERIFY(!QFileInfo::exists(s.env.path("Ann/cat.wav")));
-        QCOMPARE(s.env.state.deleteMode, 0);
+        // Viewing afterwards takes nothing away: a clicked word is only heard.
+        whenModal([](QWidget* picker) {
+            QCOMPARE(picker->findChild<QPushButton*>("OK")->text(), QString("OK"));
+            pickAndPress(picker, "dog", "OK");
+        });
+        s.press(1);
+        QCOMPARE(s.env.read("Ann.spl"), listBytes({"dog"}));
     }
 
     void missingSoundsReport() {

@@ -66,11 +66,10 @@ struct EntryEnv : TestEnv {
         entry.importSpellingFile();
     }
     void typeWithoutSound(const QStringList& words) {
-        const int was = state.noRecording;
-        state.noRecording = 1;
+        entry.setRecording(false);
         for (const QString& w : words)
             QVERIFY(entry.addWord(w));
-        state.noRecording = was;
+        entry.setRecording(true);
     }
 };
 

@@ -24,27 +24,28 @@ class TestWordPickerDialog : public QObject {
     void titleAndHints_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("canRecord");
-        QTest::addColumn<int>("deleteMode");
+        QTest::addColumn<bool>("deleting");
         QTest::addColumn<QString>("shownTitle");
         QTest::addColumn<bool>("hint");
         QTest::addColumn<bool>("speaker");
-        QTest::newRow("view") << "" << 1 << 0 << "Current spellings :  Ann" << true << true;
+        QTest::newRow("view") << "" << 1 << false << "Current spellings :  Ann" << true << true;
         QTest::newRow("no recorder")
-            << "" << 0 << 0 << "Current spellings :  Ann" << false << false;
-        QTest::newRow("delete") << "Choose the word to delete" << 0 << 1
+            << "" << 0 << false << "Current spellings :  Ann" << false << false;
+        QTest::newRow("delete") << "Choose the word to delete" << 0 << true
                                 << "Choose the word to delete" << true << false;
-        QTest::newRow("misspellings") << "Commonly misspelled words." << 1 << 0
+        QTest::newRow("misspellings") << "Commonly misspelled words." << 1 << false
                                       << "Commonly misspelled words." << false << false;
     }
     void titleAndHints() {
         QFETCH(QString, title);
         QFETCH(int, canRecord);
-        QFETCH(int, deleteMode);
+        QFETCH(bool, deleting);
         PickerEnv env;
         env.state.nameSelected = 1;
         env.state.canRecord = canRecord;
-        env.state.deleteMode = deleteMode;
         WordPickerDialog picker(env.state, env.services, env.sound);
+        if (deleting)
+            picker.setDeleting();
         if (!title.isEmpty())
             picker.setWindowTitle(title);
         picker.show();
@@ -94,7 +95,6 @@ class TestWordPickerDialog : public QObject {
 
     void deleteTakesOnlyAClickedWord() {
         PickerEnv env;
-        env.state.deleteMode = 1;
         DialogWordPicker picker(env.state, env.services, env.sound);
         picker.prepare("Choose the word to delete", true);
         whenModal([](QWidget* p) {
@@ -102,9 +102,16 @@ class TestWordPickerDialog : public QObject {
             pickAndPress(p, {}, "OK");
         });
         QCOMPARE(picker.showWords({"dog", "cat"}, true), 0);
-        QCOMPARE(env.state.deleteMode, 0);
+        // Showing to view afterwards is no deletion: OK reads OK and a clicked word is not taken.
+        QString caption;
+        whenModal([&](QWidget* p) {
+            caption = p->findChild<QPushButton*>("OK")->text();
+            pickAndPress(p, "dog", "OK");
+        });
+        QCOMPARE(picker.showWords({"dog", "cat"}, false), 0);
+        QCOMPARE(caption, QString("OK"));
 
-        env.state.deleteMode = 1;
+        env.audio.plays.clear();
         whenModal([](QWidget* p) { pickAndPress(p, "cat", "OK"); });
         QCOMPARE(picker.showWords({"dog", "cat"}, true), 2);
         QVERIFY(env.audio.plays.size() == 1); // the click sound only; nothing said

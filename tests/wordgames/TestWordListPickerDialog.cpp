@@ -68,7 +68,6 @@ class TestWordListPickerDialog : public QObject {
 
     void deleteNeedsAClickedLine() {
         Fixture f;
-        f.env.state.deleteMode = 1;
         QString okCaption;
         whenShown<WordListPickerDialog>([&](WordListPickerDialog* picker) {
             okCaption = button(picker, "OK")->text();

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct AppState;
 struct Services;
 class NamePicker;
@@ -16,10 +18,14 @@ class NamePicker;
 ///
 /// Names are compared without regard to letter case. The registry is read once per start of
 /// an activity into AppState::names and written back by every add and delete. Choosing a
-/// name on screen is left to a NamePicker.
+/// name on screen is left to a NamePicker. What an activity owns beyond the list files (a
+/// person's word sounds) it removes itself, through the hook handed to a deletion.
 class NamesRegistry {
   public:
     static constexpr int kMaxNames = 40;
+
+    /// Runs for a name whose deletion was confirmed, before its list files go.
+    using BeforeDelete = std::function<void(const QString& name)>;
 
     NamesRegistry(AppState& state, Services& services);
 
@@ -29,20 +35,22 @@ class NamesRegistry {
     /// Reads the registry into names/nameCount; a short file is rewritten with its true count.
     /// For people, a missing sound folder is created.
     void loadNames();
-    /// Writes names[1..nameCount] (and for people the copy names_.old); deleteMode becomes 0.
+    /// Writes names[1..nameCount] (and for people the copy names_.old).
     bool saveNames();
     /// The name test; shows the invalid-name message when text is refused.
     bool validateName(const QString& text);
     /// "Add a name" / "Add a new list": asks for a name until it is valid, then registers it
-    /// and creates its files.
-    void addName();
-    /// "Delete a name" / "Delete a list": delete mode, then the picker, which deletes.
-    void startDeleteName();
-    /// Deletes currentName after the picker chose it in delete mode (asks first).
-    void deleteName();
+    /// and creates its files. Returns the name added (trimmed), or empty when none was.
+    QString addName();
+    /// "Delete a name" / "Delete a list": the picker in delete mode, which deletes the name
+    /// taken. True when a name was deleted.
+    bool startDeleteName(const BeforeDelete& beforeDelete = {});
+    /// Deletes currentName (asks first). True when it was deleted.
+    bool deleteName(const BeforeDelete& beforeDelete = {});
     /// Creates the empty list files of a new name; false (after the message) on a failure.
     bool createListFiles(const QString& name);
-    /// Shows the name picker over names[1..nameCount], or a message when there are none.
+    /// Shows the name picker over names[1..nameCount] to select a name, or a message when
+    /// there are none.
     void pickName();
 
     /// Person names whose files would clash with the program's own (the registry backup
@@ -52,7 +60,8 @@ class NamesRegistry {
   private:
     bool forPeople() const;
     QString registryFile() const;
-    void deleteNameAt(int position);
+    void showPicker(bool deleting, const BeforeDelete& beforeDelete, bool* deleted);
+    bool deleteNameAt(int position, const BeforeDelete& beforeDelete);
 
     AppState& state_;
     Services& services_;

@@ -6,9 +6,7 @@
 #include "DataFile.h"
 #include "NamePicker.h"
 #include "Services.h"
-#include "SpellingList.h"
 #include "WordRules.h"
-#include "WordSoundLookup.h"
 
 #include <algorithm>
 
@@ -92,7 +90,6 @@ bool NamesRegistry::saveNames() {
                                   msg::Exclamation);
     else if (forPeople())
         datafile::writeFile(state_.programFolder, kPeopleBackup, out.bytes());
-    state_.deleteMode = 0;
     return ok;
 }
 
@@ -109,13 +106,13 @@ bool NamesRegistry::validateName(const QString& text) {
     return ok;
 }
 
-void NamesRegistry::addName() {
+QString NamesRegistry::addName() {
     makeRoom(state_.names);
     if (state_.nameCount > kMaxNames - 1) {
         services_.dialogs.message(
             QStringLiteral("There are already 40 names in the file. You must delete a name first."),
             msg::Exclamation, QStringLiteral("Names file full!"));
-        return;
+        return {};
     }
     if (!forPeople())
         state_.nameSelected = 0;
@@ -123,32 +120,34 @@ void NamesRegistry::addName() {
     const QString prompt = forPeople()
                                ? QStringLiteral("What name do you want to add?")
                                : QStringLiteral("What name do you want to give the new list?");
+    QString name;
     for (;;) {
-        state_.newName = services_.dialogs.input(prompt, QStringLiteral("Add a name")).trimmed();
-        if (state_.newName.isEmpty())
-            return;
-        if (validateName(state_.newName))
+        name = services_.dialogs.input(prompt, QStringLiteral("Add a name")).trimmed();
+        if (name.isEmpty())
+            return {};
+        if (validateName(name))
             break;
     }
 
     const int count = std::max(0, state_.nameCount);
     for (int i = 1; i <= count; ++i) {
-        if (state_.names[i].compare(state_.newName, Qt::CaseInsensitive) == 0) {
+        if (state_.names[i].compare(name, Qt::CaseInsensitive) == 0) {
             services_.dialogs.message(
                 QStringLiteral("This name already exists. Choose another or add an initial."),
                 msg::Information, QStringLiteral("Name already present"));
-            return;
+            return {};
         }
     }
     state_.nameCount = count + 1;
-    state_.names[state_.nameCount] = state_.newName;
+    state_.names[state_.nameCount] = name;
     if (forPeople()) {
         // An existing folder keeps its sounds.
-        datafile::makeFolder(state_.programFolder, state_.newName);
+        datafile::makeFolder(state_.programFolder, name);
         state_.nameSelected = 0;
     }
-    createListFiles(state_.newName);
+    createListFiles(name);
     saveNames();
+    return name;
 }
 
 bool NamesRegistry::createListFiles(const QString& name) {
@@ -167,6 +166,16 @@ bool NamesRegistry::createListFiles(const QString& name) {
 }
 
 void NamesRegistry::pickName() {
+    showPicker(false, {}, nullptr);
+}
+
+bool NamesRegistry::startDeleteName(const BeforeDelete& beforeDelete) {
+    bool deleted = false;
+    showPicker(true, beforeDelete, &deleted);
+    return deleted;
+}
+
+void NamesRegistry::showPicker(bool deleting, const BeforeDelete& beforeDelete, bool* deleted) {
     makeRoom(state_.names);
     const int count = std::clamp(state_.nameCount, 0, int(state_.names.size()) - 1);
     if (count == 0) {
@@ -180,29 +189,20 @@ void NamesRegistry::pickName() {
             return;
         taken = true;
         state_.currentName = state_.names[position];
-        if (state_.deleteMode == 1) {
-            deleteNameAt(position);
+        if (deleting) {
+            const bool gone = deleteNameAt(position, beforeDelete);
+            if (deleted)
+                *deleted = gone;
             state_.nameSelected = 0;
         } else {
             state_.nameSelected = 1;
         }
     };
     if (count > 0 && picker_)
-        picker_->pickName(state_.names.mid(1, count), state_.deleteMode == 1, take);
-    // Nothing chosen: a delete that never started must not leave delete mode behind.
-    if (!taken)
-        state_.deleteMode = 0;
+        picker_->pickName(state_.names.mid(1, count), deleting, take);
 }
 
-void NamesRegistry::startDeleteName() {
-    state_.deleteMode = 1;
-    if (forPeople() && state_.canPlay == 1)
-        state_.deleteSounds = 1;
-    pickName();
-    state_.deleteSounds = 0;
-}
-
-void NamesRegistry::deleteName() {
+bool NamesRegistry::deleteName(const BeforeDelete& beforeDelete) {
     makeRoom(state_.names);
     const int count = std::clamp(state_.nameCount, 0, int(state_.names.size()) - 1);
     const auto begin = state_.names.begin() + 1;
@@ -212,47 +212,18 @@ void NamesRegistry::deleteName() {
             return n.compare(state_.currentName, Qt::CaseInsensitive) == 0;
         });
     if (found == begin + count) {
-        state_.deleteMode = 0;
-        state_.deleteSounds = 0;
         state_.nameSelected = 0;
-        return;
+        return false;
     }
-    deleteNameAt(int(found - state_.names.begin()));
+    return deleteNameAt(int(found - state_.names.begin()), beforeDelete);
 }
 
-void NamesRegistry::deleteNameAt(int position) {
+bool NamesRegistry::deleteNameAt(int position, const BeforeDelete& beforeDelete) {
     const QString name = state_.names[position];
-    auto finish = [this] {
-        state_.nameSelected = 0;
-        state_.deleteSounds = 0;
-    };
     if (services_.dialogs.message(QStringLiteral("Are you sure you want to delete this name?"),
                                   msg::Question + msg::YesNo) != msg::Yes) {
-        state_.deleteMode = 0;
-        finish();
-        return;
-    }
-
-    if (forPeople() && state_.deleteSounds == 1) {
-        // Load both lists, silently, to find the sounds of their words.
-        NoWordSounds noLookup;
-        SpellingList lists(state_, services_, noLookup);
-        state_.currentName = name;
-        const int checkSounds = state_.checkSounds;
-        state_.checkSounds = 0;
-        state_.deleteMode = 1;
-        for (int previous = 0; previous <= 1; ++previous) {
-            state_.usePrevious = previous;
-            lists.loadList();
-            const int words = std::min(state_.spellingCount, SpellingList::kMaxWords);
-            for (int i = 1; i <= words; ++i) {
-                const QString& word = state_.spellings[i];
-                if (isPathName(name) && datafile::isBareName(word))
-                    datafile::removeFile(datafile::resolve(state_.programFolder, name),
-                                         word + QStringLiteral(".wav"));
-            }
-        }
-        state_.checkSounds = checkSounds;
+        state_.nameSelected = 0;
+        return false;
     }
 
     if (!forPeople()) {
@@ -261,9 +232,8 @@ void NamesRegistry::deleteNameAt(int position) {
                 services_.dialogs.message(
                     QStringLiteral("The word files provided with the program cannot be deleted."),
                     msg::Exclamation);
-                state_.deleteMode = 0;
-                finish();
-                return;
+                state_.nameSelected = 0;
+                return false;
             }
         }
     }
@@ -273,7 +243,10 @@ void NamesRegistry::deleteNameAt(int position) {
         state_.names[i] = state_.names[i + 1];
     state_.names[count].clear();
     state_.nameCount = count - 1;
-    state_.deleteMode = 0;
+
+    // The activity's own files of the name go before its lists do.
+    if (beforeDelete)
+        beforeDelete(name);
 
     // Files are only ever built from a name that passes the typed-name path rule.
     if (isPathName(name)) {
@@ -288,5 +261,6 @@ void NamesRegistry::deleteNameAt(int position) {
         }
     }
     saveNames();
-    finish();
+    state_.nameSelected = 0;
+    return true;
 }
