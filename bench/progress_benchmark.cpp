@@ -1,0 +1,171 @@
+// Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Times the progress history on five years of weekly tests against bare SQLite doing the
+// same inserts and selects through QSqlQuery, and prints the medians.
+#include "HistoryStore.h"
+#include "ProgressModel.h"
+#include "ReviewSchedule.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QString kPerson = QStringLiteral("Anna");
+const QDate kFirstDay(2021, 1, 4);
+constexpr int kWeeks = 260;
+constexpr int kWords = 20;
+constexpr int kPracticesPerWeek = 2;
+
+/// A run of week's list: twenty words, a few wrong, different each week.
+RunRecord weekRun(int week, int day, RunMode mode) {
+    RunRecord r;
+    r.when = QDateTime(kFirstDay.addDays(7 * week + day), QTime(16, 0));
+    r.person = kPerson;
+    r.mode = mode;
+    for (int i = 0; i < kWords; ++i)
+        r.words << QStringLiteral("word%1").arg((week * 7 + i) % 600);
+    for (int i = 0; i < 3 + week % 3; ++i)
+        r.wrong.append({r.words[(i * 7 + week) % kWords], QStringLiteral("wrod")});
+    r.percent = 100 * (kWords - int(r.wrong.size())) / kWords;
+    return r;
+}
+
+double medianMs(int reps, const std::function<void()>& body) {
+    std::vector<double> times;
+    for (int i = 0; i < reps; ++i) {
+        QElapsedTimer t;
+        t.start();
+        body();
+        times.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void report(const char* what, double ms, double bareMs, double targetMs) {
+    std::printf("%-58s %8.3f ms   bare SQLite %8.3f ms   ratio %5.2f   target < %g ms: %s\n", what,
+                ms, bareMs, ms / bareMs, targetMs, ms < targetMs ? "met" : "MISSED");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int reps = argc > 1 ? std::max(1, atoi(argv[1])) : 30;
+    QTemporaryDir dir;
+    HistoryStore store(dir.path(), QDate(2026, 1, 1));
+    int runs = 0;
+    for (int week = 0; week < kWeeks; ++week) {
+        for (int p = 0; p < kPracticesPerWeek; ++p, ++runs)
+            store.record(weekRun(week, p, RunMode::Practice));
+        store.record(weekRun(week, 4, RunMode::Test));
+        ++runs;
+    }
+    const QDate today = kFirstDay.addDays(7 * kWeeks);
+    std::printf("history: %d runs of %d words (%d weekly tests), %d repetitions each\n", runs,
+                kWords, kWeeks, reps);
+
+    // The bare side: its own database of the same shape, filled with the same rows.
+    QTemporaryDir bareDir;
+    QSqlDatabase bare = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "bare");
+    bare.setDatabaseName(bareDir.filePath(QStringLiteral("bare.sqlite")));
+    bare.open();
+    QSqlQuery(bare).exec(QStringLiteral(
+        "CREATE TABLE runs(id INTEGER PRIMARY KEY, person TEXT, person_key TEXT, at TEXT, "
+        "mode INTEGER, list INTEGER, corrections INTEGER, percent INTEGER)"));
+    QSqlQuery(bare).exec(QStringLiteral("CREATE INDEX runs_by_person ON runs(person_key, at, id)"));
+    QSqlQuery(bare).exec(QStringLiteral(
+        "CREATE TABLE answers(run INTEGER, pos INTEGER, word TEXT, correct INTEGER, typed TEXT, "
+        "PRIMARY KEY(run, pos)) WITHOUT ROWID"));
+    auto bareInsert = [&](const RunRecord& r) {
+        const QList<StoredAnswer> answers = answersOf(r);
+        bare.transaction();
+        QSqlQuery q(bare);
+        q.prepare(QStringLiteral("INSERT INTO runs(person, person_key, at, mode, list, "
+                                 "corrections, percent) VALUES(?, ?, ?, ?, ?, ?, ?)"));
+        for (const QVariant& v : {QVariant(r.person), QVariant(r.person.toLower()),
+                                  QVariant(r.when.toString(Qt::ISODate)), QVariant(int(r.mode)),
+                                  QVariant(0), QVariant(0), QVariant(r.percent)})
+            q.addBindValue(v);
+        q.exec();
+        const qint64 id = q.lastInsertId().toLongLong();
+        q.prepare(QStringLiteral(
+            "INSERT INTO answers(run, pos, word, correct, typed) VALUES(?, ?, ?, ?, ?)"));
+        for (int i = 0; i < answers.size(); ++i) {
+            q.bindValue(0, id);
+            q.bindValue(1, i);
+            q.bindValue(2, answers[i].word);
+            q.bindValue(3, answers[i].right ? 1 : 0);
+            q.bindValue(4, answers[i].typed);
+            q.exec();
+        }
+        bare.commit();
+    };
+    for (int week = 0; week < kWeeks; ++week) {
+        for (int p = 0; p < kPracticesPerWeek; ++p)
+            bareInsert(weekRun(week, p, RunMode::Practice));
+        bareInsert(weekRun(week, 4, RunMode::Test));
+    }
+    auto bareSelect = [&] {
+        QSqlQuery q(bare);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "SELECT r.id, r.at, r.person, r.mode, r.list, r.corrections, r.percent, a.word, "
+            "a.correct, a.typed FROM runs r LEFT JOIN answers a ON a.run = r.id "
+            "WHERE r.person_key = ? ORDER BY r.at, r.id, a.pos"));
+        q.addBindValue(kPerson.toLower());
+        q.exec();
+        int rows = 0;
+        while (q.next())
+            rows += q.value(7).toString().size() > 0;
+        return rows;
+    };
+
+    // Recording: the same run each time, at the end of the full history.
+    const RunRecord extra = weekRun(kWeeks, 0, RunMode::Practice);
+    const double record = medianMs(reps, [&] { store.record(extra); });
+    const double bareRecord = medianMs(reps, [&] { bareInsert(extra); });
+    report("recording a run of 20 words", record, bareRecord, 5);
+
+    // Opening: a new store (opening and checking the file) and the model of the screen.
+    const double open = medianMs(reps, [&] {
+        HistoryStore fresh(dir.path(), today);
+        ProgressModel model;
+        model.load(fresh, kPerson, today);
+    });
+    const double bareOpen = medianMs(reps, [&] {
+        {
+            QSqlDatabase db = QSqlDatabase::cloneDatabase(bare, QStringLiteral("bare-open"));
+            db.open();
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            q.prepare(QStringLiteral(
+                "SELECT r.id, r.at, r.person, r.mode, r.list, r.corrections, r.percent, a.word, "
+                "a.correct, a.typed FROM runs r LEFT JOIN answers a ON a.run = r.id "
+                "WHERE r.person_key = ? ORDER BY r.at, r.id, a.pos"));
+            q.addBindValue(kPerson.toLower());
+            q.exec();
+            while (q.next())
+                q.value(7);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bare-open"));
+    });
+    report("opening the Progress model (five years)", open, bareOpen, 100);
+
+    const QList<StoredRun> all = store.runs(kPerson).runs;
+    int due = 0;
+    const double dueMs = medianMs(reps, [&] { due = int(review::dueWords(all, today).size()); });
+    const double bareSelectMs = medianMs(reps, [&] { bareSelect(); });
+    report("computing the due words (against selecting the rows)", dueMs, bareSelectMs, 5);
+    std::printf("due words: %d\n", due);
+    return 0;
+}
