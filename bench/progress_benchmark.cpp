@@ -39,16 +39,24 @@ RunRecord weekRun(int week, int day, RunMode mode) {
     return r;
 }
 
-double medianMs(int reps, const std::function<void()>& body) {
-    std::vector<double> times;
-    for (int i = 0; i < reps; ++i) {
-        QElapsedTimer t;
-        t.start();
-        body();
-        times.push_back(t.nsecsElapsed() / 1e6);
-    }
+double median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+/// The median times of ours and bare, run in turn so both see the same load on the machine.
+std::pair<double, double> medianMs(int reps, const std::function<void()>& ours,
+                                   const std::function<void()>& bare) {
+    std::vector<double> a, b;
+    for (int i = 0; i < reps; ++i) {
+        for (auto [body, times] : {std::pair{&ours, &a}, std::pair{&bare, &b}}) {
+            QElapsedTimer t;
+            t.start();
+            (*body)();
+            times->push_back(t.nsecsElapsed() / 1e6);
+        }
+    }
+    return {median(a), median(b)};
 }
 
 void report(const char* what, double ms, double bareMs, double targetMs) {
@@ -125,46 +133,65 @@ int main(int argc, char** argv) {
         q.addBindValue(kPerson.toLower());
         q.exec();
         int rows = 0;
-        while (q.next())
-            rows += q.value(7).toString().size() > 0;
+        while (q.next()) {
+            for (int c = 0; c < 10; ++c)
+                q.value(c);
+            ++rows;
+        }
         return rows;
     };
 
     // Recording: the same run each time, at the end of the full history.
     const RunRecord extra = weekRun(kWeeks, 0, RunMode::Practice);
-    const double record = medianMs(reps, [&] { store.record(extra); });
-    const double bareRecord = medianMs(reps, [&] { bareInsert(extra); });
+    const auto [record, bareRecord] = medianMs(
+        reps, [&] { store.record(extra); }, [&] { bareInsert(extra); });
     report("recording a run of 20 words", record, bareRecord, 5);
 
     // Opening: a new store (opening and checking the file) and the model of the screen.
-    const double open = medianMs(reps, [&] {
-        HistoryStore fresh(dir.path(), today);
-        ProgressModel model;
-        model.load(fresh, kPerson, today);
-    });
-    const double bareOpen = medianMs(reps, [&] {
-        {
-            QSqlDatabase db = QSqlDatabase::cloneDatabase(bare, QStringLiteral("bare-open"));
-            db.open();
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
-            q.prepare(QStringLiteral(
-                "SELECT r.id, r.at, r.person, r.mode, r.list, r.corrections, r.percent, a.word, "
-                "a.correct, a.typed FROM runs r LEFT JOIN answers a ON a.run = r.id "
-                "WHERE r.person_key = ? ORDER BY r.at, r.id, a.pos"));
-            q.addBindValue(kPerson.toLower());
-            q.exec();
-            while (q.next())
-                q.value(7);
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("bare-open"));
-    });
+    const auto [open, bareOpen] = medianMs(
+        reps,
+        [&] {
+            HistoryStore fresh(dir.path(), today);
+            ProgressModel model;
+            model.load(fresh, kPerson, today);
+        },
+        [&] {
+            {
+                QSqlDatabase db = QSqlDatabase::cloneDatabase(bare, QStringLiteral("bare-open"));
+                db.open();
+                QSqlQuery q(db);
+                q.setForwardOnly(true);
+                q.prepare(QStringLiteral(
+                    "SELECT r.id, r.at, r.person, r.mode, r.list, r.corrections, r.percent, "
+                    "a.word, "
+                    "a.correct, a.typed FROM runs r LEFT JOIN answers a ON a.run = r.id "
+                    "WHERE r.person_key = ? ORDER BY r.at, r.id, a.pos"));
+                q.addBindValue(kPerson.toLower());
+                q.exec();
+                while (q.next())
+                    for (int c = 0; c < 10; ++c)
+                        q.value(c);
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("bare-open"));
+        });
     report("opening the Progress model (five years)", open, bareOpen, 100);
+    {
+        const auto [reading, computing] = medianMs(
+            reps,
+            [&] {
+                HistoryStore fresh(dir.path(), today);
+                fresh.runs(kPerson);
+            },
+            [&] { ProgressModel model(kPerson, store.runs(kPerson).runs, today); });
+        std::printf("  of which opening and reading the store %.3f ms, the rest computing\n",
+                    reading);
+        (void)computing;
+    }
 
     const QList<StoredRun> all = store.runs(kPerson).runs;
     int due = 0;
-    const double dueMs = medianMs(reps, [&] { due = int(review::dueWords(all, today).size()); });
-    const double bareSelectMs = medianMs(reps, [&] { bareSelect(); });
+    const auto [dueMs, bareSelectMs] = medianMs(
+        reps, [&] { due = int(review::dueWords(all, today).size()); }, [&] { bareSelect(); });
     report("computing the due words (against selecting the rows)", dueMs, bareSelectMs, 5);
     std::printf("due words: %d\n", due);
     return 0;

@@ -14,7 +14,10 @@
 
 namespace {
 
-const QString kTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+// Times are local and stored as "yyyy-MM-ddTHH:mm:ss", which sorts by time.
+QString timeText(const QDateTime& when) {
+    return when.toString(Qt::ISODate);
+}
 
 // Primary SQLite result codes the store tells apart.
 enum SqliteCode {
@@ -269,7 +272,7 @@ bool HistoryStore::record(const RunRecord& run) {
                                  "corrections, percent) VALUES(?, ?, ?, ?, ?, ?, ?)"));
         q.addBindValue(run.person);
         q.addBindValue(matchKey(run.person));
-        q.addBindValue(run.when.toString(kTimeFormat));
+        q.addBindValue(timeText(run.when));
         q.addBindValue(int(run.mode));
         q.addBindValue(int(run.list));
         q.addBindValue(run.corrections ? 1 : 0);
@@ -314,38 +317,42 @@ HistoryStore::Runs HistoryStore::runs(const QString& person) {
         out.ok = false;
         return out;
     }
-    QSqlQuery q(QSqlDatabase::database(connection_, false));
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "SELECT r.id, r.at, r.person, r.mode, r.list, r.corrections, r.percent, a.word, "
-        "a.correct, a.typed FROM runs r LEFT JOIN answers a ON a.run = r.id "
-        "WHERE r.person_key = ? ORDER BY r.at, r.id, a.pos"));
-    q.addBindValue(matchKey(person));
-    if (!q.exec()) {
-        out.ok = false;
-        failWith(q.lastError());
-        return out;
-    }
-    while (q.next()) {
-        const qint64 id = q.value(0).toLongLong();
-        if (out.runs.isEmpty() || out.runs.last().id != id) {
-            StoredRun run;
-            run.id = id;
-            run.when = QDateTime::fromString(q.value(1).toString(), kTimeFormat);
-            run.person = q.value(2).toString();
-            run.mode = RunMode(qBound(0, q.value(3).toInt(), 2));
-            run.list = RunList(qBound(0, q.value(4).toInt(), 2));
-            run.corrections = q.value(5).toInt() != 0;
-            run.percent = q.value(6).toInt();
-            out.runs.append(run);
+    QSqlError error;
+    {
+        QSqlQuery q(QSqlDatabase::database(connection_, false));
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "SELECT r.id, r.at, r.person, r.mode, r.list, r.corrections, r.percent, a.word, "
+            "a.correct, a.typed FROM runs r LEFT JOIN answers a ON a.run = r.id "
+            "WHERE r.person_key = ? ORDER BY r.at, r.id, a.pos"));
+        q.addBindValue(matchKey(person));
+        if (q.exec()) {
+            while (q.next()) {
+                const qint64 id = q.value(0).toLongLong();
+                if (out.runs.isEmpty() || out.runs.last().id != id) {
+                    StoredRun run;
+                    run.id = id;
+                    // The ISO reader is many times quicker than a format string.
+                    run.when = QDateTime::fromString(q.value(1).toString(), Qt::ISODate);
+                    run.person = q.value(2).toString();
+                    run.mode = RunMode(qBound(0, q.value(3).toInt(), 2));
+                    run.list = RunList(qBound(0, q.value(4).toInt(), 2));
+                    run.corrections = q.value(5).toInt() != 0;
+                    run.percent = q.value(6).toInt();
+                    out.runs.append(run);
+                }
+                if (!q.value(7).isNull())
+                    out.runs.last().answers.append(
+                        {q.value(7).toString(), q.value(8).toInt() != 0, q.value(9).toString()});
+            }
         }
-        if (!q.value(7).isNull())
-            out.runs.last().answers.append(
-                {q.value(7).toString(), q.value(8).toInt() != 0, q.value(9).toString()});
+        error = q.lastError();
     }
-    if (q.lastError().isValid()) {
+    // Handled once the query is gone: a damaged file is closed and put aside.
+    if (error.isValid()) {
+        out.runs.clear();
         out.ok = false;
-        failWith(q.lastError());
+        failWith(error);
     }
     return out;
 }

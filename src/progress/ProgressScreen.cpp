@@ -13,6 +13,7 @@
 #include <QDateTimeAxis>
 #include <QDir>
 #include <QHeaderView>
+#include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
@@ -54,6 +55,17 @@ QString printedLine(int number, const MissedWord& w) {
     line += w.lastRight.isNull() ? QStringLiteral("  -  not right yet")
                                  : QStringLiteral("  -  last right ") + shortDate(w.lastRight);
     return line;
+}
+
+void setChartFontSize(QChart* chart, double points) {
+    auto sized = [points](QFont font) {
+        font.setPointSizeF(points);
+        return font;
+    };
+    chart->setTitleFont(sized(chart->titleFont()));
+    chart->legend()->setFont(sized(chart->legend()->font()));
+    for (QAbstractAxis* axis : chart->axes())
+        axis->setLabelsFont(sized(axis->labelsFont()));
 }
 
 } // namespace
@@ -120,6 +132,9 @@ ProgressScreen::ProgressScreen(AppState& state, Services& services, HistoryStore
     connect(close, &QPushButton::clicked, this, &Form::accept);
 
     scaleForm(*this, state, services_.desktop);
+    // The chart draws its own text: it grows with the window like the other controls.
+    chartPoints_ = 8.25 * std::min(scaleX(), scaleY());
+    setChartFontSize(chartView_->chart(), chartPoints_);
     centreForm(*this, services_.desktop);
 }
 
@@ -206,12 +221,14 @@ QImage ProgressScreen::chartImage(const QSize& pixels) const {
     const QRectF oldGeometry = chart->geometry();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    // Laid out at the picture's size, not the window's, then put back.
+    // Laid out at the picture's size and type size, not the window's, then put back.
+    setChartFontSize(chart, 9);
     chart->resize(pixels);
     chartView_->scene()->render(&painter, QRectF(QPointF(0, 0), pixels),
                                 QRectF(QPointF(0, 0), pixels));
     painter.end();
     chart->setGeometry(oldGeometry);
+    setChartFontSize(chart, chartPoints_);
     return image;
 }
 
@@ -241,7 +258,7 @@ void ProgressScreen::print() {
     printer.printLine(QString());
 
     const QRectF box(0.05 * width, printer.y(), 0.9 * width, 0.9 * width * 9 / 16);
-    printer.drawImage(chartImage(QSize(1600, 900)), box);
+    printer.drawImage(chartImage(QSize(1120, 630)), box);
     printer.setY(box.bottom() + 0.5);
 
     const QList<MissedWord>& missed = model_.mostMissed();

@@ -44,4 +44,5 @@ class ProgressScreen : public Form {
     QChartView* chartView_ = nullptr;
     QTableWidget* table_ = nullptr;
     bool problemShown_ = false;
+    double chartPoints_ = 8.25;
 };

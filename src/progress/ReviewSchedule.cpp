@@ -3,7 +3,6 @@
 #include "ReviewSchedule.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 
@@ -13,32 +12,37 @@ QList<ReviewWord> words(const QList<StoredRun>& runs) {
     QList<ReviewWord> inReview;
     QHash<QString, qsizetype> at; // match key -> index in inReview
     QList<bool> learnt;
+    QHash<QString, bool> here; // match key -> wrong in this run
     for (const StoredRun& run : runs) {
         const QDate day = run.when.date();
         // Within one run a wrong answer outweighs a right one of the same word.
-        QSet<QString> wrongHere;
-        for (const StoredAnswer& a : run.answers)
-            if (!a.right)
-                wrongHere.insert(matchKey(a.word));
-        QSet<QString> done;
+        here.clear();
+        QStringList order; // each word once, as first asked in the run
         for (const StoredAnswer& a : run.answers) {
             const QString key = matchKey(a.word);
-            if (done.contains(key))
-                continue;
-            done.insert(key);
+            auto it = here.find(key);
+            if (it == here.end()) {
+                here.insert(key, !a.right);
+                order << a.word;
+            } else if (!a.right) {
+                *it = true;
+            }
+        }
+        for (const QString& word : order) {
+            const QString key = matchKey(word);
             const auto found = at.constFind(key);
-            if (wrongHere.contains(key)) {
+            if (here.value(key)) {
                 if (found == at.constEnd()) {
                     at.insert(key, inReview.size());
-                    inReview.append({a.word, 1, day.addDays(daysInBox(1))});
+                    inReview.append({word, 1, day.addDays(daysInBox(1))});
                     learnt.append(false);
                 } else {
-                    inReview[*found] = {a.word, 1, day.addDays(daysInBox(1))};
+                    inReview[*found] = {word, 1, day.addDays(daysInBox(1))};
                     learnt[*found] = false;
                 }
             } else if (run.list == RunList::Review && found != at.constEnd() && !learnt[*found]) {
                 ReviewWord& w = inReview[*found];
-                w.word = a.word;
+                w.word = word;
                 if (w.box == kBoxes) {
                     learnt[*found] = true;
                 } else {

@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QXYSeries>
