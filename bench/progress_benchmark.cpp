@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -44,24 +45,39 @@ double median(std::vector<double> times) {
     return times[times.size() / 2];
 }
 
-/// The median times of ours and bare, run in turn so both see the same load on the machine.
-std::pair<double, double> medianMs(int reps, const std::function<void()>& ours,
-                                   const std::function<void()>& bare) {
-    std::vector<double> a, b;
-    for (int i = 0; i < reps; ++i) {
-        for (auto [body, times] : {std::pair{&ours, &a}, std::pair{&bare, &b}}) {
-            QElapsedTimer t;
-            t.start();
-            (*body)();
-            times->push_back(t.nsecsElapsed() / 1e6);
-        }
-    }
-    return {median(a), median(b)};
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-void report(const char* what, double ms, double bareMs, double targetMs) {
-    std::printf("%-58s %8.3f ms   bare SQLite %8.3f ms   ratio %5.2f   target < %g ms: %s\n", what,
-                ms, bareMs, ms / bareMs, targetMs, ms < targetMs ? "met" : "MISSED");
+/// Median wall-clock and processor times of two bodies.
+struct Medians {
+    double wall = 0, bareWall = 0, cpu = 0, bareCpu = 0;
+};
+
+/// Runs ours and bare in turn, so both see the same load on the machine. The processor time
+/// shows what the wall clock would on an idle machine, apart from waits for the disc.
+Medians medianMs(int reps, const std::function<void()>& ours, const std::function<void()>& bare) {
+    std::vector<double> wall[2], cpu[2];
+    for (int i = 0; i < reps; ++i) {
+        for (int side = 0; side < 2; ++side) {
+            QElapsedTimer t;
+            const double c = cpuMs();
+            t.start();
+            (side == 0 ? ours : bare)();
+            wall[side].push_back(t.nsecsElapsed() / 1e6);
+            cpu[side].push_back(cpuMs() - c);
+        }
+    }
+    return {median(wall[0]), median(wall[1]), median(cpu[0]), median(cpu[1])};
+}
+
+void report(const char* what, const Medians& m, double targetMs) {
+    std::printf("%s\n  wall %8.3f ms (bare SQLite %8.3f ms, ratio %5.2f)   processor %8.3f ms "
+                "(bare %8.3f ms, ratio %5.2f)   target < %g ms: %s\n",
+                what, m.wall, m.bareWall, m.wall / m.bareWall, m.cpu, m.bareCpu, m.cpu / m.bareCpu,
+                targetMs, m.wall < targetMs ? "met" : "MISSED");
 }
 
 } // namespace
@@ -143,12 +159,12 @@ int main(int argc, char** argv) {
 
     // Recording: the same run each time, at the end of the full history.
     const RunRecord extra = weekRun(kWeeks, 0, RunMode::Practice);
-    const auto [record, bareRecord] = medianMs(
+    const Medians record = medianMs(
         reps, [&] { store.record(extra); }, [&] { bareInsert(extra); });
-    report("recording a run of 20 words", record, bareRecord, 5);
+    report("recording a run of 20 words", record, 5);
 
     // Opening: a new store (opening and checking the file) and the model of the screen.
-    const auto [open, bareOpen] = medianMs(
+    const Medians open = medianMs(
         reps,
         [&] {
             HistoryStore fresh(dir.path(), today);
@@ -174,25 +190,26 @@ int main(int argc, char** argv) {
             }
             QSqlDatabase::removeDatabase(QStringLiteral("bare-open"));
         });
-    report("opening the Progress model (five years)", open, bareOpen, 100);
+    report("opening the Progress model (five years)", open, 100);
     {
-        const auto [reading, computing] = medianMs(
+        const QList<StoredRun> read = store.runs(kPerson).runs;
+        const Medians parts = medianMs(
             reps,
             [&] {
                 HistoryStore fresh(dir.path(), today);
                 fresh.runs(kPerson);
             },
-            [&] { ProgressModel model(kPerson, store.runs(kPerson).runs, today); });
-        std::printf("  of which opening and reading the store %.3f ms, the rest computing\n",
-                    reading);
-        (void)computing;
+            [&] { ProgressModel model(kPerson, read, today); });
+        std::printf("  of which opening and reading the store %.3f ms (processor %.3f ms), "
+                    "computing the model %.3f ms (processor %.3f ms)\n",
+                    parts.wall, parts.cpu, parts.bareWall, parts.bareCpu);
     }
 
     const QList<StoredRun> all = store.runs(kPerson).runs;
     int due = 0;
-    const auto [dueMs, bareSelectMs] = medianMs(
+    const Medians dueMs = medianMs(
         reps, [&] { due = int(review::dueWords(all, today).size()); }, [&] { bareSelect(); });
-    report("computing the due words (against selecting the rows)", dueMs, bareSelectMs, 5);
+    report("computing the due words (against selecting the rows)", dueMs, 5);
     std::printf("due words: %d\n", due);
     return 0;
 }
