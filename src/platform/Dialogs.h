@@ -27,7 +27,8 @@ inline int icon(int flags) {
 }
 } // namespace msg
 
-/// The modal dialogs a screen asks of the desktop: message box, input box, open-file dialog.
+/// The modal dialogs a screen asks of the desktop: message box, input box, open-file and
+/// save-file dialogs.
 /// The program title stands in for an empty message title.
 class Dialogs {
   public:
@@ -40,6 +41,9 @@ class Dialogs {
     /// Asks for a file to open; empty when cancelled. filter as "Spelling files (*.spl)".
     virtual QString openFile(const QString& filter, const QString& title,
                              const QString& folder) = 0;
+    /// Asks where to save a file; empty when cancelled. suggested: a full path or a name.
+    virtual QString saveFile(const QString& filter, const QString& title,
+                             const QString& suggested) = 0;
 };
 
 /// The program's title, used for captions and as the default message title.

@@ -76,6 +76,10 @@ QString QtDialogs::openFile(const QString& filter, const QString& title, const Q
     return QFileDialog::getOpenFileName(nullptr, title, folder, filter);
 }
 
+QString QtDialogs::saveFile(const QString& filter, const QString& title, const QString& suggested) {
+    return QFileDialog::getSaveFileName(nullptr, title, suggested, filter);
+}
+
 namespace {
 
 class QtTimer : public Timer {

@@ -14,6 +14,8 @@ class QtDialogs : public Dialogs {
     int message(const QString& text, int flags, const QString& title) override;
     QString input(const QString& prompt, const QString& title) override;
     QString openFile(const QString& filter, const QString& title, const QString& folder) override;
+    QString saveFile(const QString& filter, const QString& title,
+                     const QString& suggested) override;
 };
 
 /// Real time: timers are QTimers, pause runs a nested event loop for seconds + 1 seconds.

@@ -69,6 +69,10 @@ class ModalDialogs : public Dialogs {
     QString openFile(const QString& filter, const QString& title, const QString& folder) override {
         return inner_.openFile(filter, title, folder);
     }
+    QString saveFile(const QString& filter, const QString& title,
+                     const QString& suggested) override {
+        return inner_.saveFile(filter, title, suggested);
+    }
 
   private:
     ScriptedDialogs& inner_;

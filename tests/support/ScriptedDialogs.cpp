@@ -25,10 +25,16 @@ void ScriptedDialogs::expectOpenFile(const QString& path) {
     queue_.append({Kind::OpenFile, {}, 0, path});
 }
 
+void ScriptedDialogs::expectSaveFile(const QString& path) {
+    queue_.append({Kind::SaveFile, {}, 0, path});
+}
+
 QStringList ScriptedDialogs::pending() const {
     QStringList out;
     for (const Expected& e : queue_)
-        out << (e.kind == Kind::OpenFile ? QStringLiteral("open file ") + e.textAnswer : e.text);
+        out << (e.kind == Kind::OpenFile   ? QStringLiteral("open file ") + e.textAnswer
+                : e.kind == Kind::SaveFile ? QStringLiteral("save file ") + e.textAnswer
+                                           : e.text);
     return out;
 }
 
@@ -59,6 +65,16 @@ QString ScriptedDialogs::input(const QString& prompt, const QString& title) {
 QString ScriptedDialogs::openFile(const QString&, const QString& title, const QString&) {
     if (queue_.isEmpty() || queue_.first().kind != Kind::OpenFile) {
         QTest::qFail(qPrintable(QStringLiteral("Unexpected file dialog: \"%1\"").arg(title)),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    return queue_.takeFirst().textAnswer;
+}
+
+QString ScriptedDialogs::saveFile(const QString&, const QString& title, const QString& suggested) {
+    saveSuggestions.append(suggested);
+    if (queue_.isEmpty() || queue_.first().kind != Kind::SaveFile) {
+        QTest::qFail(qPrintable(QStringLiteral("Unexpected save dialog: \"%1\"").arg(title)),
                      __FILE__, __LINE__);
         return {};
     }

@@ -26,6 +26,8 @@ class ScriptedDialogs : public Dialogs {
     void expectInput(const QString& prompt, const QString& answer);
     /// The next open-file dialog is answered with path.
     void expectOpenFile(const QString& path);
+    /// The next save-file dialog is answered with path ("" = cancelled).
+    void expectSaveFile(const QString& path);
     /// True when every expected dialog has been shown.
     bool allShown() const { return queue_.isEmpty(); }
     /// The texts of expected dialogs not yet shown.
@@ -41,9 +43,12 @@ class ScriptedDialogs : public Dialogs {
     int message(const QString& text, int flags, const QString& title) override;
     QString input(const QString& prompt, const QString& title) override;
     QString openFile(const QString& filter, const QString& title, const QString& folder) override;
+    QString saveFile(const QString& filter, const QString& title,
+                     const QString& suggested) override;
+    QStringList saveSuggestions; ///< the suggested name of every save-file dialog, in order
 
   private:
-    enum class Kind { Message, Input, OpenFile };
+    enum class Kind { Message, Input, OpenFile, SaveFile };
     struct Expected {
         Kind kind;
         QString text;
