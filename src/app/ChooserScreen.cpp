@@ -217,13 +217,15 @@ void ChooserScreen::startActivity() {
     const ActivityOpener& open = openActivity_[state_.activity - 1];
     if (!open)
         return; // that activity's screen is not there yet: the chooser stays as it is
-    sound_.playClick();
-    state_.passwordAccepted = 0;
-    state_.nameCount = 0;
-    state_.bonusGameEarned = 0;
-    state_.popupHelpOn = check1_->isChecked() ? 1 : 0;
-    open();
-    hide();
+    // The next screen is built while the click plays.
+    sound_.playClickThen([&](Dialogs&) {
+        state_.passwordAccepted = 0;
+        state_.nameCount = 0;
+        state_.bonusGameEarned = 0;
+        state_.popupHelpOn = check1_->isChecked() ? 1 : 0;
+        open();
+        hide();
+    });
     if (loadActivity_)
         loadActivity_(state_.activity);
 }

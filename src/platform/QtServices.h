@@ -35,6 +35,7 @@ class QtDesktop : public Desktop {
     QSize displaySize() const override;
     bool openUrl(const QString& url) override;
     void processEvents() override;
+    void paintWhile(const std::function<bool()>& busy) override;
     void beep() override;
     void endProgram() override;
 };

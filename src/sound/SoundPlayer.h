@@ -6,6 +6,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class Dialogs;
+
 struct AppState;
 struct Services;
 
@@ -23,6 +27,11 @@ class SoundPlayer : public WordSoundLookup {
     void playEffectAsync(const QString& name);
 
     void playClick();
+    /// The click of a hand-over to the next window, then next (which builds and shows it).
+    /// Where the click waits, next runs while it plays and the thread is held after next until
+    /// the click has ended, windows painting meanwhile: nothing takes input and no other sound
+    /// starts before then. next gets the dialogs to use, which also wait for the click first.
+    void playClickThen(const std::function<void(Dialogs&)>& next);
     void playWrong();
     void playRight();
     void playRightAsync();
@@ -69,6 +78,9 @@ class SoundPlayer : public WordSoundLookup {
 
   private:
     QString effectPath(const QString& name) const;
+    /// Holds the thread until a hand-over's click has ended.
+    void finishClick();
+    bool clickPlaying_ = false;
     /// The word's recording named by soundName, or the word spoken when it has none.
     bool sayFoundWord(const QString& word, bool wait);
     AppState& state_;
