@@ -53,22 +53,16 @@ double median(std::vector<double> ms) {
     return ms[ms.size() / 2];
 }
 
-/// Runs prepare (untimed) and then op (timed) reps times, and then the bare baseline as often:
-/// QSaveFile writes of the bytes op left in written (paths), or QFile reads of read. The
-/// medians of both.
+/// Runs prepare (untimed) and then op (timed) reps times, each followed by the bare baseline
+/// (also after prepare), so disc hiccups fall on both alike: QSaveFile writes of the bytes op
+/// leaves in written (paths), or QFile reads of read. The medians of both.
 Result measure(const QString& name, int reps, const std::function<void()>& prepare,
                const std::function<void()>& op, const QStringList& written,
                const QStringList& read = {}) {
-    std::vector<double> ms, bare;
-    ms.reserve(reps);
-    for (int i = 0; i < reps; ++i) {
-        if (prepare)
-            prepare();
-        QElapsedTimer timer;
-        timer.start();
-        op();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-    }
+    // One untimed run gives the bytes the baseline writes.
+    if (prepare)
+        prepare();
+    op();
     QList<QByteArray> bytes;
     for (const QString& path : written + read) {
         QFile f(path);
@@ -76,11 +70,13 @@ Result measure(const QString& name, int reps, const std::function<void()>& prepa
             qFatal("%s: %s was not written", qPrintable(name), qPrintable(path));
         bytes << f.readAll();
     }
-    for (int i = 0; i < reps; ++i) {
-        if (prepare)
-            prepare();
+    auto timed = [](const std::function<void()>& what) {
         QElapsedTimer timer;
         timer.start();
+        what();
+        return timer.nsecsElapsed() / 1e6;
+    };
+    auto bareOp = [&] {
         for (qsizetype k = 0; k < written.size(); ++k) {
             QSaveFile f(written[k]);
             if (!f.open(QIODevice::WriteOnly) || f.write(bytes[k]) != bytes[k].size() ||
@@ -92,7 +88,17 @@ Result measure(const QString& name, int reps, const std::function<void()>& prepa
             if (!f.open(QIODevice::ReadOnly) || f.readAll().isEmpty())
                 qFatal("cannot read %s", qPrintable(path));
         }
-        bare.push_back(timer.nsecsElapsed() / 1e6);
+    };
+    std::vector<double> ms, bare;
+    ms.reserve(reps);
+    bare.reserve(reps);
+    for (int i = 0; i < reps; ++i) {
+        if (prepare)
+            prepare();
+        ms.push_back(timed(op));
+        if (prepare)
+            prepare();
+        bare.push_back(timed(bareOp));
     }
     return {name, median(ms), median(bare), !written.isEmpty()};
 }
