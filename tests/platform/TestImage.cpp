@@ -10,9 +10,9 @@
 namespace {
 
 // A tall picture, so it is fitted and centred in a wide box.
-const char* kSvg =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 20" width="10" height="20">
-<circle cx="5" cy="10" r="4.5" fill="red"/><rect x="1" y="1" width="8" height="3" fill="blue"/></svg>)";
+const char* kSvg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 20' width='10' "
+                   "height='20'><circle cx='5' cy='10' r='4.5' fill='red'/>"
+                   "<rect x='1' y='1' width='8' height='3' fill='blue'/></svg>";
 
 QImage shown(Image& image) {
     QImage out(image.size(), QImage::Format_ARGB32_Premultiplied);
