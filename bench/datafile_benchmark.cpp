@@ -1,7 +1,9 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The data-file operations on the largest files their formats allow, each timed many times;
-// prints the median of each. The target is 2 ms per operation.
+// prints the median of each beside a bare QSaveFile write (or QFile read) of the same bytes,
+// timed the same way, and their ratio. The targets are 2 ms per operation and 1.2 times the
+// bare writes.
 #include "DataFile.h"
 #include "HighScoreTable.h"
 #include "NamesRegistry.h"
@@ -13,6 +15,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +26,7 @@
 namespace {
 
 constexpr double kTargetMs = 2.0;
+constexpr double kTargetRatio = 1.2;
 
 QByteArray numbered(const QString& stem, int n, bool pairs) {
     datafile::LineWriter out;
@@ -39,23 +44,63 @@ QByteArray numbered(const QString& stem, int n, bool pairs) {
 struct Result {
     QString name;
     double medianMs;
+    double bareMs; ///< the bare writes (or reads) of the same bytes
+    bool writes;
 };
 
-/// Runs prepare (untimed) and then op (timed) reps times; the median of the timed parts.
+double median(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+/// Runs prepare (untimed) and then op (timed) reps times, each followed by the bare baseline
+/// (also after prepare), so disc hiccups fall on both alike: QSaveFile writes of the bytes op
+/// leaves in written (paths), or QFile reads of read. The medians of both.
 Result measure(const QString& name, int reps, const std::function<void()>& prepare,
-               const std::function<void()>& op) {
-    std::vector<double> ms;
+               const std::function<void()>& op, const QStringList& written,
+               const QStringList& read = {}) {
+    // One untimed run gives the bytes the baseline writes.
+    if (prepare)
+        prepare();
+    op();
+    QList<QByteArray> bytes;
+    for (const QString& path : written + read) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("%s: %s was not written", qPrintable(name), qPrintable(path));
+        bytes << f.readAll();
+    }
+    auto timed = [](const std::function<void()>& what) {
+        QElapsedTimer timer;
+        timer.start();
+        what();
+        return timer.nsecsElapsed() / 1e6;
+    };
+    auto bareOp = [&] {
+        for (qsizetype k = 0; k < written.size(); ++k) {
+            QSaveFile f(written[k]);
+            if (!f.open(QIODevice::WriteOnly) || f.write(bytes[k]) != bytes[k].size() ||
+                !f.commit())
+                qFatal("cannot write %s", qPrintable(written[k]));
+        }
+        for (const QString& path : read) {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly) || f.readAll().isEmpty())
+                qFatal("cannot read %s", qPrintable(path));
+        }
+    };
+    std::vector<double> ms, bare;
     ms.reserve(reps);
+    bare.reserve(reps);
     for (int i = 0; i < reps; ++i) {
         if (prepare)
             prepare();
-        QElapsedTimer timer;
-        timer.start();
-        op();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
+        ms.push_back(timed(op));
+        if (prepare)
+            prepare();
+        bare.push_back(timed(bareOp));
     }
-    std::sort(ms.begin(), ms.end());
-    return {name, ms[ms.size() / 2]};
+    return {name, median(ms), median(bare), !written.isEmpty()};
 }
 
 } // namespace
@@ -68,6 +113,8 @@ int main(int argc, char** argv) {
     AppState& state = env.state;
     std::vector<Result> results;
     auto quiet = [&] { env.dialogs.messages.clear(); };
+    const QDir folder(state.programFolder);
+    auto at = [&](const QString& name) { return folder.filePath(name); };
 
     // The word list: 400 entries.
     const QByteArray words400 = numbered(QStringLiteral("word"), WordList::kMaxEntries, true);
@@ -78,19 +125,19 @@ int main(int argc, char** argv) {
         env.write(QStringLiteral("big.wor"), words400);
     };
     results.push_back(measure("word list: read 400 entries", reps, storeWords,
-                              [&] { readWordList(state, env.dialogs); }));
+                              [&] { readWordList(state, env.dialogs); }, {}, {at("big.wor")}));
     QList<WordEntry> batch;
     for (int i = 1; i <= 10; ++i)
         batch.append({QStringLiteral("NEW%1").arg(i), QStringLiteral("A new word")});
     results.push_back(measure("word list: append a batch of 10", reps, storeWords,
-                              [&] { appendWords(state, env.dialogs, batch); }));
+                              [&] { appendWords(state, env.dialogs, batch); }, {at("big.wor")}));
     results.push_back(measure(
         "word list: delete one", reps,
         [&] {
             storeWords();
             readWordList(state, env.dialogs);
         },
-        [&] { deleteWord(state, env.dialogs, 200); }));
+        [&] { deleteWord(state, env.dialogs, 200); }, {at("big.wor")}));
 
     // Spelling lists: 50 this week, 120 earlier.
     state.activity = 1;
@@ -99,21 +146,33 @@ int main(int argc, char** argv) {
     SpellingList list(state, env.services, lookup);
     const QByteArray current = numbered(QStringLiteral("new"), 50, false);
     const QByteArray previous = numbered(QStringLiteral("old"), SpellingList::kMaxWords, false);
+    QDir(state.programFolder).mkdir(QStringLiteral("Ann"));
+    // Ann has recorded every word: the rollover drops 50 and takes their sounds with them.
+    const QDir sounds(at(QStringLiteral("Ann")));
+    const QByteArray wave(2000, '\0');
     auto storeLists = [&] {
         quiet();
         env.write(QStringLiteral("Ann.spl"), current);
         env.write(QStringLiteral("Ann.old"), previous);
+        for (int i = 1; i <= SpellingList::kMaxWords; ++i) {
+            QFile f(sounds.filePath(QStringLiteral("old%1.wav").arg(i)));
+            if (!f.exists() && f.open(QIODevice::WriteOnly))
+                f.write(wave);
+        }
         state.weeklyListPending = 0;
     };
-    QDir(state.programFolder).mkdir(QStringLiteral("Ann"));
-    results.push_back(measure("spellings: load 50 current", reps, storeLists, [&] {
-        state.usePrevious = 0;
-        list.loadList();
-    }));
-    results.push_back(measure("spellings: load 120 previous", reps, storeLists, [&] {
-        state.usePrevious = 1;
-        list.loadList();
-    }));
+    results.push_back(measure("spellings: load 50 current", reps, storeLists,
+                              [&] {
+                                  state.usePrevious = 0;
+                                  list.loadList();
+                              },
+                              {}, {at("Ann.spl")}));
+    results.push_back(measure("spellings: load 120 previous", reps, storeLists,
+                              [&] {
+                                  state.usePrevious = 1;
+                                  list.loadList();
+                              },
+                              {}, {at("Ann.old")}));
     results.push_back(measure(
         "spellings: weekly save with rollover", reps,
         [&] {
@@ -128,7 +187,8 @@ int main(int argc, char** argv) {
         [&] {
             list.saveList();
             list.removeDroppedSounds();
-        }));
+        },
+        {at("Ann.old"), at("Ann.spl")}));
 
     // The names registry: 40 people.
     QStringList forty;
@@ -143,8 +203,10 @@ int main(int argc, char** argv) {
         quiet();
         env.write(QStringLiteral("names_.dat"), names.bytes());
     };
-    results.push_back(measure("names: load 40", reps, storeNames, [&] { registry.loadNames(); }));
-    results.push_back(measure("names: save 40", reps, storeNames, [&] { registry.saveNames(); }));
+    results.push_back(measure("names: load 40", reps, storeNames, [&] { registry.loadNames(); }, {},
+                              {at("names_.dat")}));
+    results.push_back(measure("names: save 40", reps, storeNames, [&] { registry.saveNames(); },
+                              {at("names_.dat")}));
 
     // Both high-score tables, full.
     for (int activity : {3, 4}) {
@@ -159,7 +221,7 @@ int main(int argc, char** argv) {
             env.write(file, table.bytes());
         };
         results.push_back(measure(file + ": read", reps, storeTable,
-                                  [&] { readHighScores(state, env.dialogs); }));
+                                  [&] { readHighScores(state, env.dialogs); }, {}, {at(file)}));
         results.push_back(measure(
             file + ": enter a score", reps,
             [&] {
@@ -167,18 +229,25 @@ int main(int argc, char** argv) {
                 env.dialogs.expectInput(QStringLiteral("Type in your first name"),
                                         QStringLiteral("Zoe"));
             },
-            [&] { enterHighScore(state, env.dialogs, 99, {}); }));
+            [&] { enterHighScore(state, env.dialogs, 99, {}); }, {at(file)}));
     }
 
-    int missed = 0;
-    std::printf("%-42s %12s\n", "operation", "median ms");
+    int missed = 0, over = 0;
+    std::printf("%-42s %10s %10s %7s\n", "operation", "median ms", "bare ms", "ratio");
     for (const Result& r : results) {
         const bool miss = r.medianMs >= kTargetMs;
+        const double ratio = r.medianMs / r.bareMs;
+        // Reads are shown for comparison; the ratio target is for writes.
+        const bool slow = r.writes && ratio > kTargetRatio;
         missed += miss;
-        std::printf("%-42s %12.3f%s\n", qPrintable(r.name), r.medianMs,
-                    miss ? "   over the 2 ms target" : "");
+        over += slow;
+        std::printf("%-42s %10.3f %10.3f %6.2fx%s%s%s\n", qPrintable(r.name), r.medianMs, r.bareMs,
+                    ratio, r.writes ? " (write)" : " (read) ",
+                    miss ? "   over the 2 ms target" : "",
+                    slow ? "   over 1.2x the bare write" : "");
     }
-    std::printf("%d of %zu operations over %.0f ms (%d repetitions each)\n", missed, results.size(),
-                kTargetMs, reps);
+    std::printf("%d of %zu operations over %.0f ms, %d writes over %.1fx the bare QSaveFile write "
+                "(%d repetitions each)\n",
+                missed, results.size(), kTargetMs, over, kTargetRatio, reps);
     return 0;
 }

@@ -217,12 +217,14 @@ void ChooserScreen::startActivity() {
     const ActivityOpener& open = openActivity_[int(state_.activity) - 1];
     if (!open)
         return; // that activity's screen is not there yet: the chooser stays as it is
-    sound_.playClick();
-    state_.passwordAccepted = 0;
-    state_.nameCount = 0;
-    state_.popupHelpOn = check1_->isChecked() ? 1 : 0;
-    open();
-    hide();
+    // The next screen is built while the click plays.
+    sound_.playClickThen([&](Dialogs&) {
+        state_.passwordAccepted = 0;
+        state_.nameCount = 0;
+        state_.popupHelpOn = check1_->isChecked() ? 1 : 0;
+        open();
+        hide();
+    });
     if (loadActivity_)
         loadActivity_(int(state_.activity));
 }

@@ -20,6 +20,8 @@ class AudioOut {
     virtual bool play(const QString& path, bool wait) = 0;
     /// Cuts off a sound that is still playing.
     virtual void stop() = 0;
+    /// True while a sound started without waiting is still being heard.
+    virtual bool playing() const { return false; }
 
     /// Makes a sound and plays it. render runs on the calling thread when waiting, otherwise
     /// off it, and should give up once stop is set (the next sound has started). False when

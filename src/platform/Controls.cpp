@@ -2,8 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
 
+#include <QCache>
+#include <QHash>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 QColor bgr(unsigned value) {
@@ -123,41 +128,88 @@ Image::Image(QWidget* parent) : QWidget(parent) {}
 
 Image::~Image() = default;
 
+namespace {
+
+// The last pictures parsed, so a picture is read once for its size and its first drawing, and
+// pictures that alternate (eyes, radio buttons) are not read again.
+QSvgRenderer* svgFor(const QString& resource) {
+    static QCache<QString, QSvgRenderer> parsed(16);
+    if (QSvgRenderer* svg = parsed.object(resource))
+        return svg;
+    auto* svg = new QSvgRenderer(resource);
+    return parsed.insert(resource, svg) ? svg : nullptr;
+}
+
+bool isSvg(const QString& resource) {
+    return resource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
+
+// The picture's own size, kept for each resource.
+QSizeF naturalSize(const QString& resource) {
+    static QHash<QString, QSizeF> known;
+    const auto found = known.constFind(resource);
+    if (found != known.constEnd())
+        return *found;
+    QSizeF size;
+    if (isSvg(resource)) {
+        if (const QSvgRenderer* svg = svgFor(resource); svg && svg->isValid())
+            size = svg->viewBoxF().size();
+    } else {
+        size = QImageReader(resource).size();
+    }
+    known.insert(resource, size);
+    return size;
+}
+
+} // namespace
+
 void Image::setPicture(const QString& resource) {
     if (resource == resource_)
         return;
     resource_ = resource;
-    delete svg_;
-    svg_ = nullptr;
-    bitmap_ = QImage();
-    if (resource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-        svg_ = new QSvgRenderer(resource, this);
-    else if (!resource.isEmpty())
-        bitmap_.load(resource);
+    natural_ = resource.isEmpty() ? QSizeF() : naturalSize(resource);
     update();
 }
 
 QRectF Image::pictureRect() const {
-    QSizeF natural;
-    if (svg_ && svg_->isValid())
-        natural = svg_->viewBoxF().size();
-    else if (!bitmap_.isNull())
-        natural = bitmap_.size();
-    if (natural.isEmpty())
+    if (natural_.isEmpty())
         return rect();
-    const QSizeF fitted = natural.scaled(size(), Qt::KeepAspectRatio);
+    const QSizeF fitted = natural_.scaled(size(), Qt::KeepAspectRatio);
     return QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
                   fitted);
 }
 
 void Image::paintEvent(QPaintEvent*) {
+    if (natural_.isEmpty())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (pixels.isEmpty())
+        return;
+    // The whole box is drawn, not just the picture, so the picture sits exactly where a
+    // direct drawing would put it.
+    const QString key =
+        QStringLiteral("tw-image:%1:%2x%3").arg(resource_).arg(pixels.width()).arg(pixels.height());
+    QPixmap drawn;
+    if (!QPixmapCache::find(key, &drawn)) {
+        QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
+        canvas.setDevicePixelRatio(ratio);
+        canvas.fill(Qt::transparent);
+        QPainter p(&canvas);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (isSvg(resource_)) {
+            if (QSvgRenderer* svg = svgFor(resource_))
+                svg->render(&p, pictureRect());
+        } else {
+            p.drawImage(pictureRect(), QImage(resource_));
+        }
+        p.end();
+        drawn = QPixmap::fromImage(std::move(canvas));
+        QPixmapCache::insert(key, drawn);
+    }
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (svg_ && svg_->isValid())
-        svg_->render(&p, pictureRect());
-    else if (!bitmap_.isNull())
-        p.drawImage(pictureRect(), bitmap_);
+    p.drawPixmap(0, 0, drawn);
 }
 
 void Image::mousePressEvent(QMouseEvent* event) {

@@ -9,8 +9,6 @@
 
 #include <functional>
 
-class QSvgRenderer;
-
 /// A colour written &H00BBGGRR.
 QColor bgr(unsigned value);
 
@@ -77,7 +75,9 @@ class PictureBox : public QWidget {
     QColor fore_ = Qt::black;
 };
 
-/// A picture stretched over its rectangle, from an SVG or bitmap resource.
+/// A picture stretched over its rectangle, from an SVG or bitmap resource. Each picture is
+/// drawn once per displayed size and kept (shared by every Image showing it), so a repaint
+/// only copies pixels.
 class Image : public QWidget {
     Q_OBJECT
   public:
@@ -99,8 +99,7 @@ class Image : public QWidget {
 
   private:
     QString resource_;
-    QSvgRenderer* svg_ = nullptr;
-    QImage bitmap_;
+    QSizeF natural_; ///< the picture's own size; empty when there is none
 };
 
 /// Makes Return or Enter pressed in control run onEnter instead of what the control would

@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 
 namespace datafile {
 namespace {
@@ -311,6 +314,32 @@ bool removeFile(const QString& folder, const QString& name) {
     if (info.isDir())
         return false;
     return QFile::remove(path);
+}
+
+void removeFiles(const QString& folder, const QStringList& names) {
+    const QDir dir(folder);
+    std::optional<QHash<QString, QString>> listed; // case-folded name -> first entry
+    for (const QString& name : names) {
+        if (!isBareName(name))
+            continue;
+        QString path = dir.filePath(name);
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+            if (!listed) {
+                listed.emplace();
+                const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden |
+                                                          QDir::System | QDir::NoDotAndDotDot);
+                for (const QString& entry : entries)
+                    if (!listed->contains(entry.toCaseFolded())) // the first match, as resolve
+                        listed->insert(entry.toCaseFolded(), entry);
+            }
+            const QString entry = listed->value(name.toCaseFolded());
+            if (entry.isEmpty())
+                continue;
+            path = dir.filePath(entry);
+        }
+        if (!QFileInfo(path).isDir())
+            QFile::remove(path);
+    }
 }
 
 bool entryExists(const QString& folder, const QString& name) {

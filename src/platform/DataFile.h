@@ -114,6 +114,8 @@ int removeStaleTemporaries(const QString& folder);
 
 /// Removes folder/name when it exists; true when it is gone afterwards.
 bool removeFile(const QString& folder, const QString& name);
+/// removeFile for each of names, listing the folder at most once for all of them.
+void removeFiles(const QString& folder, const QStringList& names);
 
 /// True when folder holds an entry of any kind (file or folder) called name, in any case.
 bool entryExists(const QString& folder, const QString& name);

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 /// What the program asks of the desktop besides dialogs: the display size, opening a web
 /// address, letting pending events run, and the alert sound.
 class Desktop {
@@ -16,6 +18,9 @@ class Desktop {
     virtual bool openUrl(const QString& url) = 0;
     /// Lets pending window events run (painting, clicks, timers).
     virtual void processEvents() = 0;
+    /// Holds the thread while busy() is true, letting windows paint but taking no input and
+    /// firing no timer: what a waited sound does, with the screen still drawn.
+    virtual void paintWhile(const std::function<bool()>& busy) = 0;
     /// The desktop's alert sound.
     virtual void beep() = 0;
     /// Ends the program, closing every window.

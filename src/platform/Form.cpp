@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -16,6 +18,30 @@
 #include <cmath>
 
 namespace {
+
+// A hidden screen would keep a drawing buffer the size of the display: its window goes and is
+// made again when the screen shows.
+class ReleaseWhenHidden : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Hide || event->spontaneous()) // minimised: kept
+            return false;
+        QPointer<QWidget> form(static_cast<QWidget*>(watched));
+        QTimer::singleShot(0, this, [form] {
+            // As reparenting does: showing it again makes the window anew.
+            if (form && form->isHidden() && form->testAttribute(Qt::WA_WState_Created))
+                (form->*&Access::destroy)(true, true);
+        });
+        return false;
+    }
+
+  private:
+    struct Access : QWidget {
+        using QWidget::destroy;
+    };
+};
+
 // Caption and borders that the design size includes on a framed window, in pixels.
 constexpr int kFrameWidth = 6;
 constexpr int kFrameHeight = 25;
@@ -42,6 +68,7 @@ Form::Form(const QString& name, int designWidth, int designHeight, Style style, 
     client_->installEventFilter(this);
     layout_->addWidget(client_);
     setMouseTracking(true);
+    installEventFilter(new ReleaseWhenHidden(this));
     applyScale(1, 1, 1);
 }
 

@@ -80,6 +80,10 @@ void PulseAudioOut::setFirstWriteProbe(std::function<void()> probe) {
     firstWrite_ = std::move(probe);
 }
 
+bool PulseAudioOut::playing() const {
+    return jobs_->running();
+}
+
 void PulseAudioOut::stop() {
     jobs_->stop();
 }

@@ -24,6 +24,7 @@ class PulseAudioOut : public AudioOut {
 
     bool play(const QString& path, bool wait) override;
     void stop() override;
+    bool playing() const override;
     bool playRendered(Render render, bool wait) override;
 
     /// For measurements: probe is called (on the playing thread) each time a sound's first

@@ -171,6 +171,10 @@ void BackgroundJobs::stop() {
         job.stop->store(true);
 }
 
+bool BackgroundJobs::running() const {
+    return !jobs_.empty() && !jobs_.back().finished->load();
+}
+
 void BackgroundJobs::reap() {
     for (auto it = jobs_.begin(); it != jobs_.end();) {
         if (it->finished->load()) {

@@ -50,6 +50,8 @@ class BackgroundJobs {
     void start(std::function<void(const std::atomic_bool& stop)> job);
     /// Tells the running job to stop; returns at once.
     void stop();
+    /// True while the job started last has not returned.
+    bool running() const;
 
   private:
     struct Job {

@@ -4,6 +4,8 @@
 
 #include "PulseStreams.h"
 
+#include <QCoreApplication>
+
 #include <pulse/simple.h>
 
 #include <algorithm>
@@ -13,14 +15,51 @@ namespace {
 constexpr int kCountTimeoutMs = 1500;
 } // namespace
 
-PulseWaveDevice::PulseWaveDevice() : jobs_(std::make_unique<pulse::BackgroundJobs>()) {}
+PulseWaveDevice::PulseWaveDevice()
+    : jobs_(std::make_unique<pulse::BackgroundJobs>()),
+      counting_(std::make_unique<pulse::BackgroundJobs>()) {
+    // Asked before any screen needs it, so the screen need not wait for the server.
+    countInBackground({});
+}
 
 PulseWaveDevice::~PulseWaveDevice() {
     stopRecording();
 }
 
 DeviceCounts PulseWaveDevice::countDevices() {
-    return pulse::countDevices(kCountTimeoutMs);
+    const DeviceCounts counts = pulse::countDevices(kCountTimeoutMs);
+    std::lock_guard<std::mutex> hold(known_->lock);
+    known_->counts = counts;
+    return counts;
+}
+
+void PulseWaveDevice::countDevicesLater(std::function<void(DeviceCounts)> done) {
+    std::optional<DeviceCounts> before;
+    {
+        std::lock_guard<std::mutex> hold(known_->lock);
+        before = known_->counts;
+    }
+    if (before)
+        done(*before);
+    countInBackground([before, done = std::move(done)](DeviceCounts now) {
+        if (!before || now != *before)
+            done(now);
+    });
+}
+
+void PulseWaveDevice::countInBackground(std::function<void(DeviceCounts)> done) {
+    QObject* app = QCoreApplication::instance();
+    // A count is never cut short; each gives up after its timeout.
+    counting_->start([known = known_, done = std::move(done), app](const std::atomic_bool&) {
+        const DeviceCounts counts = pulse::countDevices(kCountTimeoutMs);
+        {
+            std::lock_guard<std::mutex> hold(known->lock);
+            known->counts = counts;
+        }
+        if (done && app)
+            QMetaObject::invokeMethod(
+                app, [done, counts] { done(counts); }, Qt::QueuedConnection);
+    });
 }
 
 bool PulseWaveDevice::startRecording(const WaveFormat& format, qint64 byteLimit) {

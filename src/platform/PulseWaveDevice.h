@@ -7,6 +7,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace pulse {
 class BackgroundJobs;
@@ -15,7 +16,8 @@ class BackgroundJobs;
 /// The recorder's device on the desktop's sound server: counts the server's outputs (sinks)
 /// and inputs (sources that are not monitors of a sink), records from the default input on a
 /// worker thread until the byte limit, and plays a recording back on the default output.
-/// Without a server every call fails at once; the count gives up after a short timeout.
+/// Without a server every call fails at once; the count gives up after a short timeout. The
+/// devices are first counted in the background as soon as the device is made.
 class PulseWaveDevice : public WaveDevice {
   public:
     PulseWaveDevice();
@@ -24,6 +26,7 @@ class PulseWaveDevice : public WaveDevice {
     PulseWaveDevice& operator=(const PulseWaveDevice&) = delete;
 
     DeviceCounts countDevices() override;
+    void countDevicesLater(std::function<void(DeviceCounts)> done) override;
     bool startRecording(const WaveFormat& format, qint64 byteLimit) override;
     void stopRecording() override;
     bool isRecording() const override;
@@ -39,4 +42,12 @@ class PulseWaveDevice : public WaveDevice {
     };
     std::shared_ptr<Take> take_ = std::make_shared<Take>();
     std::unique_ptr<pulse::BackgroundJobs> jobs_;
+    /// Counts on a worker; then runs done (when set) on the user-interface thread.
+    void countInBackground(std::function<void(DeviceCounts)> done);
+    struct Known {
+        std::mutex lock;
+        std::optional<DeviceCounts> counts;
+    };
+    std::shared_ptr<Known> known_ = std::make_shared<Known>();
+    std::unique_ptr<pulse::BackgroundJobs> counting_;
 };

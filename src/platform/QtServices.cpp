@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <chrono>
+#include <thread>
+
 QString programTitle() {
     return QStringLiteral("Tarnwick's Spelling and Word Games v3.2");
 }
@@ -144,6 +147,15 @@ bool QtDesktop::openUrl(const QString& url) {
 
 void QtDesktop::processEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtDesktop::paintWhile(const std::function<bool()>& busy) {
+    // Input waits in the queue, as it would behind a waited sound.
+    const auto flags = QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
+    while (busy()) {
+        QCoreApplication::processEvents(flags);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void QtDesktop::beep() {

@@ -37,6 +37,7 @@ class QtDesktop : public Desktop {
     QSize displaySize() const override;
     bool openUrl(const QString& url) override;
     void processEvents() override;
+    void paintWhile(const std::function<bool()>& busy) override;
     void beep() override;
     void endProgram() override;
 };

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 /// The layout of raw PCM as the recorder takes it: unsigned 8-bit or signed 16-bit
 /// little-endian samples, interleaved when there is more than one channel.
 struct WaveFormat {
@@ -18,6 +20,7 @@ struct WaveFormat {
 struct DeviceCounts {
     int inputs = 0;  ///< microphones and line inputs; monitors of outputs do not count
     int outputs = 0; ///< loudspeakers, headphones
+    bool operator==(const DeviceCounts&) const = default;
 };
 
 /// The machine's wave-audio device as the recorder sees it: how many inputs and outputs
@@ -29,6 +32,10 @@ class WaveDevice {
     virtual ~WaveDevice() = default;
     /// The sound inputs and outputs; none without a server.
     virtual DeviceCounts countDevices() = 0;
+    /// The same without holding the thread: done runs on the user-interface thread with the
+    /// last known counts at once when there are some, and again with the fresh counts when
+    /// they differ (or first, when nothing was known).
+    virtual void countDevicesLater(std::function<void(DeviceCounts)> done) { done(countDevices()); }
     /// Starts recording in format and returns at once; recording stops by itself once
     /// byteLimit bytes have been taken. Drops any earlier recording. False when it cannot.
     virtual bool startRecording(const WaveFormat& format, qint64 byteLimit) = 0;

@@ -4,13 +4,43 @@
 
 #include "AppState.h"
 #include "DataFile.h"
+#include "Dialogs.h"
 #include "Services.h"
 
 #include <QFileInfo>
 
 namespace {
 constexpr int kSingleWordSlot = 401;
-}
+
+// Dialogs that let a playing click end before any message shows.
+class AfterClickDialogs : public Dialogs {
+  public:
+    AfterClickDialogs(Dialogs& dialogs, std::function<void()> finish)
+        : dialogs_(dialogs), finish_(std::move(finish)) {}
+    int message(const QString& text, int flags, const QString& title) override {
+        finish_();
+        return dialogs_.message(text, flags, title);
+    }
+    QString input(const QString& prompt, const QString& title) override {
+        finish_();
+        return dialogs_.input(prompt, title);
+    }
+    QString openFile(const QString& filter, const QString& title, const QString& folder) override {
+        finish_();
+        return dialogs_.openFile(filter, title, folder);
+    }
+    QString saveFile(const QString& filter, const QString& title,
+                     const QString& suggested) override {
+        finish_();
+        return dialogs_.saveFile(filter, title, suggested);
+    }
+
+  private:
+    Dialogs& dialogs_;
+    std::function<void()> finish_;
+};
+
+} // namespace
 
 QString SoundPlayer::effectPath(const QString& name) const {
     return datafile::resolve(state_.programFolder, name + QStringLiteral(".wav"));
@@ -24,6 +54,7 @@ QString SoundPlayer::wordSoundPath(const QString& word) const {
 }
 
 void SoundPlayer::playEffect(const QString& name) {
+    finishClick();
     if (state_.soundOff == 0) {
         services_.audio.play(effectPath(name), true);
         state_.soundName.clear();
@@ -33,6 +64,7 @@ void SoundPlayer::playEffect(const QString& name) {
 }
 
 void SoundPlayer::playEffectAsync(const QString& name) {
+    finishClick();
     if (state_.soundOff == 0) {
         services_.audio.play(effectPath(name), false);
         state_.soundName.clear();
@@ -50,6 +82,29 @@ void SoundPlayer::playClick(ClickWait wait) {
 
 void SoundPlayer::playClick() {
     playClick(state_.activity == Activity::WordJumble ? ClickWait::Wait : ClickWait::Go);
+}
+
+void SoundPlayer::playClickThen(const std::function<void(Dialogs&)>& next) {
+    if (state_.soundOff || state_.activity != Activity::WordJumble) {
+        playClick();
+        next(services_.dialogs);
+        return;
+    }
+    playEffectAsync(QStringLiteral("2"));
+    clickPlaying_ = true;
+    AfterClickDialogs dialogs(services_.dialogs, [this] { finishClick(); });
+    next(dialogs);
+    finishClick();
+}
+
+void SoundPlayer::finishClick() {
+    if (!clickPlaying_)
+        return;
+    clickPlaying_ = false;
+    services_.desktop.paintWhile([this] { return services_.audio.playing(); });
+    // As after any waited effect.
+    if (state_.caseSensitive == 1 && services_.keyboard.capsLockOn())
+        services_.keyboard.switchCapsLockOff();
 }
 
 void SoundPlayer::playWrong() {
@@ -132,6 +187,7 @@ QString SoundPlayer::voice() const {
 }
 
 bool SoundPlayer::sayFoundWord(const QString& word, bool wait) {
+    finishClick();
     if (!state_.soundName.isEmpty())
         return services_.audio.play(wordSoundPath(state_.soundName), wait);
     return speaksUnrecordedWords() && services_.speech.say(word, voice(), wait);

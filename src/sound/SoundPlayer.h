@@ -6,6 +6,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class Dialogs;
+
 struct AppState;
 struct Services;
 
@@ -28,6 +32,11 @@ class SoundPlayer : public WordSoundLookup {
     void playClick(ClickWait wait);
     /// A screen's button click: it waits in Word Jumble, whose clicks are heard in full.
     void playClick();
+    /// The click of a hand-over to the next window, then next (which builds and shows it).
+    /// Where the click waits, next runs while it plays and the thread is held after next until
+    /// the click has ended, windows painting meanwhile: nothing takes input and no other sound
+    /// starts before then. next gets the dialogs to use, which also wait for the click first.
+    void playClickThen(const std::function<void(Dialogs&)>& next);
     void playWrong();
     /// "r" for a right letter; a word completed gets a cheer, "5" or "9" (one in three).
     void playRight(bool wordDone);
@@ -75,6 +84,9 @@ class SoundPlayer : public WordSoundLookup {
 
   private:
     QString effectPath(const QString& name) const;
+    /// Holds the thread until a hand-over's click has ended.
+    void finishClick();
+    bool clickPlaying_ = false;
     /// The word's recording named by soundName, or the word spoken when it has none.
     bool sayFoundWord(const QString& word, bool wait);
     AppState& state_;

@@ -255,8 +255,14 @@ void SpellingList::removeDroppedSounds(const QStringList& dropped) {
                 unheld << word;
         }
     }
-    for (const QString& word : unheld)
-        removeSound(word);
+    // One folder listing for all of them, not one per sound.
+    if (const auto folder = personFolder(); folder && !unheld.isEmpty()) {
+        QStringList files;
+        for (const QString& word : unheld)
+            if (datafile::isBareName(word))
+                files << word + QStringLiteral(".wav");
+        datafile::removeFiles(*folder, files);
+    }
     state_.usePrevious = 0;
 }
 

@@ -80,12 +80,12 @@ SpellingScreen::SpellingScreen(AppState& state, Services& services, SoundPlayer&
         speakUnrecorded_->setStatusTip(services_.speech.problem());
     }
 
-    checkDevices(state_, services_);
-    if (state_.canRecord == 0) {
-        addSound_->setEnabled(false);
-        missing_->setEnabled(false);
-    }
-    offerWordSounds();
+    // The sound server may answer after the screen is up; what depends on it follows then.
+    checkDevicesLater(state_, services_, this, [this] {
+        addSound_->setEnabled(state_.canRecord != 0);
+        missing_->setEnabled(state_.canRecord != 0);
+        offerWordSounds();
+    });
 
     state_.nameSelected = 0;
     state_.usePrevious = 0;

@@ -337,20 +337,25 @@ void WordListsScreen::begin() {
         showMissingFile();
         return;
     }
-    sound_.playClick();
-    const int count = readWordList(state_, services_.dialogs).list.count();
-    if (count == 0)
+    // The game is built while the click plays; a message waits for the click.
+    bool handedOver = false;
+    sound_.playClickThen([&](Dialogs& dialogs) {
+        const int count = readWordList(state_, dialogs).list.count();
+        if (count == 0)
+            return;
+        if (count < state_.livesWordCount) {
+            dialogs.message(QStringLiteral("There are only ") + QString::number(count) +
+                                QStringLiteral(" words in this file!"),
+                            msg::Exclamation, QStringLiteral("The game will use all these words."));
+            state_.livesWordCount = count;
+        }
+        if (!openGame_)
+            return; // no game screen to hand over to: the list stays loaded here
+        openGame_();
+        handedOver = true;
+    });
+    if (!handedOver)
         return;
-    if (count < state_.livesWordCount) {
-        services_.dialogs.message(QStringLiteral("There are only ") + QString::number(count) +
-                                      QStringLiteral(" words in this file!"),
-                                  msg::Exclamation,
-                                  QStringLiteral("The game will use all these words."));
-        state_.livesWordCount = count;
-    }
-    if (!openGame_)
-        return; // no game screen to hand over to: the list stays loaded here
-    openGame_();
     leaving_ = true;
     done(QDialog::Accepted);
 }

@@ -122,6 +122,24 @@ class TestDataFile : public QObject {
         QVERIFY(!fileExists(dir.path(), "Hiscore2.lst"));
     }
 
+    void removeFilesMatchesAnyLetterCase() {
+        QTemporaryDir dir;
+        const QDir d(dir.path());
+        for (const char* name : {"Apple.wav", "PEAR.wav", "plum.wav", "keep.wav"}) {
+            QFile f(d.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        d.mkdir("fig.wav");
+        QTemporaryDir outside;
+        QFile(outside.path() + "/x.wav").open(QIODevice::WriteOnly);
+        const QString escape = "../" + QDir(outside.path()).dirName() + "/x.wav";
+        removeFiles(dir.path(),
+                    {"apple.wav", "pear.WAV", "plum.wav", "fig.wav", "none.wav", escape, ""});
+        QCOMPARE(d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"fig.wav", "keep.wav"}));
+        QVERIFY(QFile::exists(outside.path() + "/x.wav"));
+    }
+
     void bareNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("bare");

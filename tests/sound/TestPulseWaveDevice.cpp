@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <memory>
 
 /// Records and counts devices through a real sound server, from the command strings down.
 class TestPulseWaveDevice : public QObject {
@@ -47,6 +48,35 @@ class TestPulseWaveDevice : public QObject {
         checkDevices(env.state, services);
         QCOMPARE(env.state.canRecord, 1);
         QCOMPARE(env.state.canPlay, 1);
+    }
+
+    void countsWithoutHoldingTheThread() {
+        SKIP_WITHOUT_SOUND_SERVER();
+        PulseWaveDevice device;
+        TestEnv env;
+        Services services{env.dialogs, env.clock,  env.desktop, env.keyboard,
+                          env.audio,   env.random, device};
+        int answers = 0;
+        QObject screen;
+        checkDevicesLater(env.state, services, &screen, [&] { ++answers; });
+        QTRY_COMPARE(answers, 1);
+        QCOMPARE(env.state.canRecord, 1);
+        QCOMPARE(env.state.canPlay, 1);
+        // Asked again, the known answer comes at once, and the fresh one only if it differs.
+        checkDevicesLater(env.state, services, &screen, [&] { ++answers; });
+        QCOMPARE(answers, 2);
+        QTest::qWait(500);
+        QCOMPARE(answers, 2);
+        // A screen that has gone before the answer hears nothing.
+        PulseWaveDevice other;
+        Services otherServices{env.dialogs, env.clock,  env.desktop, env.keyboard,
+                               env.audio,   env.random, other};
+        auto gone = std::make_unique<QObject>();
+        checkDevicesLater(env.state, otherServices, gone.get(), [&] { ++answers; });
+        const int before = answers;
+        gone.reset();
+        QTest::qWait(500);
+        QCOMPARE(answers, before);
     }
 
     void recordsAToneToAWaveFile_data() {

@@ -113,6 +113,68 @@ class TestSoundPlayer : public QObject {
         QCOMPARE(env.audio.plays.value(0).file, QString("w.wav"));
     }
 
+    void handOverClick_data() {
+        QTest::addColumn<int>("activity");
+        QTest::addColumn<int>("leaving");
+        QTest::addColumn<int>("soundOff");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("Word Jumble: built while the click plays")
+            << 3 << 0 << 0 << QStringList{"2:go"} << true;
+        QTest::newRow("Spelling") << 1 << 0 << 0 << QStringList{"2:go"} << false;
+        QTest::newRow("leaving Word Jumble") << 3 << 1 << 0 << QStringList{"2:go"} << false;
+        QTest::newRow("sound off") << 3 << 0 << 1 << QStringList{} << false;
+    }
+    void handOverClick() {
+        QFETCH(int, activity);
+        QFETCH(int, leaving);
+        QFETCH(int, soundOff);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, held);
+        TestEnv env;
+        env.state.activity = activity;
+        env.state.leavingScreen = leaving;
+        env.state.soundOff = soundOff;
+        env.audio.stillPlaying = 3;
+        SoundPlayer player(env.state, env.services);
+        bool built = false;
+        player.playClickThen([&](Dialogs&) {
+            // The click has started and nothing has held the thread yet.
+            QCOMPARE(heard(env.audio), expected);
+            QCOMPARE(env.desktop.paintWaits, 0);
+            built = true;
+        });
+        QVERIFY(built);
+        QCOMPARE(heard(env.audio), expected);
+        // Held until the click was no longer heard, and only where the click waits.
+        QCOMPARE(env.desktop.paintWaits, held ? 1 : 0);
+        QCOMPARE(env.audio.stillPlaying, held ? 0 : 3);
+    }
+
+    void handOverWaitsForTheClickBeforeMessagesAndSounds() {
+        TestEnv env;
+        env.state.activity = 3;
+        SoundPlayer player(env.state, env.services);
+        env.dialogs.expect("There are only 3 words in this file!");
+        player.playClickThen([&](Dialogs& dialogs) {
+            env.audio.stillPlaying = 2;
+            dialogs.message("There are only 3 words in this file!", msg::Exclamation);
+            QCOMPARE(env.desktop.paintWaits, 1);
+            QCOMPARE(env.audio.stillPlaying, 0);
+            player.playEffect("8");
+        });
+        QCOMPARE(env.desktop.paintWaits, 1); // once ended, the click holds nothing more
+        QCOMPARE(heard(env.audio), (QStringList{"2:go", "8:wait"}));
+
+        env.audio.plays.clear();
+        player.playClickThen([&](Dialogs&) {
+            env.audio.stillPlaying = 1;
+            player.playRightAsync(); // a sound in the new window starts after the click
+            QCOMPARE(env.desktop.paintWaits, 2);
+        });
+        QCOMPARE(heard(env.audio), (QStringList{"2:go", "r:go"}));
+    }
+
     void soundOffSilencesEveryEffect() {
         for (int activity : {1, 2, 3}) {
             TestEnv env;

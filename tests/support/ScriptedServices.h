@@ -32,6 +32,12 @@ class ScriptedDesktop : public Desktop {
         if (onProcessEvents)
             onProcessEvents();
     }
+    int paintWaits = 0;
+    void paintWhile(const std::function<bool()>& busy) override {
+        ++paintWaits;
+        while (busy()) {
+        }
+    }
     void beep() override { ++beeps; }
     void endProgram() override { ++programEnds; }
 };
@@ -54,6 +60,9 @@ class ScriptedAudio : public AudioOut {
     int stops = 0;
     bool play(const QString& path, bool wait) override;
     void stop() override { ++stops; }
+    /// How many more times playing() answers true: a sound still being heard.
+    mutable int stillPlaying = 0;
+    bool playing() const override { return stillPlaying > 0 && stillPlaying-- > 0; }
     /// The names played, without folder and ".wav", in order.
     QStringList names() const;
 };

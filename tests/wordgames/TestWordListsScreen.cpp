@@ -145,6 +145,23 @@ class TestWordListsScreen : public QObject {
         QCOMPARE(f.env.audio.names().size(), 3);
     }
 
+    void wordJumbleIsBuiltWhileTheClickPlays() {
+        Fixture f(3);
+        f.screen->show();
+        f.choose(listFile(10));
+        f.env.audio.plays.clear();
+        f.env.audio.stillPlaying = 2;
+        int waitsWhenOpened = -1;
+        f.screen->setGameOpener([&] { waitsWhenOpened = f.env.desktop.paintWaits; });
+        f.screen->begin();
+        QCOMPARE(waitsWhenOpened, 0);
+        // Then held until the click ended, before this screen went.
+        QCOMPARE(f.env.desktop.paintWaits, 1);
+        QCOMPARE(f.env.audio.stillPlaying, 0);
+        QCOMPARE(f.env.audio.names(), QStringList{"2"});
+        QVERIFY(!f.screen->isVisible());
+    }
+
     void beginChecksAndHandsOver_data() {
         QTest::addColumn<int>("words"); // -1: no list chosen, -2: list file missing
         QTest::addColumn<QString>("message");
