@@ -5,6 +5,7 @@
 #include "DataFile.h"
 #include "EspeakSynthesizer.h"
 #include "QtPrinter.h"
+#include "RunningCopy.h"
 #include "ScriptedServices.h"
 #include "WaveFile.h"
 
@@ -54,6 +55,8 @@ class TestLog : public QObject {
              [&] { QVERIFY(!EspeakSynthesizer(audio, noVoices.path()).available()); }},
             {"tarnwick.print", QtWarningMsg,
              [&] { QVERIFY(!QtPrinter(tmp.filePath("missing/out.pdf")).begin()); }},
+            {"tarnwick.start", QtInfoMsg,
+             [&] { QVERIFY(!runningcopy::askToShow(tmp.path(), 200)); }},
         };
         for (const auto& c : cases) {
             logged.clear();
