@@ -125,6 +125,7 @@ class TestInstall : public QObject {
         QVERIFY(QFile::exists(prefix_ + "/share/icons/hicolor/scalable/apps/" + kAppId + ".svg"));
         QVERIFY(QFile::exists(prefix_ + "/share/metainfo/" + kAppId + ".metainfo.xml"));
         QVERIFY(QFileInfo(prefix_ + "/share/man/man1/tarnwick.1.gz").size() > 0);
+        QVERIFY(QFileInfo(prefix_ + "/share/doc/tarnwick/copyright").size() > 0);
     }
 
     // The software centre shows the screenshots from the project's repository: each address
