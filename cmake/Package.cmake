@@ -17,8 +17,8 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tarnwick Learning")
 set(CPACK_PACKAGE_CONTACT "Tarnwick Learning <support@tarnwick.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "spelling practice and word games for children")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "spelling practice and word games for children
-Tarnwick's Spelling and Word Games helps children learn their weekly spellings:
+# CPack puts the summary above it as the synopsis line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tarnwick's Spelling and Word Games helps children learn their weekly spellings:
 each child practises and is tested on a list of their own, with the words
 spoken from recordings made by a parent or teacher, or by the computer's voice.
 Find the Word and Word Jumble are games on word lists of their own, with high

@@ -8,8 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
-cmake --build build-release -j"$(nproc)" --target tarnwick tw_data tw_man tw_changelog
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DTW_TESTS=OFF "${launcher[@]}" >/dev/null
+cmake --build build-release -j"$(nproc)"
 rm -f build-release/tarnwick_*.deb
 (cd build-release && cpack -G DEB >/dev/null)
 deb=$(ls build-release/tarnwick_*.deb)
@@ -46,5 +46,5 @@ for r in espeak-ng-data kdeedu-kvtml-data; do
 done
 echo "Depends: $depends"
 echo "Recommends: $recommends"
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 echo "== the package is fine"
