@@ -20,6 +20,7 @@ tests=(
     clang libclang-rt-14-dev clang-format
     cups printer-driver-cups-pdf poppler-utils
     desktop-file-utils appstream
+    dpkg-dev lintian
 )
 case "${1:-tests}" in
 program) packages=("${program[@]}" "${@:2}") ;;

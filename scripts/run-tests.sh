@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test, headless, with a private
 # sound server so the sound tests play and record for real, and a CUPS PDF printer so one test
-# prints through the real spooler. Then the same suite again, built
+# prints through the real spooler. Then the Debian package, built in build-release and checked
+# (scripts/check-package.sh). Then the same suite again, built
 # with clang under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan), and each
 # fuzz target of fuzz/ for a short while (TW_FUZZ_SECONDS, default 30). Any finding fails.
-# TW_SANITIZERS=0 runs the ordinary build and tests only.
+# TW_SANITIZERS=0 stops after the package check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh tests
@@ -25,6 +26,9 @@ run_suite() {
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 cmake --build build -j"$jobs"
 (cd build && run_suite)
+
+echo "== the Debian package (build-release)"
+scripts/check-package.sh
 
 [ "${TW_SANITIZERS:-1}" = 0 ] && exit 0
 

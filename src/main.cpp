@@ -1,12 +1,34 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppServices.h"
+#include "CommandLine.h"
 #include "FirstPaintProbe.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
+    setProgramIdentity();
+    {
+        // --help and --version are answered before anything needs a display.
+        QCoreApplication core(argc, argv);
+        const CommandLine line = readCommandLine(core.arguments());
+        if (line.action == CommandLine::Action::ShowHelp ||
+            line.action == CommandLine::Action::ShowVersion) {
+            std::fputs(qPrintable(line.text), stdout);
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
+    // Read again without the toolkit's own options (-platform, -style, ...), which the
+    // application has now taken out; only then is an unknown option a mistake.
+    const CommandLine line = readCommandLine(app.arguments());
+    if (line.action == CommandLine::Action::Refuse) {
+        std::fputs(qPrintable(line.text), stderr);
+        return 2;
+    }
+    setWindowIdentity();
     installFirstPaintProbe(app);
-    return runProgram(app);
+    return runProgram(app, line.dataFolder);
 }

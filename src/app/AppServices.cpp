@@ -26,6 +26,7 @@
 #include "QtServices.h"
 #include "QuizScreen.h"
 #include "RuleScreens.h"
+#include "RunningCopy.h"
 #include "Services.h"
 #include "SettingsFile.h"
 #include "Shell.h"
@@ -35,20 +36,26 @@
 #include "SpellingScreen.h"
 #include "TitleScreen.h"
 #include "WeeklyListScreen.h"
+#include "WordGameScreen.h"
 #include "WordJumbleScreen.h"
 #include "WordListsScreen.h"
 #include "WordPickerDialog.h"
 #include "X11Keyboard.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 
+#include <cstdio>
 #include <memory>
 
-bool refuseSecondCopy(InstanceLock& lock, Dialogs& dialogs) {
+bool refuseSecondCopy(InstanceLock& lock, Dialogs& dialogs,
+                      const std::function<bool()>& reachRunningCopy) {
     if (lock.acquire())
         return false;
+    if (reachRunningCopy && reachRunningCopy())
+        return true;
     dialogs.message(QStringLiteral("Tarnwick's Spelling and Word Games is already running. "),
                     msg::Exclamation);
     return true;
@@ -123,25 +130,182 @@ class ProgramShell : public Shell {
     ChooserScreen* chooser_ = nullptr;
 };
 
+/// The program's map: each hand-over from one screen to the next is one method here.
+class Program : public QObject {
+  public:
+    Program(AppState& state, Services& services, SoundPlayer& sound)
+        : state_(state), services_(services), sound_(sound), shell_(state, services),
+          guard_(state, services) {}
+
+    ~Program() override {
+        shell_.setChooser(nullptr);
+        delete wordLists_;
+        spelling_.reset();
+        chooser_.reset();
+        title_.reset();
+    }
+
+    /// The title screen, which hands over to the chooser.
+    void showTitle() {
+        title_ =
+            std::make_unique<TitleScreen>(state_, services_, sound_, [this] { openChooser(); });
+        title_->show();
+    }
+
+    /// Brings the program's front window up, for a later start with the same data folder.
+    void bringToFront() {
+        QWidget* front = QApplication::activeModalWidget();
+        if (!front)
+            front = QApplication::activeWindow();
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (auto it = windows.begin(); !front && it != windows.end(); ++it)
+            if ((*it)->isVisible() && !((*it)->windowType() & (Qt::Popup | Qt::ToolTip)))
+                front = *it;
+        if (!front)
+            return;
+        if (front->isMinimized())
+            front->showNormal();
+        front->raise();
+        front->activateWindow();
+    }
+
+  private:
+    /// Title screen to chooser.
+    void openChooser() {
+        chooser_ = std::make_unique<ChooserScreen>(state_, services_, sound_);
+        chooser_->setActivityLoader(activityLoader(state_, services_, sound_));
+        chooser_->setActivityOpener(1, [this] { openSpelling(); });
+        // Both word games begin on the word lists screen.
+        chooser_->setActivityOpener(2, [this] { openWordLists(); });
+        chooser_->setActivityOpener(3, [this] { openWordLists(); });
+        shell_.setChooser(chooser_.get());
+        chooser_->setHelpOpener([this](int topic) { shell_.openHelp(topic, chooser_.get()); });
+        chooser_->show();
+        // The title screen is done for good; free it once its own tick has returned.
+        title_.release()->deleteLater();
+    }
+
+    /// Chooser to the spelling screen. The last one closed when it returned to the chooser.
+    void openSpelling() {
+        spelling_ = std::make_unique<SpellingScreen>(state_, services_, sound_, shell_, &guard_);
+        SpellingScreen* screen = spelling_.get();
+        using O = SpellingScreen::Opener;
+        screen->setOpener(O::Exercise, [this, screen] { openExercise(screen); });
+        screen->setOpener(O::WeeklyList, [this, screen] {
+            startWeeklyList(state_, services_, sound_, shell_, screen);
+        });
+        screen->setOpener(O::WordEntry, [this, screen] { enterWord(state_, services_, screen); });
+        screen->setOpener(O::Options, [this] {
+            OptionsScreen options(state_, services_);
+            options.showModal();
+        });
+        screen->setOpener(O::PasswordProtection,
+                          [this, screen] { openPasswordProtection(state_, services_, screen); });
+        screen->setOpener(O::OtherPrograms, [this] { shell_.showOtherPrograms(nullptr); });
+        screen->setOpener(O::About, [this] { showAbout(services_.dialogs); });
+        const std::pair<O, const char*> rules[] = {{O::Plurals, "&Plurals"},
+                                                   {O::Prefixes, "Pre&fixes"},
+                                                   {O::Suffixes, "&Suffixes"},
+                                                   {O::WordEndings1, "Word endings &1"},
+                                                   {O::WordEndings2, "Word endings &2"}};
+        for (const auto& [which, caption] : rules)
+            screen->setOpener(which, [this, screen, entry = QString::fromLatin1(caption)] {
+                openRuleScreen(state_, services_, entry, screen);
+            });
+        screen->setOpener(O::Misspellings, [this, screen] { openMisspellings(screen); });
+        screen->setOpener(O::Quiz, [this, screen] { openQuiz(state_, services_, screen); });
+        screen->show();
+    }
+
+    /// Spelling screen to an exercise run, with its special-characters palette.
+    void openExercise(SpellingScreen* screen) {
+        ExerciseScreen* run = openSpellingExercise(state_, services_, sound_, shell_, screen);
+        if (run)
+            run->setSpecialCharactersOpener([this, run](QLineEdit* answer) {
+                openAnswerPalette(state_, services_, run, answer);
+            });
+    }
+
+    /// Spelling screen to the list of common misspellings.
+    void openMisspellings(SpellingScreen* screen) {
+        const QStringList words = loadMisspelledWords(state_, services_.dialogs);
+        if (words.isEmpty())
+            return;
+        WordPickerDialog picker(state_, services_, sound_, screen);
+        picker.setWindowTitle(WordPickerDialog::kMisspellingsTitle);
+        picker.setWords(words);
+        picker.setCancelShown(false);
+        picker.hideClickHint();
+        picker.showModal();
+    }
+
+    /// Chooser to the word lists screen, where both word games begin; it goes when it closes.
+    void openWordLists() {
+        wordLists_ = new WordListsScreen(state_, services_, sound_, shell_, &guard_);
+        QObject::connect(wordLists_, &Form::closed, wordLists_, &QObject::deleteLater);
+        listPicker_ = std::make_unique<DialogNamePicker>(state_, services_, sound_, wordLists_);
+        wordLists_->setNamePicker(listPicker_.get());
+        wordLists_->setPasswordProtectionOpener(
+            [this] { openPasswordProtection(state_, services_, wordLists_); });
+        if (state_.activity != Activity::Spelling)
+            wordLists_->setGameOpener([this, activity = state_.activity] { openGame(activity); });
+        wordLists_->show();
+    }
+
+    /// Word lists screen to the game of the activity chosen.
+    void openGame(Activity activity) {
+        WordGameScreen* game = nullptr;
+        if (activity == Activity::FindTheWord)
+            game = openFindTheWord(state_, services_, sound_, shell_, wordLists_);
+        else
+            game = openWordJumble(state_, services_, sound_, shell_, wordLists_);
+        game->setPasswordGuard(&guard_);
+        game->setBonusGameRunner([this, game] { openBonusGame(game); });
+    }
+
+    /// A game that earned it to the bonus game.
+    void openBonusGame(WordGameScreen* game) { runMatchingGame(state_, services_, game); }
+
+    AppState& state_;
+    Services& services_;
+    SoundPlayer& sound_;
+    ProgramShell shell_;
+    PasswordDialogGuard guard_;
+    std::unique_ptr<TitleScreen> title_;
+    std::unique_ptr<ChooserScreen> chooser_;
+    std::unique_ptr<SpellingScreen> spelling_;
+    QPointer<WordListsScreen> wordLists_;
+    std::unique_ptr<DialogNamePicker> listPicker_;
+};
+
 } // namespace
 
-int runProgram(QApplication& app) {
+int runProgram(QApplication& app, const QString& dataFolder) {
     // Screens hand over to each other by hiding and showing; only an explicit end quits.
     app.setQuitOnLastWindowClosed(false);
     AppState state;
     const QString ownFolder = QCoreApplication::applicationDirPath();
     const ProgramFolderPlace place =
-        chooseProgramFolder(ownFolder, isWritableFolder(ownFolder), userDataFolder());
+        dataFolder.isEmpty()
+            ? chooseProgramFolder(ownFolder, isWritableFolder(ownFolder), userDataFolder())
+            : chosenProgramFolder(ownFolder, dataFolder);
     state.programFolder = place.folder;
     QtDialogs dialogs;
 
     // The lock lives in the program folder, so the folder comes first; the seeding waits
     // for the lock, so two copies started at once never copy over each other.
-    if (!place.shippedData.isEmpty())
+    if (!place.shippedData.isEmpty() || !dataFolder.isEmpty())
         makeProgramFolder(place.folder);
+    if (!dataFolder.isEmpty() && !isWritableFolder(place.folder)) {
+        std::fprintf(stderr, "tarnwick: the data folder %s cannot be made or written.\n",
+                     qPrintable(QDir::toNativeSeparators(place.folder)));
+        return 1;
+    }
     InstanceLock lock(state.programFolder);
-    if (refuseSecondCopy(lock, dialogs))
+    if (refuseSecondCopy(lock, dialogs, [&] { return runningcopy::askToShow(place.folder); }))
         return 0;
+    RunningCopyServer door(place.folder);
+    door.listen();
     if (!place.shippedData.isEmpty())
         seedProgramFolder(place.folder, place.shippedData);
 
@@ -158,106 +322,8 @@ int runProgram(QApplication& app) {
 
     startProgramState(state, dialogs);
 
-    ProgramShell shell(state, services);
-    std::unique_ptr<ChooserScreen> chooser;
-    std::unique_ptr<TitleScreen> title;
-    QPointer<WordListsScreen> wordLists;
-    std::unique_ptr<DialogNamePicker> listPicker;
-    PasswordDialogGuard guard(state, services);
-    std::unique_ptr<SpellingScreen> spelling;
-    auto openSpelling = [&] {
-        // The last spelling screen closed when it returned to the chooser.
-        spelling = std::make_unique<SpellingScreen>(state, services, sound, shell, &guard);
-        SpellingScreen* screen = spelling.get();
-        using O = SpellingScreen::Opener;
-        screen->setOpener(O::Exercise, [&, screen] {
-            ExerciseScreen* run = openSpellingExercise(state, services, sound, shell, screen);
-            if (run)
-                run->setSpecialCharactersOpener([&state, &services, run](QLineEdit* answer) {
-                    openAnswerPalette(state, services, run, answer);
-                });
-        });
-        screen->setOpener(O::WeeklyList,
-                          [&, screen] { startWeeklyList(state, services, sound, shell, screen); });
-        screen->setOpener(O::WordEntry, [&, screen] { enterWord(state, services, screen); });
-        screen->setOpener(O::Options, [&state, &services] {
-            OptionsScreen options(state, services);
-            options.showModal();
-        });
-        screen->setOpener(O::PasswordProtection,
-                          [&, screen] { openPasswordProtection(state, services, screen); });
-        screen->setOpener(O::OtherPrograms, [&state, &services] {
-            OtherProgramsScreen other(state, services);
-            other.showModal();
-        });
-        screen->setOpener(O::About, [&dialogs] { showAbout(dialogs); });
-        const std::pair<O, const char*> rules[] = {{O::Plurals, "&Plurals"},
-                                                   {O::Prefixes, "Pre&fixes"},
-                                                   {O::Suffixes, "&Suffixes"},
-                                                   {O::WordEndings1, "Word endings &1"},
-                                                   {O::WordEndings2, "Word endings &2"}};
-        for (const auto& [which, caption] : rules)
-            screen->setOpener(which, [&, screen, entry = QString::fromLatin1(caption)] {
-                openRuleScreen(state, services, entry, screen);
-            });
-        screen->setOpener(O::Misspellings, [&, screen] {
-            const QStringList words = loadMisspelledWords(state, dialogs);
-            if (words.isEmpty())
-                return;
-            WordPickerDialog picker(state, services, sound, screen);
-            picker.setWindowTitle(WordPickerDialog::kMisspellingsTitle);
-            picker.setWords(words);
-            picker.setCancelShown(false);
-            picker.hideClickHint();
-            picker.showModal();
-        });
-        screen->setOpener(O::Quiz, [&, screen] { openQuiz(state, services, screen); });
-        screen->show();
-    };
-    title = std::make_unique<TitleScreen>(state, services, sound, [&] {
-        chooser = std::make_unique<ChooserScreen>(state, services, sound);
-        chooser->setActivityLoader(activityLoader(state, services, sound));
-        chooser->setActivityOpener(1, openSpelling);
-        shell.setChooser(chooser.get());
-        chooser->setHelpOpener([&](int topic) { shell.openHelp(topic, chooser.get()); });
-        // Both word games begin on the word lists screen; it goes when it closes.
-        const auto openWordLists = [&] {
-            wordLists = new WordListsScreen(state, services, sound, shell, &guard);
-            QObject::connect(wordLists, &Form::closed, wordLists, &QObject::deleteLater);
-            listPicker = std::make_unique<DialogNamePicker>(state, services, sound, wordLists);
-            wordLists->setNamePicker(listPicker.get());
-            wordLists->setPasswordProtectionOpener(
-                [&] { openPasswordProtection(state, services, wordLists); });
-            if (state.activity == Activity::FindTheWord)
-                wordLists->setGameOpener([&] {
-                    FindTheWordScreen* game =
-                        openFindTheWord(state, services, sound, shell, wordLists);
-                    game->setPasswordGuard(&guard);
-                    game->setBonusGameRunner(
-                        [&state, &services, game] { runMatchingGame(state, services, game); });
-                });
-            else if (state.activity == Activity::WordJumble)
-                wordLists->setGameOpener([&] {
-                    WordJumbleScreen* game =
-                        openWordJumble(state, services, sound, shell, wordLists);
-                    game->setPasswordGuard(&guard);
-                    game->setBonusGameRunner(
-                        [&state, &services, game] { runMatchingGame(state, services, game); });
-                });
-            wordLists->show();
-        };
-        chooser->setActivityOpener(2, openWordLists);
-        chooser->setActivityOpener(3, openWordLists);
-        chooser->show();
-        // The title screen is done for good; free it once its own tick has returned.
-        title.release()->deleteLater();
-    });
-    title->show();
-    const int code = app.exec();
-    shell.setChooser(nullptr);
-    delete wordLists;
-    spelling.reset();
-    chooser.reset();
-    title.reset();
-    return code;
+    Program program(state, services, sound);
+    QObject::connect(&door, &RunningCopyServer::showRequested, &program, &Program::bringToFront);
+    program.showTitle();
+    return app.exec();
 }

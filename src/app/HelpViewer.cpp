@@ -5,6 +5,7 @@
 #include "AppState.h"
 #include "Controls.h"
 #include "Dialogs.h"
+#include "Log.h"
 #include "Scale.h"
 #include "Services.h"
 
@@ -75,8 +76,10 @@ HelpViewer::HelpViewer(AppState& state, Services& services, QWidget* parent)
     entries_ = help.entries;
     for (const HelpEntry& entry : std::as_const(entries_))
         index_->addItem(entry.title);
-    if (!help.ok())
+    if (!help.ok()) {
+        qCWarning(logData) << "help topic" << state.helpTopic << "cannot be loaded";
         services.dialogs.message(QStringLiteral("Error loading help file."), msg::OkOnly);
+    }
 }
 
 void HelpViewer::showEntry(QListWidgetItem* row) {

@@ -4,6 +4,7 @@
 
 #include "Desktop.h"
 #include "Dialogs.h"
+#include "Log.h"
 
 void showSelectFirst(Dialogs& dialogs) {
     dialogs.message(QStringLiteral("You must select a name or wordlist first!"), msg::Exclamation);
@@ -15,6 +16,7 @@ bool confirmQuit(Dialogs& dialogs) {
 }
 
 void showDataFileError(Dialogs& dialogs) {
+    qCWarning(logData) << "a data file cannot be opened or saved";
     dialogs.message(QStringLiteral("Unable to open/save data file."), msg::Exclamation,
                     QStringLiteral(" Error"));
 }

@@ -38,6 +38,17 @@ ProgramFolderPlace chooseProgramFolder(const QString& ownFolder, bool ownFolderW
     return {QDir::cleanPath(userDataFolder + "/tarnwick"), QDir::cleanPath(shipped)};
 }
 
+ProgramFolderPlace chosenProgramFolder(const QString& ownFolder, const QString& dataFolder) {
+    const QString folder = QDir::cleanPath(QFileInfo(dataFolder).absoluteFilePath());
+    const QString shipped = QDir::cleanPath(datafile::fileExists(ownFolder, kShippedMarker)
+                                                ? ownFolder
+                                                : ownFolder + "/../share/tarnwick");
+    const QString a = QFileInfo(folder).canonicalFilePath();
+    const bool same =
+        folder == shipped || (!a.isEmpty() && a == QFileInfo(shipped).canonicalFilePath());
+    return {folder, same ? QString() : shipped};
+}
+
 bool isWritableFolder(const QString& folder) {
     const QFileInfo info(folder);
     return info.isDir() && info.isWritable();

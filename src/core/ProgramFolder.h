@@ -26,6 +26,11 @@ struct ProgramFolderPlace {
 ProgramFolderPlace chooseProgramFolder(const QString& ownFolder, bool ownFolderWritable,
                                        const QString& userDataFolder);
 
+/// A data folder named by the user (on the command line) is the program folder, seeded as
+/// the user's folder is from the shipped data (see chooseProgramFolder); nothing is seeded
+/// when it is the shipped data's own folder. Looks at the disc but changes nothing.
+ProgramFolderPlace chosenProgramFolder(const QString& ownFolder, const QString& dataFolder);
+
 /// True when this process may create files in folder.
 bool isWritableFolder(const QString& folder);
 

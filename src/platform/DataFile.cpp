@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataFile.h"
 
+#include "Log.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -238,15 +240,27 @@ std::optional<QByteArray> readStart(const QString& folder, const QString& name, 
     if (!isBareName(name))
         return std::nullopt;
     QFile file(resolve(folder, name));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(file).isFile()) {
+        // Many files are optional, so a missing one is no failure.
+        qCDebug(logData) << "no file" << file.fileName();
         return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(logData) << "cannot open" << file.fileName() << ":" << file.errorString();
+        return std::nullopt;
+    }
     const qint64 size = file.size();
-    if (whole && size > maxBytes)
+    if (whole && size > maxBytes) {
+        qCWarning(logData) << "not read:" << file.fileName() << "holds" << size
+                           << "bytes, more than" << maxBytes;
         return std::nullopt;
+    }
     // The buffer is sized from the file: the files are small, the limit is not.
     QByteArray bytes = file.read(std::clamp<qint64>(size, 0, maxBytes));
-    if (file.error() != QFileDevice::NoError)
+    if (file.error() != QFileDevice::NoError) {
+        qCWarning(logData) << "cannot read" << file.fileName() << ":" << file.errorString();
         return std::nullopt;
+    }
     return bytes;
 }
 
@@ -262,31 +276,41 @@ std::optional<QByteArray> readWholeFile(const QString& folder, const QString& na
 }
 
 bool writeFile(const QString& folder, const QString& name, const QByteArray& bytes) {
-    if (!isBareName(name))
+    if (!isBareName(name)) {
+        qCWarning(logData) << "not written: not a file name:" << name;
         return false;
+    }
     const QString path = resolve(folder, name);
     const QFileInfo target(path);
-    if (target.isDir())
+    if (target.isDir()) {
+        qCWarning(logData) << "not written: a folder has the name" << path;
         return false;
+    }
     // QSaveFile's own temporary ("<file>.XXXXXX") cannot be told from a person's backup copy by
     // its name, so it saves under our prefix and the finished file is renamed into place. A
     // crash at any step leaves the old file whole and only prefixed files behind.
     const QString staged =
         target.absolutePath() + QLatin1Char('/') + kSavePrefix + target.fileName();
     QSaveFile file(staged);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(logData) << "cannot write" << path << ":" << file.errorString();
         return false;
+    }
     // Small writes stay in Qt's buffer until commit(), which does not report a write that
     // then fails (a full disk): flush first, so a failure keeps the old file.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
+        qCWarning(logData) << "cannot write" << path << ":" << file.errorString();
         file.cancelWriting();
         return false;
     }
-    if (!file.commit())
+    if (!file.commit()) {
+        qCWarning(logData) << "cannot write" << path << ":" << file.errorString();
         return false;
+    }
     // rename(2) replaces the target in one step; QFile::rename refuses an existing target.
     if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(path).constData()) !=
         0) {
+        qCWarning(logData) << "cannot replace" << path << ":" << qt_error_string(errno);
         QFile::remove(staged);
         return false;
     }
@@ -313,7 +337,12 @@ bool removeFile(const QString& folder, const QString& name) {
         return true;
     if (info.isDir())
         return false;
-    return QFile::remove(path);
+    QFile file(path);
+    if (!file.remove()) {
+        qCWarning(logData) << "cannot remove" << path << ":" << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 void removeFiles(const QString& folder, const QStringList& names) {
@@ -354,7 +383,10 @@ bool makeFolder(const QString& folder, const QString& name) {
         return false;
     if (!entryExists(folder, name))
         QDir(folder).mkdir(name);
-    return QFileInfo(resolve(folder, name)).isDir();
+    if (QFileInfo(resolve(folder, name)).isDir())
+        return true;
+    qCWarning(logData) << "cannot make the folder" << QDir(folder).filePath(name);
+    return false;
 }
 
 bool removeFolder(const QString& folder, const QString& name) {
@@ -373,7 +405,12 @@ bool renameFile(const QString& folder, const QString& from, const QString& to) {
     const QString source = resolve(folder, from);
     if (!QFileInfo(source).isFile())
         return false;
-    return QFile::rename(source, QDir(folder).filePath(to));
+    QFile file(source);
+    if (!file.rename(QDir(folder).filePath(to))) {
+        qCWarning(logData) << "cannot rename" << source << "to" << to << ":" << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace datafile

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EspeakSynthesizer.h"
 
+#include "Log.h"
+
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
@@ -74,14 +76,20 @@ struct EspeakSynthesizer::Engine {
         if (utf8.isEmpty())
             return std::nullopt;
         std::lock_guard<std::mutex> held(lock);
-        if (stop.load() || !setVoice(wanted))
+        if (stop.load())
             return std::nullopt;
+        if (!setVoice(wanted)) {
+            qCWarning(logSpeech) << "no voice" << wanted << "to say" << text;
+            return std::nullopt;
+        }
         Rendering rendering;
         rendering.stop = &stop;
         rendering.most = std::size_t(rate) * kMostSeconds;
         const espeak_ng_STATUS status =
             espeak_ng_Synthesize(utf8.constData(), std::size_t(utf8.size()) + 1, 0, POS_CHARACTER,
                                  0, espeakCHARS_UTF8, nullptr, &rendering);
+        if (status != ENS_OK)
+            qCWarning(logSpeech) << "cannot say" << text << ":" << statusText(status);
         if (status != ENS_OK || stop.load() || rendering.samples.empty())
             return std::nullopt;
         WaveSound sound;
@@ -135,7 +143,10 @@ std::shared_ptr<EspeakSynthesizer::Engine> EspeakSynthesizer::Engine::load(const
 }
 
 EspeakSynthesizer::EspeakSynthesizer(AudioOut& out, const QString& dataFolder)
-    : out_(out), engine_(Engine::load(dataFolder)) {}
+    : out_(out), engine_(Engine::load(dataFolder)) {
+    if (!engine_->problem.isEmpty())
+        qCWarning(logSpeech).noquote() << engine_->problem;
+}
 
 EspeakSynthesizer::~EspeakSynthesizer() = default;
 

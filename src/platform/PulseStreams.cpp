@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PulseStreams.h"
 
+#include "Log.h"
+
 #include <pulse/pulseaudio.h>
 #include <pulse/simple.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -97,8 +100,11 @@ pa_simple* openStream(bool record, const WaveFormat& format, const char* purpose
                       std::size_t prebufBytes) {
     if ((format.bitsPerSample != 8 && format.bitsPerSample != 16) || format.channels < 1 ||
         format.channels > int(PA_CHANNELS_MAX) || format.samplesPerSec < 1000 ||
-        format.samplesPerSec > 192000)
+        format.samplesPerSec > 192000) {
+        qCWarning(logSound) << "no sound: the server takes no" << format.bitsPerSample << "bit,"
+                            << format.channels << "channel," << format.samplesPerSec << "Hz sound";
         return nullptr;
+    }
     const pa_sample_spec sampleSpec = specOf(format);
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
@@ -108,8 +114,17 @@ pa_simple* openStream(bool record, const WaveFormat& format, const char* purpose
     attr.minreq = uint32_t(bytesFor(format, 20));
     attr.fragsize = uint32_t(bytesFor(format, 20));
     int error = 0;
-    return pa_simple_new(nullptr, kClientName, record ? PA_STREAM_RECORD : PA_STREAM_PLAYBACK,
-                         nullptr, purpose, &sampleSpec, nullptr, &attr, &error);
+    pa_simple* stream =
+        pa_simple_new(nullptr, kClientName, record ? PA_STREAM_RECORD : PA_STREAM_PLAYBACK, nullptr,
+                      purpose, &sampleSpec, nullptr, &attr, &error);
+    // Without a sound server every sound fails the same way: say so once, not per sound.
+    static std::atomic_bool said{false};
+    if (!stream && !said.exchange(true))
+        qCWarning(logSound) << "no sound:" << purpose << "cannot be"
+                            << (record ? "recorded:" : "played:") << pa_strerror(error);
+    else if (stream)
+        said = false;
+    return stream;
 }
 
 bool write(pa_simple* stream, const WaveFormat& format, const char* data, std::size_t bytes,
@@ -120,8 +135,10 @@ bool write(pa_simple* stream, const WaveFormat& format, const char* data, std::s
         if (cancel && cancel->load())
             return false;
         const std::size_t n = std::min(piece, bytes - done);
-        if (pa_simple_write(stream, data + done, n, &error) < 0)
+        if (pa_simple_write(stream, data + done, n, &error) < 0) {
+            qCWarning(logSound) << "sound cut short:" << pa_strerror(error);
             return false;
+        }
         done += n;
     }
     return true;

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PulseWaveDevice.h"
 
+#include "Log.h"
 #include "PulseStreams.h"
 
 #include <QCoreApplication>
 
+#include <pulse/error.h>
 #include <pulse/simple.h>
 
 #include <algorithm>
@@ -81,8 +83,10 @@ bool PulseWaveDevice::startRecording(const WaveFormat& format, qint64 byteLimit)
         int error = 0;
         while (got < limit && !stop.load()) {
             const std::size_t n = std::min(piece, limit - got);
-            if (pa_simple_read(stream, buffer.data(), n, &error) < 0)
+            if (pa_simple_read(stream, buffer.data(), n, &error) < 0) {
+                qCWarning(logSound) << "recording cut short:" << pa_strerror(error);
                 break;
+            }
             std::lock_guard<std::mutex> hold(take->lock);
             if (!take->open)
                 break; // stopped while the read was waiting: keep the take as it was

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtPrinter.h"
 
+#include "Log.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -18,8 +20,10 @@ QtPrinter::~QtPrinter() {
 
 bool QtPrinter::begin() {
     painter_.reset();
-    if (outputFile_.isEmpty() && QPrinterInfo::defaultPrinter().isNull())
+    if (outputFile_.isEmpty() && QPrinterInfo::defaultPrinter().isNull()) {
+        qCWarning(logPrint) << "cannot print: there is no default printer";
         return false;
+    }
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!outputFile_.isEmpty()) {
         printer_->setOutputFormat(QPrinter::PdfFormat);
@@ -27,6 +31,8 @@ bool QtPrinter::begin() {
     }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
+        qCWarning(logPrint) << "cannot print: the printer" << printer_->printerName()
+                            << printer_->outputFileName() << "did not start";
         painter_.reset();
         return false;
     }
@@ -104,7 +110,10 @@ void QtPrinter::newPage() {
 bool QtPrinter::end() {
     if (!painter_)
         return false;
-    const bool ok = painter_->end();
+    const bool ok = painter_->end() && printer_->printerState() != QPrinter::Error;
     painter_.reset();
-    return ok && printer_->printerState() != QPrinter::Error;
+    if (!ok)
+        qCWarning(logPrint) << "printing failed on" << printer_->printerName()
+                            << printer_->outputFileName();
+    return ok;
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WaveFile.h"
 
+#include "Log.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,8 +14,13 @@
 std::optional<WaveSound> readWaveFile(const QString& path, double maxSeconds) {
     SF_INFO info{};
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
+    if (!file) {
+        if (QFileInfo::exists(path))
+            qCWarning(logSound) << "cannot read the sound" << path << ":" << sf_strerror(nullptr);
+        else
+            qCDebug(logSound) << "no sound" << path;
         return std::nullopt;
+    }
     std::optional<WaveSound> out;
     if (info.channels > 0 && info.channels <= 32 && info.samplerate > 0 && info.frames >= 0 &&
         double(info.frames) <= maxSeconds * info.samplerate) {
@@ -56,7 +63,11 @@ std::optional<WaveSound> readWaveFile(const QString& path, double maxSeconds) {
         if (!failed) {
             sound.samples.resize(qsizetype(got) * info.channels);
             out = std::move(sound);
+        } else {
+            qCWarning(logSound) << "cannot read the sound" << path << ":" << sf_strerror(file);
         }
+    } else {
+        qCWarning(logSound) << "not played: unusable or too long sound" << path;
     }
     sf_close(file);
     return out;
@@ -72,11 +83,14 @@ bool writeWaveFile(const QString& path, const QByteArray& pcm, const WaveFormat&
     info.format = SF_FORMAT_WAV | (format.bitsPerSample == 8 ? SF_FORMAT_PCM_U8 : SF_FORMAT_PCM_16);
     const QByteArray name = QFile::encodeName(path);
     SNDFILE* file = sf_open(name.constData(), SFM_WRITE, &info);
-    if (!file)
+    if (!file) {
+        qCWarning(logSound) << "cannot write the sound" << path << ":" << sf_strerror(nullptr);
         return false;
+    }
     // The recorder's bytes are already laid out as a wave file stores them.
     const bool ok = sf_write_raw(file, pcm.constData(), pcm.size()) == pcm.size();
     if (sf_close(file) != 0 || !ok) {
+        qCWarning(logSound) << "cannot write the sound" << path;
         QFile::remove(path);
         return false;
     }

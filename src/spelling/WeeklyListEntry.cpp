@@ -5,6 +5,7 @@
 #include "AppState.h"
 #include "DataFile.h"
 #include "ImportFile.h"
+#include "Log.h"
 #include "ProgramFolder.h"
 #include "Services.h"
 #include "SpellingList.h"
@@ -26,6 +27,7 @@ const QString kWave = QStringLiteral(".wav");
 const QString kPending = QStringLiteral(".tmp");
 
 void showUnableToRead(Dialogs& dialogs) {
+    qCWarning(logData) << "a spelling list to import cannot be read";
     dialogs.message(QStringLiteral("Unable to read data"), msg::Exclamation);
 }
 
@@ -235,11 +237,13 @@ void WeeklyListEntry::readImportFile(const QString& path) {
         services_.desktop.processEvents();
     }
     setBusy(false);
-    if (!read.complete)
+    if (!read.complete) {
+        qCWarning(logData) << "imported spellings stop short: damaged file" << info.filePath();
         services_.dialogs.message(QStringLiteral("Error importing spellings.The spelling file may "
                                                  "be corrupted. Restart the program and try "
                                                  "again."),
                                   msg::Exclamation);
+    }
 }
 
 void WeeklyListEntry::copyImportedSound(const QString& word, const QString& fileFolder,

@@ -5,6 +5,7 @@
 #include "AppState.h"
 #include "DataFile.h"
 #include "Dialogs.h"
+#include "Log.h"
 
 #include <algorithm>
 
@@ -67,9 +68,11 @@ MisspellingsTable loadMisspellings(const QString& folder, Dialogs& dialogs) {
         table.rows = parseMisspellings(*bytes);
     if (!bytes || table.rows.isEmpty())
         table.readFailed = true;
-    if (table.readFailed)
+    if (table.readFailed) {
+        qCWarning(logData) << "the misspellings file" << kFile << "cannot be read or is damaged";
         dialogs.message(QStringLiteral("Error. There was a problem opening the data file."),
                         msg::Exclamation);
+    }
     return table;
 }
 

@@ -5,6 +5,7 @@
 #include "AppState.h"
 #include "DataFile.h"
 #include "Dialogs.h"
+#include "Log.h"
 #include "WordRules.h"
 
 #include <algorithm>
@@ -39,6 +40,7 @@ bool readEntry(datafile::FieldReader& in, QString& word, QString& hint) {
 }
 
 void showReadError(Dialogs& dialogs) {
+    qCWarning(logData) << "a person's word file cannot be read or is damaged";
     dialogs.message(QStringLiteral("Unable to open/read the word file for this person! Restart "
                                    "the program and try again. If the problem persists, you may "
                                    "have to delete this name and enter it again."),

@@ -74,6 +74,14 @@ class TestTitleScreen : public QObject {
         // The first copy still holds its lock.
         InstanceLock third(env.state.programFolder);
         QVERIFY(!third.acquire());
+        // A running copy that cannot be reached is named the same way; one that is reached
+        // comes to the front and this start ends without a word.
+        int asked = 0;
+        env.dialogs.expect("Tarnwick's Spelling and Word Games is already running. ");
+        QVERIFY(refuseSecondCopy(third, env.dialogs, [&] { return ++asked, false; }));
+        QVERIFY(refuseSecondCopy(third, env.dialogs, [&] { return ++asked, true; }));
+        QCOMPARE(asked, 2);
+        QCOMPARE(env.dialogs.messages.size(), 2);
     }
 
     void startResetsTheRunOptionsAndLoadsSettings() {

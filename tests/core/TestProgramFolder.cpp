@@ -117,6 +117,24 @@ class TestProgramFolder : public QObject {
             QStringList{"q.dat"});
     }
 
+    // A folder named on the command line is seeded from the shipped data of the build tree
+    // or of the installation, but never from itself.
+    void chosenFolderIsSeededFromTheShippedData() {
+        QTemporaryDir tmp;
+        const QString build = tmp.filePath("build"), installed = tmp.filePath("prefix/bin");
+        writeFiles(build, {{"q.dat", "q"}});
+        QVERIFY(QDir().mkpath(installed));
+        const QString chosen = tmp.filePath("class 4");
+        QCOMPARE(chosenProgramFolder(build, chosen).folder, chosen);
+        QCOMPARE(chosenProgramFolder(build, chosen).shippedData, build);
+        QCOMPARE(chosenProgramFolder(installed, chosen + "/").shippedData,
+                 tmp.filePath("prefix/share/tarnwick"));
+        QCOMPARE(chosenProgramFolder(installed, chosen + "/").folder, chosen);
+        QVERIFY(chosenProgramFolder(build, build + "/.").shippedData.isEmpty());
+        QVERIFY(QFile::link(build, tmp.filePath("link")));
+        QVERIFY(chosenProgramFolder(build, tmp.filePath("link")).shippedData.isEmpty());
+    }
+
     void writableFolderCheck() {
         QTemporaryDir tmp;
         QVERIFY(isWritableFolder(tmp.path()));

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 const QString kAppId = QStringLiteral("example.tarnwick.spelling");
@@ -40,7 +42,8 @@ QMap<QString, QByteArray> snapshot(const QString& folder) {
 /// The installed program, running.
 class Program {
   public:
-    Program(const QString& executable, const QString& home, const QString& dataHome) {
+    Program(const QString& executable, const QString& home, const QString& dataHome,
+            const QStringList& arguments = {}) {
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home);
         env.insert("XDG_DATA_HOME", dataHome);
@@ -49,7 +52,7 @@ class Program {
         process_.setProcessEnvironment(env);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.setWorkingDirectory(home);
-        process_.start(executable, {});
+        process_.start(executable, arguments);
     }
     ~Program() { stop(); }
     /// The next line the program reports, or an empty one when it says nothing in time.
@@ -61,6 +64,13 @@ class Program {
         return QString::fromLocal8Bit(process_.readLine()).trimmed();
     }
     bool running() const { return process_.state() == QProcess::Running; }
+    /// Waits for the program to end by itself; its exit code, or -1 when it did not.
+    int finished(int ms = 60000) {
+        if (!process_.waitForFinished(ms) || process_.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return process_.exitCode();
+    }
+    QByteArray rest() { return process_.readAll(); }
     void stop() {
         if (process_.state() == QProcess::NotRunning)
             return;
@@ -114,6 +124,8 @@ class TestInstall : public QObject {
         QCOMPARE(entry.value("Icon").toString(), kAppId);
         QVERIFY(QFile::exists(prefix_ + "/share/icons/hicolor/scalable/apps/" + kAppId + ".svg"));
         QVERIFY(QFile::exists(prefix_ + "/share/metainfo/" + kAppId + ".metainfo.xml"));
+        QVERIFY(QFileInfo(prefix_ + "/share/man/man1/tarnwick.1.gz").size() > 0);
+        QVERIFY(QFileInfo(prefix_ + "/share/doc/tarnwick/copyright").size() > 0);
     }
 
     // The software centre shows the screenshots from the project's repository: each address
@@ -164,7 +176,7 @@ class TestInstall : public QObject {
         QCOMPARE(snapshot(prefix_), prefixBefore);
     }
 
-    void secondCopyIsRefusedByTheLockInTheUsersFolder() {
+    void secondStartBringsTheRunningCopyForwardAndEnds() {
         const QString dataHome = tmp_.filePath("data-lock");
         Program first(prefix_ + "/bin/tarnwick", tmp_.filePath("home"), dataHome);
         QCOMPARE(first.nextReport().section(' ', 0, 0), QString("first-paint"));
@@ -172,10 +184,79 @@ class TestInstall : public QObject {
         QVERIFY(!QFile::exists(prefix_ + "/bin/" + kLock));
 
         Program second(prefix_ + "/bin/tarnwick", tmp_.filePath("home"), dataHome);
+        QCOMPARE(second.finished(), 0);
+        QCOMPARE(second.rest(), QByteArray()); // no message box
+        QVERIFY(first.running());
+    }
+
+    // A copy that holds the lock but does not answer (here: this test holds it).
+    void aRunningCopyThatCannotBeReachedIsNamed() {
+        const QString dataHome = tmp_.filePath("data-unreachable");
+        QVERIFY(QDir().mkpath(dataHome + "/tarnwick"));
+        QLockFile held(dataHome + "/tarnwick/" + kLock);
+        QVERIFY(held.tryLock(0));
+        Program second(prefix_ + "/bin/tarnwick", tmp_.filePath("home"), dataHome);
         QCOMPARE(second.nextReport(),
                  QString("message Tarnwick's Spelling and Word Games is already running."));
-        second.stop();
+    }
+
+    void aDataFolderOnTheCommandLineIsSeededAndRunsApart() {
+        const QString dataHome = tmp_.filePath("data-classes");
+        const QString classFolder = tmp_.filePath("shared drive/class 4");
+        const QStringList inClass = {"--data-folder", classFolder};
+        Program first(prefix_ + "/bin/tarnwick", tmp_.filePath("home"), dataHome, inClass);
+        QCOMPARE(first.nextReport().section(' ', 0, 0), QString("first-paint"));
+        auto seeded = snapshot(classFolder);
+        QVERIFY(seeded.remove(kLock));
+        QCOMPARE(seeded, snapshot(prefix_ + "/share/tarnwick"));
+        QVERIFY(!QFileInfo::exists(dataHome + "/tarnwick"));
+
+        // The same folder, written another way, is handed to the running copy.
+        Program again(prefix_ + "/bin/tarnwick", tmp_.filePath("home"), dataHome,
+                      {"--data-folder=" + classFolder + "/."});
+        QCOMPARE(again.finished(), 0);
+        QCOMPARE(again.rest(), QByteArray());
+        // The usual folder is another folder, so another copy runs for it.
+        Program usual(prefix_ + "/bin/tarnwick", tmp_.filePath("home"), dataHome);
+        QCOMPARE(usual.nextReport().section(' ', 0, 0), QString("first-paint"));
         QVERIFY(first.running());
+    }
+
+    // --help and --version answer without a display; a mistake is named on standard error.
+    void commandLine() {
+        auto env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(name);
+        const auto run = [&](const QStringList& arguments, const QProcessEnvironment& in) {
+            QProcess p;
+            p.setProcessEnvironment(in);
+            p.start(prefix_ + "/bin/tarnwick", arguments);
+            const bool ended = p.waitForFinished(30000);
+            const QByteArray out = p.readAllStandardOutput(), err = p.readAllStandardError();
+            return std::tuple{ended ? p.exitCode() : -1, QString::fromLocal8Bit(out),
+                              QString::fromLocal8Bit(err)};
+        };
+        auto [code, out, err] = run({"--help"}, env);
+        QCOMPARE(code, 0);
+        QVERIFY2(out.contains("--data-folder <folder>") && out.contains("--version"),
+                 qPrintable(out));
+        std::tie(code, out, err) = run({"--version"}, env);
+        QCOMPARE(code, 0);
+        QCOMPARE(out, QString("tarnwick " TW_VERSION "\n"));
+
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_DATA_HOME", tmp_.filePath("data-command-line"));
+        std::tie(code, out, err) = run({"--colour", "blue"}, env);
+        QCOMPARE(code, 2);
+        QVERIFY2(err.contains("colour"), qPrintable(err));
+        std::tie(code, out, err) = run({"words.wor"}, env);
+        QCOMPARE(code, 2);
+        QVERIFY2(err.contains("words.wor"), qPrintable(err));
+        // A folder that cannot be made: its parent is a file.
+        std::tie(code, out, err) = run({"--data-folder", prefix_ + "/bin/tarnwick/class"}, env);
+        QCOMPARE(code, 1);
+        QVERIFY2(err.contains("cannot be made or written"), qPrintable(err));
+        QVERIFY(!QFileInfo::exists(tmp_.filePath("data-command-line")));
     }
 
   private:

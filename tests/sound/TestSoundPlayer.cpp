@@ -132,7 +132,7 @@ class TestSoundPlayer : public QObject {
         QFETCH(QStringList, expected);
         QFETCH(bool, held);
         TestEnv env;
-        env.state.activity = activity;
+        env.state.activity = Activity(activity);
         env.state.leavingScreen = leaving;
         env.state.soundOff = soundOff;
         env.audio.stillPlaying = 3;
@@ -153,7 +153,7 @@ class TestSoundPlayer : public QObject {
 
     void handOverWaitsForTheClickBeforeMessagesAndSounds() {
         TestEnv env;
-        env.state.activity = 3;
+        env.state.activity = Activity::WordJumble;
         SoundPlayer player(env.state, env.services);
         env.dialogs.expect("There are only 3 words in this file!");
         player.playClickThen([&](Dialogs& dialogs) {

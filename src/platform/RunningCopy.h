@@ -1,0 +1,42 @@
+// Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+
+/// How a second start reaches the copy that already runs for the same data folder: a local
+/// socket named after the folder, so copies for other folders never meet.
+namespace runningcopy {
+
+/// The socket's name for a data folder: the same for every spelling of the same folder.
+QString serverName(const QString& folder);
+
+/// Asks the copy running for folder to bring its window to the front. True once it has
+/// answered; false when nothing listens or nothing answers within timeoutMs.
+bool askToShow(const QString& folder, int timeoutMs = 3000);
+
+} // namespace runningcopy
+
+/// The running copy's side: listens for later starts and says when one wants the window.
+class RunningCopyServer : public QObject {
+    Q_OBJECT
+  public:
+    explicit RunningCopyServer(const QString& folder, QObject* parent = nullptr);
+    /// Starts listening. Only the holder of the folder's lock calls this, so a socket left
+    /// by a copy that crashed is removed first. False when the socket cannot be made.
+    bool listen();
+
+  signals:
+    void showRequested();
+
+  private:
+    void answer();
+    void serve(QLocalSocket* socket);
+
+    QString name_;
+    QLocalServer* server_;
+};
