@@ -16,10 +16,15 @@ namespace {
 
 /// Lowest first. The activities share a level; between them only a one-way use is allowed.
 const QMap<QString, int> kLevel{
-    {QStringLiteral("platform"), 0},  {QStringLiteral("core"), 1},
-    {QStringLiteral("sound"), 2},     {QStringLiteral("spelling"), 3},
-    {QStringLiteral("wordgames"), 3}, {QStringLiteral("spellinghelp"), 3},
-    {QStringLiteral("app"), 4},       {QStringLiteral("."), 5}, // main.cpp
+    {QStringLiteral("platform"), 0},
+    {QStringLiteral("core"), 1},
+    {QStringLiteral("sound"), 2},
+    {QStringLiteral("listio"), 2},
+    {QStringLiteral("spelling"), 3},
+    {QStringLiteral("wordgames"), 3},
+    {QStringLiteral("spellinghelp"), 3},
+    {QStringLiteral("app"), 4},
+    {QStringLiteral("."), 5}, // main.cpp
 };
 
 using Edges = QMap<QString, QSet<QString>>; // folder -> folders it uses
