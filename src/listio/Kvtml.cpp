@@ -152,7 +152,11 @@ QList<Installed> vocabulariesIn(const QStringList& folders) {
                 continue;
             seen.insert(info.fileName().toLower());
             const Document document = readFile(info.filePath());
-            if (document.problem != Problem::None)
+            // Some installed files give words without descriptions; a game list needs both.
+            const bool playable = std::any_of(
+                document.entries.begin(), document.entries.end(),
+                [](const ListEntry& e) { return !e.word.isEmpty() && !e.hint.isEmpty(); });
+            if (document.problem != Problem::None || !playable)
                 continue;
             found << Installed{info.filePath(),
                                document.title.isEmpty() ? info.completeBaseName() : document.title};

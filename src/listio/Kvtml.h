@@ -55,8 +55,9 @@ struct Installed {
 /// data folder of the desktop (XDG_DATA_HOME, XDG_DATA_DIRS), most important first.
 QStringList vocabularyFolders();
 
-/// The readable *.kvtml files of folders, sorted by title; a file name found in an earlier
-/// folder hides the same name in later ones, as the desktop's data folders override.
+/// The readable *.kvtml files of folders that hold at least one entry with both a word and a
+/// description, sorted by title; a file name found in an earlier folder hides the same name
+/// in later ones, as the desktop's data folders override.
 QList<Installed> vocabulariesIn(const QStringList& folders);
 
 /// vocabulariesIn(vocabularyFolders()): empty when none are installed.

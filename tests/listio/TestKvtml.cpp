@@ -62,21 +62,26 @@ class TestKvtml : public QObject {
     Q_OBJECT
   private slots:
     void readsTitleAndEntries() {
-        const QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE kvtml PUBLIC "kvtml2.dtd" "http://edu.kde.org/kvtml/kvtml2.dtd">
-<kvtml version="2.0">
-  <information><generator>x</generator><title> Fruits &amp; Nuts </title>
-    <comment>not the title</comment></information>
-  <identifiers><identifier id="0"><locale>en</locale></identifier></identifiers>
-  <entries>
-    <entry id="0"><inactive>false</inactive>
-      <translation id="0"><text>caf&#233;</text><comment>A small <![CDATA[restaurant]]></comment></translation>
-      <translation id="1"><text>other language</text><comment>ignored</comment></translation>
-    </entry>
-    <entry id="1"><translation id="0"><text>  pear </text></translation></entry>
-    <entry id="2"><translation id="0"><comment>no word</comment></translation></entry>
-  </entries>
-</kvtml>)";
+        // Built line by line: moc cannot read raw string literals.
+        const QByteArray xml =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">\n"
+            "<kvtml version=\"2.0\">\n"
+            "  <information><generator>x</generator><title> Fruits &amp; Nuts </title>\n"
+            "    <comment>not the title</comment></information>\n"
+            "  <identifiers><identifier id=\"0\"><locale>en</locale></identifier></identifiers>\n"
+            "  <entries>\n"
+            "    <entry id=\"0\"><inactive>false</inactive>\n"
+            "      <translation id=\"0\"><text>caf&#233;</text><comment>A small "
+            "<![CDATA[restaurant]]></comment></translation>\n"
+            "      <translation id=\"1\"><text>other "
+            "language</text><comment>ignored</comment></translation>\n"
+            "    </entry>\n"
+            "    <entry id=\"1\"><translation id=\"0\"><text>  pear </text></translation></entry>\n"
+            "    <entry id=\"2\"><translation id=\"0\"><comment>no "
+            "word</comment></translation></entry>\n"
+            "  </entries>\n"
+            "</kvtml>";
         const Document d = kvtml::parse(xml);
         QCOMPARE(d.problem, Problem::None);
         QCOMPARE(d.title, QString("Fruits & Nuts"));
@@ -135,8 +140,8 @@ class TestKvtml : public QObject {
     }
 
     void boundsWhatItKeeps() {
-        const QString longText(5000, u'a');
-        QList<ListEntry> entries(Document::kMaxEntries + 5, ListEntry{"cat", longText});
+        QList<ListEntry> entries(Document::kMaxEntries + 5, ListEntry{"cat", "Pet"});
+        entries[0].hint = QString(5000, u'a');
         const Document d = kvtml::parse(vocabulary("Many", entries));
         QCOMPARE(d.problem, Problem::None);
         QCOMPARE(d.entries.size(), Document::kMaxEntries);
@@ -154,7 +159,10 @@ class TestKvtml : public QObject {
         writeFile(dir.filePath("ok.kvtml"), vocabulary("Ok", {{"cat", "Pet"}}));
         QCOMPARE(kvtml::readFile(dir.filePath("ok.kvtml")).entries.size(), 1);
         // Nothing was written beside the files read.
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 3);
+        QCOMPARE(QDir(dir.path())
+                     .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                     .size(),
+                 3);
     }
 
     void findsInstalledVocabularies() {
@@ -167,6 +175,7 @@ class TestKvtml : public QObject {
         writeFile(systemEn + "/untitled.kvtml", vocabulary("", {{"cat", "Pet"}}));
         writeFile(systemEn + "/broken.kvtml", "<kvtml><entries>");
         writeFile(systemEn + "/notes.txt", "not a vocabulary");
+        writeFile(systemEn + "/bare.kvtml", vocabulary("Bare words", {{"cat", ""}}));
         // The user's own copy of a file hides the system's.
         writeFile(homeEn + "/animals.kvtml", vocabulary("Zoo animals", {{"cat", "Pet"}}));
 
