@@ -113,6 +113,13 @@ class TestKvtml : public QObject {
             << QByteArray("<!DOCTYPE kvtml [<!ENTITY % p SYSTEM \"http://example.org/e.dtd\">"
                           "%p;]><kvtml version=\"2.0\"/>")
             << Problem::Unsafe;
+        // An external DTD is named by every installed file and is never fetched, so what it
+        // would declare stays undeclared.
+        QTest::newRow("entity from an external DTD")
+            << QByteArray("<!DOCTYPE kvtml SYSTEM \"file:///etc/xml/catalog\">"
+                          "<kvtml version=\"2.0\"><information><title>&x;</title>"
+                          "</information></kvtml>")
+            << Problem::Unsafe;
         QTest::newRow("undeclared entity")
             << QByteArray("<kvtml version=\"2.0\"><information><title>&x;</title>"
                           "</information></kvtml>")
