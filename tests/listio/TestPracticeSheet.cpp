@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
@@ -163,6 +164,8 @@ class TestPracticeSheet : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!(pdf = newestPdf(outDir, before)).isEmpty(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 1000, 10000);
         const QImage page = renderFirstPage(pdf);
+        // Gone before the next spooler test looks for its own newest PDF.
+        QFile::remove(pdf);
         QVERIFY(!page.isNull());
 
         // Ruled lines across the whole grid: above and below the headings and below each
