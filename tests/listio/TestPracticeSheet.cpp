@@ -4,7 +4,6 @@
 #include "QtPrinter.h"
 #include "ScriptedServices.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -158,10 +157,11 @@ class TestPracticeSheet : public QObject {
         if (outDir.isEmpty())
             QSKIP("no PDF printer set up (scripts/with-pdf-printer.sh)");
         QtPrinter printer;
-        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        // Any PDF there already is another print's: ours is the one that appears.
+        const QStringList before = pdfsIn(outDir);
         QVERIFY(printPracticeSheet(printer, sheet(numbered(8))));
         QString pdf;
-        QTRY_VERIFY_WITH_TIMEOUT(!(pdf = newestPdf(outDir, before)).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(pdf = newPdf(outDir, before)).isEmpty(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 1000, 10000);
         const QImage page = renderFirstPage(pdf);
         // Gone before the next spooler test looks for its own newest PDF.
@@ -199,19 +199,22 @@ class TestPracticeSheet : public QObject {
         return made.isEmpty() ? QImage() : QImage(pages.filePath(made.first()));
     }
 
-    /// The newest PDF made after `after` in any of the ':'-separated folders.
-    static QString newestPdf(const QString& dirs, const QDateTime& after) {
-        QString found;
+    static QStringList pdfsIn(const QString& dirs) {
+        QStringList found;
         for (const QString& dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
             QDirIterator it(dir, {QStringLiteral("*.pdf")}, QDir::Files,
                             QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QFileInfo info(it.next());
-                if (info.lastModified() >= after)
-                    found = info.filePath();
-            }
+            while (it.hasNext())
+                found << it.next();
         }
         return found;
+    }
+
+    static QString newPdf(const QString& dirs, const QStringList& before) {
+        for (const QString& path : pdfsIn(dirs))
+            if (!before.contains(path))
+                return path;
+        return QString();
     }
 };
 
