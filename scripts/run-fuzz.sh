@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=${TW_FUZZ_BUILD:-build-fuzz}
-targets=${TW_FUZZ_TARGETS:-"fields names spelling_list word_list high_scores settings help_file wave_file import misspellings"}
+targets=${TW_FUZZ_TARGETS:-"fields names spelling_list word_list high_scores settings help_file wave_file import misspellings text_list kvtml"}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
@@ -35,6 +35,7 @@ seeds_of() {
     misspellings) ls data/q.dat ;;
     help_file) ls data/*.hyp ;;
     wave_file) ls data/*.wav ;;
+    kvtml) ls /usr/share/apps/kvtml/en/*.kvtml 2>/dev/null ;; # when the desktop's package is installed
     esac
 }
 

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <QImage>
+#include <QLineF>
 #include <QRectF>
 #include <QString>
 
 /// The desktop's default printer, used as the program prints: one document at a time, one
-/// font, a current position in centimetres on the printable area, whole lines of text and
-/// pictures. Nothing reaches paper before end(). Screens receive it through Services.
+/// font, a current position in centimetres on the printable area, whole lines of text,
+/// pictures, and text in boxes with ruled lines for grids. Nothing reaches paper before end().
+/// Screens receive it through Services.
 class Printer {
   public:
     virtual ~Printer() = default;
@@ -30,6 +32,11 @@ class Printer {
     virtual void printLine(const QString& text) = 0;
     /// Draws a picture into a box given in centimetres.
     virtual void drawImage(const QImage& image, const QRectF& box) = 0;
+    /// Rules a thin line between two points given in centimetres.
+    virtual void drawLine(const QLineF& line) = 0;
+    /// Prints text in the current font inside a box given in centimetres, aligned as align
+    /// says; the current position does not move.
+    virtual void drawText(const QRectF& box, const QString& text, Qt::Alignment align) = 0;
     virtual void newPage() = 0;
     /// Ends the document and sends it; false when the printer failed. A new page right
     /// before the end adds no blank page.
@@ -52,6 +59,8 @@ class NoPrinter : public Printer {
     void setY(double) override {}
     void printLine(const QString&) override {}
     void drawImage(const QImage&, const QRectF&) override {}
+    void drawLine(const QLineF&) override {}
+    void drawText(const QRectF&, const QString&, Qt::Alignment) override {}
     void newPage() override {}
     bool end() override { return false; }
 };

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -75,10 +76,7 @@ double QtPrinter::textWidth(const QString& text) const {
 void QtPrinter::printLine(const QString& text) {
     if (!painter_)
         return;
-    if (pendingPage_) {
-        printer_->newPage();
-        pendingPage_ = false;
-    }
+    startPendingPage();
     const QFontMetricsF metrics(font_, printer_.get());
     painter_->drawText(QPointF(x_ * pixelsPerCm(), y_ * pixelsPerCm() + metrics.ascent()), text);
     y_ += metrics.height() / pixelsPerCm();
@@ -89,13 +87,41 @@ void QtPrinter::printLine(const QString& text) {
 void QtPrinter::drawImage(const QImage& image, const QRectF& box) {
     if (!painter_)
         return;
+    startPendingPage();
+    const double k = pixelsPerCm();
+    painter_->drawImage(QRectF(box.x() * k, box.y() * k, box.width() * k, box.height() * k), image);
+    pageUsed_ = true;
+}
+
+void QtPrinter::drawLine(const QLineF& line) {
+    if (!painter_)
+        return;
+    startPendingPage();
+    const double k = pixelsPerCm();
+    painter_->save();
+    QPen pen(Qt::black);
+    pen.setWidthF(0.03 * k); // a third of a millimetre: clear on paper, light to write over
+    painter_->setPen(pen);
+    painter_->drawLine(QLineF(line.p1() * k, line.p2() * k));
+    painter_->restore();
+    pageUsed_ = true;
+}
+
+void QtPrinter::drawText(const QRectF& box, const QString& text, Qt::Alignment align) {
+    if (!painter_)
+        return;
+    startPendingPage();
+    const double k = pixelsPerCm();
+    painter_->drawText(QRectF(box.x() * k, box.y() * k, box.width() * k, box.height() * k),
+                       int(align) | Qt::TextSingleLine, text);
+    pageUsed_ = true;
+}
+
+void QtPrinter::startPendingPage() {
     if (pendingPage_) {
         printer_->newPage();
         pendingPage_ = false;
     }
-    const double k = pixelsPerCm();
-    painter_->drawImage(QRectF(box.x() * k, box.y() * k, box.width() * k, box.height() * k), image);
-    pageUsed_ = true;
 }
 
 void QtPrinter::newPage() {

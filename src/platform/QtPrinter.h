@@ -32,11 +32,15 @@ class QtPrinter : public Printer {
     void setY(double cm) override { y_ = cm; }
     void printLine(const QString& text) override;
     void drawImage(const QImage& image, const QRectF& box) override;
+    void drawLine(const QLineF& line) override;
+    void drawText(const QRectF& box, const QString& text, Qt::Alignment align) override;
     void newPage() override;
     bool end() override;
 
   private:
     double pixelsPerCm() const;
+    /// Starts the page a newPage() asked for, now that something goes on it.
+    void startPendingPage();
 
     QString outputFile_;
     std::unique_ptr<QPrinter> printer_;

@@ -19,6 +19,7 @@ const QMap<QString, int> kLevel{
     {QStringLiteral("platform"), 0},
     {QStringLiteral("core"), 1},
     {QStringLiteral("sound"), 2},
+    {QStringLiteral("listio"), 2},
     {QStringLiteral("progress"), 3},
     {QStringLiteral("spelling"), 4},
     {QStringLiteral("wordgames"), 4},

@@ -74,6 +74,24 @@ void ScriptedPrinter::drawImage(const QImage& image, const QRectF& box) {
                .arg(box.height());
 }
 
+void ScriptedPrinter::drawLine(const QLineF& line) {
+    log << QStringLiteral("rule %1,%2 %3,%4")
+               .arg(line.x1())
+               .arg(line.y1())
+               .arg(line.x2())
+               .arg(line.y2());
+}
+
+void ScriptedPrinter::drawText(const QRectF& box, const QString& text, Qt::Alignment align) {
+    log << QStringLiteral("box %1,%2 %3x%4 %5 %6")
+               .arg(box.x())
+               .arg(box.y())
+               .arg(box.width())
+               .arg(box.height())
+               .arg(int(align))
+               .arg(text);
+}
+
 void ScriptedPrinter::newPage() {
     log << QStringLiteral("page");
     x_ = y_ = 0;

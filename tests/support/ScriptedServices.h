@@ -121,6 +121,8 @@ class ScriptedPrinter : public Printer {
     void setY(double cm) override;
     void printLine(const QString& text) override;
     void drawImage(const QImage& image, const QRectF& box) override;
+    void drawLine(const QLineF& line) override;
+    void drawText(const QRectF& box, const QString& text, Qt::Alignment align) override;
     void newPage() override;
     bool end() override;
 
