@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
 
     // The word list: 400 entries.
     const QByteArray words400 = numbered(QStringLiteral("word"), WordList::kMaxEntries, true);
-    state.activity = 3;
+    state.activity = Activity::WordJumble;
     state.currentName = QStringLiteral("big");
     auto storeWords = [&] {
         quiet();
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
         [&] { deleteWord(state, env.dialogs, 200); }, {at("big.wor")}));
 
     // Spelling lists: 50 this week, 120 earlier.
-    state.activity = 1;
+    state.activity = Activity::Spelling;
     state.currentName = QStringLiteral("Ann");
     NoWordSounds lookup;
     SpellingList list(state, env.services, lookup);
@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
                               {at("names_.dat")}));
 
     // Both high-score tables, full.
-    for (int activity : {3, 4}) {
+    for (Activity activity : {Activity::FindTheWord, Activity::WordJumble}) {
         datafile::LineWriter table;
         for (int i = 0; i < HighScoreTable::kPlaces; ++i)
             table.text(datafile::numberText(100 - i).leftJustified(14) +

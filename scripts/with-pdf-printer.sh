@@ -6,11 +6,13 @@
 set -uo pipefail
 printer=TarnwickTestPDF
 if command -v cupsd >/dev/null && command -v lpadmin >/dev/null; then
-    if ! lpstat -r >/dev/null 2>&1 && [ "$(id -u)" -eq 0 ]; then
+    # lpstat -r exits 0 either way; only its words tell whether the scheduler runs.
+    running() { lpstat -r 2>/dev/null | grep -q "is running"; }
+    if ! running && [ "$(id -u)" -eq 0 ]; then
         cupsd >/dev/null 2>&1
-        for _ in $(seq 50); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
+        for _ in $(seq 50); do running && break; sleep 0.1; done
     fi
-    if lpstat -r >/dev/null 2>&1; then
+    if running; then
         ppd=$(lpinfo -m 2>/dev/null | awk '/CUPS-PDF_opt.ppd/ {print $1; exit}')
         if [ -n "$ppd" ] && ! lpstat -v "$printer" >/dev/null 2>&1; then
             lpadmin -p "$printer" -E -v cups-pdf:/ -m "$ppd" >/dev/null 2>&1 || true

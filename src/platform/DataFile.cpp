@@ -289,8 +289,10 @@ bool writeFile(const QString& folder, const QString& name, const QByteArray& byt
     // QSaveFile's own temporary ("<file>.XXXXXX") cannot be told from a person's backup copy by
     // its name, so it saves under our prefix and the finished file is renamed into place. A
     // crash at any step leaves the old file whole and only prefixed files behind.
+    // A link is followed, as QSaveFile does: the file it names is replaced, the link stays.
+    const QFileInfo written(target.isSymLink() ? target.symLinkTarget() : path);
     const QString staged =
-        target.absolutePath() + QLatin1Char('/') + kSavePrefix + target.fileName();
+        written.absolutePath() + QLatin1Char('/') + kSavePrefix + written.fileName();
     QSaveFile file(staged);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(logData) << "cannot write" << path << ":" << file.errorString();
@@ -308,8 +310,8 @@ bool writeFile(const QString& folder, const QString& name, const QByteArray& byt
         return false;
     }
     // rename(2) replaces the target in one step; QFile::rename refuses an existing target.
-    if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(path).constData()) !=
-        0) {
+    if (std::rename(QFile::encodeName(staged).constData(),
+                    QFile::encodeName(written.absoluteFilePath()).constData()) != 0) {
         qCWarning(logData) << "cannot replace" << path << ":" << qt_error_string(errno);
         QFile::remove(staged);
         return false;

@@ -115,25 +115,21 @@ class TestSoundPlayer : public QObject {
 
     void handOverClick_data() {
         QTest::addColumn<int>("activity");
-        QTest::addColumn<int>("leaving");
         QTest::addColumn<int>("soundOff");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<bool>("held");
         QTest::newRow("Word Jumble: built while the click plays")
-            << 3 << 0 << 0 << QStringList{"2:go"} << true;
-        QTest::newRow("Spelling") << 1 << 0 << 0 << QStringList{"2:go"} << false;
-        QTest::newRow("leaving Word Jumble") << 3 << 1 << 0 << QStringList{"2:go"} << false;
-        QTest::newRow("sound off") << 3 << 0 << 1 << QStringList{} << false;
+            << 3 << 0 << QStringList{"2:go"} << true;
+        QTest::newRow("Spelling") << 1 << 0 << QStringList{"2:go"} << false;
+        QTest::newRow("sound off") << 3 << 1 << QStringList{} << false;
     }
     void handOverClick() {
         QFETCH(int, activity);
-        QFETCH(int, leaving);
         QFETCH(int, soundOff);
         QFETCH(QStringList, expected);
         QFETCH(bool, held);
         TestEnv env;
         env.state.activity = Activity(activity);
-        env.state.leavingScreen = leaving;
         env.state.soundOff = soundOff;
         env.audio.stillPlaying = 3;
         SoundPlayer player(env.state, env.services);
