@@ -16,16 +16,11 @@ namespace {
 
 /// Lowest first. The activities share a level and never use each other.
 const QMap<QString, int> kLevel{
-    {QStringLiteral("platform"), 0},
-    {QStringLiteral("core"), 1},
-    {QStringLiteral("sound"), 2},
-    {QStringLiteral("listio"), 2},
-    {QStringLiteral("progress"), 3},
-    {QStringLiteral("spelling"), 4},
-    {QStringLiteral("wordgames"), 4},
-    {QStringLiteral("spellinghelp"), 4},
-    {QStringLiteral("app"), 5},
-    {QStringLiteral("."), 6}, // main.cpp
+    {QStringLiteral("platform"), 0},  {QStringLiteral("core"), 1},
+    {QStringLiteral("sound"), 2},     {QStringLiteral("listio"), 2},
+    {QStringLiteral("progress"), 3},  {QStringLiteral("spelling"), 4},
+    {QStringLiteral("wordgames"), 4}, {QStringLiteral("spellinghelp"), 4},
+    {QStringLiteral("app"), 5},       {QStringLiteral("."), 6}, // main.cpp
 };
 
 using Edges = QMap<QString, QSet<QString>>; // folder -> folders it uses
