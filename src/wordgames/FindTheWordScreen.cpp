@@ -205,7 +205,7 @@ FindTheWordScreen::FindTheWordScreen(const GameRequest& request, AppState& state
 
     // Load, in order.
     scaleForm(*this, state_, services_.desktop);
-    move(0, 0); // the screen fills the display
+    fillDisplay(services_.desktop.displaySize()); // opened maximised
     for (int i = 0; i < 26; ++i) {
         const QChar letter(upperCase_ ? u'A' + i : u'a' + i);
         setupButton(state_, i, QString(letter), 1, QStringLiteral("center"),

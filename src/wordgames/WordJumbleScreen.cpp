@@ -216,7 +216,7 @@ WordJumbleScreen::WordJumbleScreen(const GameRequest& request, AppState& state, 
 
     // Load, in order.
     scaleForm(*this, state_, services_.desktop);
-    move(0, 0); // the screen fills the display
+    fillDisplay(services_.desktop.displaySize()); // opened maximised
     setupButton(state_, kBeginSlot, QStringLiteral("Begin"), 2, QStringLiteral("center"),
                 QStringLiteral("center"));
     drawButton(state_, kBeginSlot, *begin_);

@@ -33,10 +33,13 @@ class TestFindTheWordScreen : public QObject {
         env.state.currentWordList.append(QStringLiteral("CAT"), QStringLiteral("It purrs"));
         env.state.livesWordCount = 1;
         env.state.upperCase = true;
+        env.desktop.display = QSize(1024, 768);
 
         QPointer<FindTheWordScreen> screen =
             openFindTheWord(env.state, env.services, sound, shell, nullptr);
         QCOMPARE(screen->objectName(), QStringLiteral("wprizspel"));
+        // Opened maximised: the whole display less the frame, like the word lists screen.
+        QCOMPARE(screen->size(), QSize(1018, 743));
         QCOMPARE(screen->windowTitle(), QStringLiteral("Find the Word :  easy"));
         QVERIFY(!screen->findChild<QAction*>("specchar")->isVisible());
         env.clock.advance(960);

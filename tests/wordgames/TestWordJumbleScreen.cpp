@@ -37,6 +37,7 @@ class TestWordJumbleScreen : public QObject {
             openWordJumble(env.state, env.services, sound, shell, nullptr);
         QCOMPARE(screen->objectName(), QStringLiteral("jumbprizspel"));
         QCOMPARE(screen->windowTitle(), QStringLiteral("Word Jumble :  easy"));
+        QCOMPARE(screen->size(), QSize(1280 - 6, 1024 - 25)); // maximised, less the frame
         auto* begin = screen->findChild<PictureBox*>("Command2(2)");
         auto* clear = screen->findChild<PictureBox*>("Command2(8)");
         auto* answer = screen->findChild<QLabel*>("Text1");
