@@ -104,17 +104,18 @@ CertificateScreen::CertificateScreen(AppState& state, Services& services, SoundP
     }
 }
 
-void CertificateScreen::showEvent(QShowEvent* event) {
-    Form::showEvent(event);
+void CertificateScreen::paintEvent(QPaintEvent* event) {
+    Form::paintEvent(event);
     if (fanfarePlayed_)
         return;
     fanfarePlayed_ = true;
-    // The fanfare waits for itself: let the certificate appear first.
+    // The fanfare holds the thread while it plays. A repaint before the window is mapped
+    // reaches no screen, so it starts once the window has painted for real and the picture
+    // has gone out.
     QPointer<CertificateScreen> self(this);
     QTimer::singleShot(0, this, [this, self] {
         if (!self || isClosing())
             return;
-        repaint();
         sound_.playFanfare();
     });
 }

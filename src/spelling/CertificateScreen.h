@@ -31,7 +31,7 @@ class CertificateScreen : public Form {
 
   protected:
     bool closeRequested() override { return false; }
-    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void showButtons(bool shown);

@@ -7,11 +7,28 @@
 #include <QLabel>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 QString label(const QWidget& screen, const char* name) {
     return screen.findChild<QLabel*>(name)->text();
 }
 } // namespace
+
+// Notes the sounds played by the time the window first painted.
+class PaintWatch : public QObject {
+  public:
+    explicit PaintWatch(const ScriptedAudio& audio) : audio_(audio) {}
+    std::optional<QStringList> soundsAtFirstPaint;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !soundsAtFirstPaint)
+            soundsAtFirstPaint = audio_.names();
+        return false;
+    }
+
+  private:
+    const ScriptedAudio& audio_;
+};
 
 class TestCertificateScreen : public QObject {
     Q_OBJECT
@@ -69,8 +86,13 @@ class TestCertificateScreen : public QObject {
         env.state.nameSelected = 1;
         env.state.resultsState = ResultsState::Pending;
         CertificateScreen screen(env.state, env.services, sound);
+        // The waited fanfare holds the thread, so the certificate must be on screen before it.
+        PaintWatch watch(env.audio);
+        screen.installEventFilter(&watch);
         screen.show();
         QTRY_COMPARE(env.audio.names(), (QStringList{"v", "7"}));
+        QVERIFY(watch.soundsAtFirstPaint.has_value());
+        QVERIFY(!watch.soundsAtFirstPaint->contains(QStringLiteral("7")));
         auto* ok = screen.findChild<QWidget*>("Picture5(3)");
         QVERIFY(ok->isVisible());
         QVERIFY(!screen.findChild<QWidget*>("Picture5(6)")->isVisible());
