@@ -158,8 +158,12 @@ MatchingScreen::MatchingScreen(AppState& state, Services& services, QWidget* par
         accept();
     });
 
-    connect(&game_, &MatchingGame::coverChanged, this,
-            [this](int k, bool shown) { covers_[k]->setVisible(shown); });
+    connect(&game_, &MatchingGame::coverChanged, this, [this](int k, bool shown) {
+        covers_[k]->setVisible(shown);
+        // The picture shows now, not after the turn's waited sound.
+        if (!shown)
+            covers_[k]->parentWidget()->repaint(covers_[k]->geometry());
+    });
     connect(&game_, &MatchingGame::coversEnabledChanged, this, [this](bool on) {
         for (QPushButton* cover : covers_)
             cover->setEnabled(on);

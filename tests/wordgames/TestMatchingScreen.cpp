@@ -9,6 +9,23 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+
+// Notes the sounds played by the time the watched widget first painted.
+class SoundsAtPaint : public QObject {
+  public:
+    explicit SoundsAtPaint(const ScriptedAudio& audio) : audio_(audio) {}
+    std::optional<QStringList> sounds;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !sounds)
+            sounds = audio_.names();
+        return false;
+    }
+
+  private:
+    const ScriptedAudio& audio_;
+};
+
 class TestMatchingScreen : public QObject {
     Q_OBJECT
   private slots:
@@ -47,12 +64,19 @@ class TestMatchingScreen : public QObject {
         QCOMPARE(byPicture.size(), 8);
         const QList<QList<int>> pairs = byPicture.values();
 
-        // A pair stays open.
+        // A pair stays open, and its second picture is on screen before the waited cheer.
         QTest::mouseClick(cover(pairs[0][0]), Qt::LeftButton);
         QVERIFY(!cover(pairs[0][0])->isVisible());
         QVERIFY(!exit->isEnabled());
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        SoundsAtPaint second(env.audio);
+        picture(pairs[0][1])->installEventFilter(&second);
+        const qsizetype before = env.audio.plays.size();
         QTest::mouseClick(cover(pairs[0][1]), Qt::LeftButton);
         QVERIFY(!cover(pairs[0][1])->isVisible());
+        QVERIFY(second.sounds.has_value());
+        QVERIFY(!second.sounds->mid(before).contains(QStringLiteral("r")));
+        QVERIFY(env.audio.names().mid(before).contains(QStringLiteral("r")));
         QVERIFY(exit->isEnabled());
 
         // A mismatch covers both again and draws the ground.
