@@ -18,6 +18,7 @@
 
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 
 #include <cmath>
@@ -27,6 +28,7 @@ namespace {
 const QColor kBackground(255, 255, 224);
 const QColor kTile(255, 255, 128);
 const QColor kUsed(192, 192, 192);
+const QColor kUsedEdge(128, 128, 128);
 const QColor kAnswer(192, 255, 192);
 const QColor kBar(0, 192, 0);
 const QColor kRed(255, 0, 0);
@@ -318,6 +320,15 @@ void WordJumbleScreen::drawTile(int tile) {
     box->setBackColour(used ? kUsed : kTile);
     box->setEnabled(!used);
     drawButton(state_, slot, *box);
+    if (used) {
+        // A pressed-in button has no top or left edge, and each tile overlaps the right edge
+        // of the one before: without this, used tiles run together into one grey strip.
+        QImage& surface = box->surface();
+        QPainter p(&surface);
+        p.fillRect(QRect(0, 0, surface.width(), 1), kUsedEdge);
+        p.fillRect(QRect(0, 0, 1, surface.height()), kUsedEdge);
+        box->update();
+    }
     tileLook_[tile] = look;
     tileCaptions_[tile] = caption;
 }

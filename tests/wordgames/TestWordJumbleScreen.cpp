@@ -59,6 +59,11 @@ class TestWordJumbleScreen : public QObject {
         QTest::mouseClick(tileC, Qt::LeftButton);
         QCOMPARE(answer->text(), QStringLiteral(" C"));
         QVERIFY(!tileC->isEnabled());
+        // A used tile keeps an edge of its own on the sides its neighbours do not cover.
+        const QImage used = tileC->grab().toImage();
+        const QColor grey(192, 192, 192);
+        QVERIFY(used.pixelColor(0, used.height() / 2) != grey);
+        QVERIFY(used.pixelColor(used.width() / 2, 0) != grey);
 
         // A tick takes a tenth off the bar's own height, in the vertical factor.
         auto* bar = screen->findChild<QWidget*>("label12");
