@@ -230,13 +230,22 @@ void WeeklyListEntry::readImportFile(const QString& path) {
     setBusy(true);
     imported_.clear();
     emit importedChanged();
+    QStringList soundsLost;
     for (const QString& word : read.words) {
         imported_ << word;
-        copyImportedSound(word, fileFolder, base);
+        if (!copyImportedSound(word, fileFolder, base))
+            soundsLost << word;
         emit importedChanged();
         services_.desktop.processEvents();
     }
     setBusy(false);
+    if (!soundsLost.isEmpty()) {
+        qCWarning(logData) << "imported sounds not copied:" << soundsLost;
+        services_.dialogs.message(QStringLiteral("The sounds of these words could not be copied "
+                                                 "(the disk may be full): ") +
+                                      soundsLost.join(QStringLiteral(", ")),
+                                  msg::Exclamation);
+    }
     if (!read.complete) {
         qCWarning(logData) << "imported spellings stop short: damaged file" << info.filePath();
         services_.dialogs.message(QStringLiteral("Error importing spellings.The spelling file may "
@@ -246,11 +255,11 @@ void WeeklyListEntry::readImportFile(const QString& path) {
     }
 }
 
-void WeeklyListEntry::copyImportedSound(const QString& word, const QString& fileFolder,
+bool WeeklyListEntry::copyImportedSound(const QString& word, const QString& fileFolder,
                                         const QString& base) {
     // A sound the adult has just recorded for this word is worth more than an imported one.
     if (recorded_.contains(word.toLower()) || !datafile::isBareName(word))
-        return;
+        return true;
     const QString name = word + kWave;
     QStringList sources;
     if (datafile::fileExists(fileFolder, name))
@@ -260,9 +269,15 @@ void WeeklyListEntry::copyImportedSound(const QString& word, const QString& file
         if (datafile::fileExists(theirs, name))
             sources << datafile::resolve(theirs, name);
     }
-    for (const QString& source : sources)
-        if (isWaveSound(source) && writePending(word, source))
-            return;
+    bool wanted = false;
+    for (const QString& source : sources) {
+        if (!isWaveSound(source))
+            continue;
+        wanted = true;
+        if (writePending(word, source))
+            return true;
+    }
+    return !wanted;
 }
 
 bool WeeklyListEntry::writePending(const QString& word, const QString& source) {

@@ -78,7 +78,8 @@ class WeeklyListEntry : public QObject {
   private:
     void setBusy(bool on);
     bool holds(const QString& word) const;
-    void copyImportedSound(const QString& word, const QString& fileFolder, const QString& base);
+    /// False when the word had a sound to bring and it could not be written.
+    bool copyImportedSound(const QString& word, const QString& fileFolder, const QString& base);
     bool writePending(const QString& word, const QString& source);
     void removePending(const QString& word);
     bool isOwnList(const QString& path) const;

@@ -1,5 +1,6 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FullDisk.h"
 #include "ImportFile.h"
 #include "ScriptedServices.h"
 #include "SpellingFixtures.h"
@@ -141,6 +142,22 @@ class TestWeeklyListEntry : public QObject {
         // Nothing was written outside Anna's folder.
         QCOMPARE(folderEntries(env.folder.path()),
                  (QStringList{"Anna.old", "Anna.spl", "Anna/", "Bob.spl", "Bob/", "other/"}));
+    }
+
+    void importNamesTheWordsWhoseSoundsWereNotCopied() {
+        EntryEnv env;
+        env.write("Bob.spl", listBytes({"Tree", "Cat", "Lamp"}));
+        env.write("Bob/tree.wav", waveBytes(3));
+        env.write("Bob/lamp.wav", waveBytes(4));
+        env.dialogs.expectOpenFile(env.path("Bob.spl"));
+        env.dialogs.expect("The sounds of these words could not be copied (the disk may be "
+                           "full): Tree, Lamp");
+        {
+            FullDisk full;
+            env.entry.importSpellingFile();
+        }
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.entry.imported(), (QStringList{"Tree", "Cat", "Lamp"}));
     }
 
     void importedFiles_data() {
