@@ -8,7 +8,7 @@ TW_FUZZ_QT_INIT
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzEnv env;
-    env.state.activity = size > 0 && (data[0] & 1) ? 4 : 3;
+    env.state.activity = size > 0 && (data[0] & 1) ? Activity::FindTheWord : Activity::WordJumble;
     env.store(highScoreFile(env.state.activity), data, size);
     if (hasHighScores(env.state))
         readHighScores(env.state, env.dialogs);

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     FuzzEnv env;
     const bool people = data[0] & 1;
-    env.state.activity = people ? 1 : 3;
+    env.state.activity = people ? Activity::Spelling : Activity::WordJumble;
     env.store(people ? "names_.dat" : "wornames.lst", data + 1, size - 1);
     NamesRegistry registry(env.state, env.services);
     registry.loadNames();

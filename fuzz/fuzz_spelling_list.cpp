@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
     FuzzEnv env;
-    env.state.activity = 1;
+    env.state.activity = Activity::Spelling;
     env.state.currentName = QStringLiteral("Ann");
     const bool previous = data[0] & 1;
     env.store(previous ? "Ann.old" : "Ann.spl", data + 1, size - 1);

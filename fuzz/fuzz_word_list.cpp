@@ -8,7 +8,7 @@ TW_FUZZ_QT_INIT
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzEnv env;
-    env.state.activity = 3;
+    env.state.activity = Activity::WordJumble;
     env.state.currentName = QStringLiteral("pets");
     env.store("pets.wor", data, size);
     readWordList(env.state, env.dialogs);
