@@ -57,7 +57,7 @@ bool refuseSecondCopy(InstanceLock& lock, Dialogs& dialogs,
     if (reachRunningCopy && reachRunningCopy())
         return true;
     dialogs.message(QStringLiteral("Tarnwick's Spelling and Word Games is already running. "),
-                    msg::Exclamation);
+                    msg::Icon::Exclamation);
     return true;
 }
 

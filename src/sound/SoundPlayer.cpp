@@ -17,9 +17,10 @@ class AfterClickDialogs : public Dialogs {
   public:
     AfterClickDialogs(Dialogs& dialogs, std::function<void()> finish)
         : dialogs_(dialogs), finish_(std::move(finish)) {}
-    int message(const QString& text, int flags, const QString& title) override {
+    msg::Button message(const QString& text, msg::Icon icon, msg::Buttons buttons,
+                        const QString& title) override {
         finish_();
-        return dialogs_.message(text, flags, title);
+        return dialogs_.message(text, icon, buttons, title);
     }
     QString input(const QString& prompt, const QString& title) override {
         finish_();

@@ -138,7 +138,7 @@ void CertificateScreen::showButtons(bool shown) {
 void CertificateScreen::printClicked() {
     sound_.playClick();
     services_.dialogs.message(QStringLiteral("Please check that your printer is ready."),
-                              msg::Information);
+                              msg::Icon::Information);
     setCursor(Qt::WaitCursor);
     showButtons(false);
     const QRect at = designRect(date_);
@@ -157,7 +157,7 @@ void CertificateScreen::printError() {
         return;
     errorShown_ = true;
     services_.dialogs.message(QStringLiteral("Error - unable to print certificate."),
-                              msg::Exclamation);
+                              msg::Icon::Exclamation);
 }
 
 void CertificateScreen::printCertificateImage() {

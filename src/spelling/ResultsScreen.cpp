@@ -110,7 +110,7 @@ ResultsScreen::ResultsScreen(AppState& state, Services& services, SoundPlayer& s
             QStringLiteral("Select 'Spell this List' if you want to learn/practi") +
                 (state_.spellingPreference == 0 ? QStringLiteral("c") : QStringLiteral("s")) +
                 QStringLiteral("e/test only the spellings you have just got wrong."),
-            msg::Information);
+            msg::Icon::Information);
     });
 
     // Load, in order.
@@ -223,11 +223,11 @@ void ResultsScreen::printWrongList() {
     if (services_.dialogs.message(QStringLiteral("This will print out ") + state_.currentName +
                                       QStringLiteral("'s list of wrongly spelled words.\n\n"
                                                      " Please check that your printer is ready."),
-                                  msg::OkCancel + msg::Information) != msg::Ok)
+                                  msg::Icon::Information, msg::OkCancel) != msg::Button::Ok)
         return;
     Printer& printer = services_.printer;
     if (!setUpPrintPage(printer)) {
-        services_.dialogs.message(errorPrinting(), msg::Exclamation);
+        services_.dialogs.message(errorPrinting(), msg::Icon::Exclamation);
         return;
     }
     const bool learning = state_.exerciseMode == 0;
@@ -266,5 +266,5 @@ void ResultsScreen::printWrongList() {
         printAligned(printer, QStringLiteral("(Misspellings shown in brackets)."), 2);
     printer.newPage();
     if (!printer.end())
-        services_.dialogs.message(errorPrinting(), msg::Exclamation);
+        services_.dialogs.message(errorPrinting(), msg::Icon::Exclamation);
 }

@@ -259,7 +259,7 @@ void SpellingExercise::answerEdited(const QString& text) {
     const qsizetype added = text.size() - lastText_.size();
     if (added > 1) {
         services_.dialogs.message(QStringLiteral("Please enter one letter at a time."),
-                                  msg::Exclamation);
+                                  msg::Icon::Exclamation);
         view_.answer.clear();
         lastText_.clear();
         changed();

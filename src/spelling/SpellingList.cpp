@@ -20,7 +20,8 @@ const QString kPreviousSuffix = QStringLiteral(".old");
 const QString kOldListSuffix = QStringLiteral(".dat");
 
 void showDiskError(Dialogs& dialogs) {
-    dialogs.message(QStringLiteral("Disk error. Cannot create spelling files."), msg::Exclamation);
+    dialogs.message(QStringLiteral("Disk error. Cannot create spelling files."),
+                    msg::Icon::Exclamation);
 }
 
 /// The words of a list file, each trimmed, at most 120; a file shorter than its count gives
@@ -116,7 +117,7 @@ bool SpellingList::loadList(const LoadOptions& options) {
             QStringLiteral("Unable to open/read the spelling files for this person!  Restart "
                            "the program and try again. You may have to delete this name and "
                            "enter it again."),
-            msg::Exclamation);
+            msg::Icon::Exclamation);
         return true;
     }
 
@@ -129,9 +130,9 @@ bool SpellingList::loadList(const LoadOptions& options) {
             if (previous)
                 services_.dialogs.message(
                     empty + QStringLiteral(" Please uncheck the 'Previous Spellings' box."),
-                    msg::Exclamation, QStringLiteral("Previous Spellings"));
+                    msg::Icon::Exclamation, msg::OkOnly, QStringLiteral("Previous Spellings"));
             else
-                services_.dialogs.message(empty, msg::Exclamation);
+                services_.dialogs.message(empty, msg::Icon::Exclamation);
         }
         return true;
     }
@@ -154,18 +155,18 @@ bool SpellingList::loadList(const LoadOptions& options) {
             if (state_.sayWords == 1 && (state_.exerciseMode == 0 || state_.exerciseMode == 1) &&
                 !asked) {
                 asked = true;
-                const int answer = services_.dialogs.message(
+                const msg::Button answer = services_.dialogs.message(
                     QStringLiteral("One or more of the sound files is missing. Do you want to "
                                    "continue?"),
-                    msg::Exclamation + msg::YesNo);
-                if (answer != msg::Yes) {
+                    msg::Icon::Exclamation, msg::YesNo);
+                if (answer != msg::Button::Yes) {
                     state_.spellingCount = i;
                     return false;
                 }
             } else if (state_.exerciseMode == 2) {
                 services_.dialogs.message(
                     QStringLiteral("One or more of the sound files is missing. Cannot do a test."),
-                    msg::Exclamation);
+                    msg::Icon::Exclamation);
                 state_.spellingCount = i;
                 return false;
             }
@@ -232,7 +233,7 @@ bool SpellingList::rollOverWeeklyList() {
         out.text(datafile::fieldText(word));
     if (!datafile::writeFile(state_.programFolder, listFile(true), out.bytes())) {
         services_.dialogs.message(QStringLiteral("Error. Cannot save old spellings."),
-                                  msg::Exclamation);
+                                  msg::Icon::Exclamation);
         return false;
     }
     if (!dropped.isEmpty())

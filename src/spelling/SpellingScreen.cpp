@@ -519,9 +519,9 @@ void SpellingScreen::showEmptyList() {
     if (state_.usePrevious == 1)
         services_.dialogs.message(
             empty + QStringLiteral(" Please uncheck the 'Previous Spellings' box."),
-            msg::Exclamation, QStringLiteral("Previous Spellings"));
+            msg::Icon::Exclamation, msg::OkOnly, QStringLiteral("Previous Spellings"));
     else
-        services_.dialogs.message(empty, msg::Exclamation);
+        services_.dialogs.message(empty, msg::Icon::Exclamation);
 }
 
 void SpellingScreen::begin() {
@@ -556,7 +556,7 @@ void SpellingScreen::addSpelling() {
         services_.dialogs.message(
             QStringLiteral("You can't add to the list of previous spellings. Uncheck 'Previous "
                            "spellings' if you want to add the word to the current spelling list."),
-            msg::Exclamation);
+            msg::Icon::Exclamation);
         return;
     }
     if (!namedWithFiles())
@@ -568,7 +568,7 @@ void SpellingScreen::addSpelling() {
         services_.dialogs.message(
             QStringLiteral("The word file is full - you must delete a word first, or enter a new "
                            "set of words with the current list saved in the previous words file"),
-            msg::Exclamation);
+            msg::Icon::Exclamation);
         state_.addWordMode = 0;
         return;
     }
@@ -586,23 +586,24 @@ void SpellingScreen::addSpelling() {
             present = present || state_.spellings[i].compare(word, Qt::CaseInsensitive) == 0;
         if (present) {
             services_.dialogs.message(QStringLiteral("This spelling already exists."),
-                                      msg::Information);
+                                      msg::Icon::Information);
             state_.addWordMode = 0;
             return;
         }
         if (state_.canRecord == 1 &&
             services_.dialogs.message(QStringLiteral("Do you want to record a sound for the "
                                                      "spelling?"),
-                                      msg::Question + msg::YesNo,
-                                      QStringLiteral("Record Sound?")) == msg::Yes) {
+                                      msg::Icon::Question, msg::YesNo,
+                                      QStringLiteral("Record Sound?")) == msg::Button::Yes) {
             const QString sound = list_.soundFile(word);
             if (!sound.isEmpty() && QFileInfo(sound).isFile()) {
-                const int answer = services_.dialogs.message(
+                const msg::Button answer = services_.dialogs.message(
                     QStringLiteral("A sound file for '") + word +
                         QStringLiteral("' already exists. Do you want to use this sound? (If "
                                        "not, you will have to enter another word)."),
-                    msg::Exclamation + msg::YesNo, QStringLiteral("Sound File Already Exists"));
-                if (answer != msg::Yes)
+                    msg::Icon::Exclamation, msg::YesNo,
+                    QStringLiteral("Sound File Already Exists"));
+                if (answer != msg::Button::Yes)
                     continue;
             } else {
                 recordWordSound(state_, services_, word, this);
@@ -620,7 +621,7 @@ void SpellingScreen::deleteSpelling() {
     if (state_.usePrevious == 1)
         services_.dialogs.message(
             QStringLiteral("This will delete a word from the list of previous spellings."),
-            msg::Exclamation, QStringLiteral("Take care!"));
+            msg::Icon::Exclamation, msg::OkOnly, QStringLiteral("Take care!"));
     if (!namedWithFiles())
         return;
     list_.loadList();
@@ -658,7 +659,8 @@ void SpellingScreen::missingSounds() {
     }
     if (missing.isEmpty()) {
         services_.dialogs.message(
-            QStringLiteral("There are no missing sounds in the current list."), msg::Information);
+            QStringLiteral("There are no missing sounds in the current list."),
+            msg::Icon::Information);
         report->close();
         return;
     }
@@ -670,7 +672,7 @@ void SpellingScreen::missingSounds() {
 void SpellingScreen::download() {
     if (services_.dialogs.message(
             QStringLiteral("Are you sure you want to download spellings from the web now?"),
-            msg::Question + msg::YesNo) != msg::Yes)
+            msg::Icon::Question, msg::YesNo) != msg::Button::Yes)
         return;
     download_->setEnabled(false);
     openWithDesktop(services_.desktop, services_.dialogs, kSpellingListsPage);

@@ -33,7 +33,7 @@ bool MisspellingsQuiz::begin() {
     if (unasked_.size() < kQuestions) {
         services_.dialogs.message(
             QStringLiteral("There are not enough words in the data file to run the quiz."),
-            msg::Exclamation);
+            msg::Icon::Exclamation);
         return false;
     }
     ask();

@@ -154,7 +154,7 @@ class TestSoundPlayer : public QObject {
         env.dialogs.expect("There are only 3 words in this file!");
         player.playClickThen([&](Dialogs& dialogs) {
             env.audio.stillPlaying = 2;
-            dialogs.message("There are only 3 words in this file!", msg::Exclamation);
+            dialogs.message("There are only 3 words in this file!", msg::Icon::Exclamation);
             QCOMPARE(env.desktop.paintWaits, 1);
             QCOMPARE(env.audio.stillPlaying, 0);
             player.playEffect("8");

@@ -175,10 +175,11 @@ class TestNamesRegistry : public QObject {
         QTest::addColumn<int>("activity");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("folder");
-        QTest::newRow("people, yes") << 1 << int(msg::Yes) << QStringList{"names_.dat"};
-        QTest::newRow("people, no") << 1 << int(msg::No) << QStringList{};
-        QTest::newRow("word lists, yes") << 2 << int(msg::Yes) << QStringList{"wornames.lst"};
-        QTest::newRow("word lists, no") << 2 << int(msg::No) << QStringList{};
+        QTest::newRow("people, yes") << 1 << int(msg::Button::Yes) << QStringList{"names_.dat"};
+        QTest::newRow("people, no") << 1 << int(msg::Button::No) << QStringList{};
+        QTest::newRow("word lists, yes")
+            << 2 << int(msg::Button::Yes) << QStringList{"wornames.lst"};
+        QTest::newRow("word lists, no") << 2 << int(msg::Button::No) << QStringList{};
     }
     void missingRegistry() {
         QFETCH(int, activity);
@@ -187,11 +188,11 @@ class TestNamesRegistry : public QObject {
         TestEnv env;
         env.state.activity = Activity(activity);
         setRegistry(env, {"stale"});
-        env.dialogs.expect(kUnreadable, answer);
+        env.dialogs.expect(kUnreadable, msg::Button(answer));
         NamesRegistry(env.state, env.services).loadNames();
         QVERIFY(env.dialogs.allShown());
-        QCOMPARE(env.dialogs.messages.first().icon, int(msg::Exclamation));
-        QCOMPARE(env.dialogs.messages.first().buttons, int(msg::YesNo));
+        QCOMPARE(env.dialogs.messages.first().icon, msg::Icon::Exclamation);
+        QCOMPARE(env.dialogs.messages.first().buttons, msg::YesNo);
         QCOMPARE(env.state.nameCount, 0);
         QCOMPARE(entries(env), folder);
         if (!folder.isEmpty())
@@ -267,7 +268,7 @@ class TestNamesRegistry : public QObject {
         const QByteArray big =
             " 3 \r\nAnn\r\nBob" + QByteArray(4 * 1024 * 1024, ' ') + "\r\nCy\r\n";
         env.write("names_.dat", big);
-        env.dialogs.expect(kUnreadable, msg::No);
+        env.dialogs.expect(kUnreadable, msg::Button::No);
         NamesRegistry(env.state, env.services).loadNames();
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.state.nameCount, 0);
@@ -293,8 +294,8 @@ class TestNamesRegistry : public QObject {
         registry.loadNames();
         // Every name is listed, but only the one a user could type gets files.
         QCOMPARE(loaded(env), (QStringList{":evil", "a*b", "Ann"}));
-        env.dialogs.expect(kSure, msg::Yes);
-        env.dialogs.expect(kSure, msg::Yes);
+        env.dialogs.expect(kSure, msg::Button::Yes);
+        env.dialogs.expect(kSure, msg::Button::Yes);
         for (const QString& name : {QStringLiteral(":evil"), QStringLiteral("a*b")}) {
             env.state.currentName = name;
             registry.deleteName();
@@ -352,7 +353,7 @@ class TestNamesRegistry : public QObject {
         QCOMPARE(NamesRegistry(env.state, env.services).validateName(name), valid);
         QVERIFY(env.dialogs.allShown());
         if (!valid)
-            QCOMPARE(env.dialogs.messages.first().icon, int(msg::Exclamation));
+            QCOMPARE(env.dialogs.messages.first().icon, msg::Icon::Exclamation);
     }
 
     void addPerson() {
@@ -424,7 +425,7 @@ class TestNamesRegistry : public QObject {
         if (!message.isEmpty()) {
             QCOMPARE(env.dialogs.messages.first().title, title);
             QCOMPARE(env.dialogs.messages.first().icon,
-                     int(count == 40 ? msg::Exclamation : msg::Information));
+                     count == 40 ? msg::Icon::Exclamation : msg::Icon::Information);
         }
         QCOMPARE(loaded(env), numbered("N", 1, count));
         QCOMPARE(env.state.nameSelected, 1);
@@ -481,11 +482,11 @@ class TestNamesRegistry : public QObject {
         env.state.currentName = "Ann";
         env.state.canPlay = canPlay;
         env.state.nameSelected = 1;
-        env.dialogs.expect(kSure, msg::Yes);
+        env.dialogs.expect(kSure, msg::Button::Yes);
         QVERIFY(NamesRegistry(env.state, env.services)
                     .deleteName(SpellingList::personCleanUp(env.state)));
         QVERIFY(env.dialogs.allShown());
-        QCOMPARE(env.dialogs.messages.first().icon, int(msg::Question));
+        QCOMPARE(env.dialogs.messages.first().icon, msg::Icon::Question);
         QCOMPARE(entries(env), folder);
         QCOMPARE(env.read("Bob/cat.wav"), QByteArray("RIFF"));
         QCOMPARE(env.read("names_.dat"), listBytes({"Bob"}));
@@ -495,7 +496,7 @@ class TestNamesRegistry : public QObject {
         QCOMPARE(env.state.nameSelected, 0);
         // Bob's sounds stay when he goes without a clean-up, and his lists still load aloud.
         env.state.currentName = "Bob";
-        env.dialogs.expect(kSure, msg::Yes);
+        env.dialogs.expect(kSure, msg::Button::Yes);
         QVERIFY(NamesRegistry(env.state, env.services).deleteName());
         QCOMPARE(env.read("Bob/cat.wav"), QByteArray("RIFF"));
         QVERIFY(listLoadSpeaks(env, "Bob"));
@@ -508,7 +509,7 @@ class TestNamesRegistry : public QObject {
         env.write("Ann/left.tmp", "RIFF");
         env.state.currentName = "ann";
         env.state.canPlay = 1;
-        env.dialogs.expect(kSure, msg::Yes);
+        env.dialogs.expect(kSure, msg::Button::Yes);
         NamesRegistry(env.state, env.services).deleteName(SpellingList::personCleanUp(env.state));
         QCOMPARE(entries(env), (QStringList{"Ann/", "names_.dat", "names_.old"}));
         QCOMPARE(QDir(env.path("Ann")).entryList(QDir::Files), QStringList{"left.tmp"});
@@ -522,7 +523,7 @@ class TestNamesRegistry : public QObject {
         env.state.currentName = "Ann";
         env.state.canPlay = 1;
         // The lists are read silently; the missing file is skipped.
-        env.dialogs.expect(kSure, msg::Yes);
+        env.dialogs.expect(kSure, msg::Button::Yes);
         NamesRegistry(env.state, env.services).deleteName(SpellingList::personCleanUp(env.state));
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(entries(env), (QStringList{"names_.dat", "names_.old"}));
@@ -535,7 +536,7 @@ class TestNamesRegistry : public QObject {
         env.state.currentName = "Ann";
         env.state.canPlay = 1;
         env.state.nameSelected = 1;
-        env.dialogs.expect(kSure, msg::No);
+        env.dialogs.expect(kSure, msg::Button::No);
         QVERIFY(!NamesRegistry(env.state, env.services)
                      .deleteName(SpellingList::personCleanUp(env.state)));
         QCOMPARE(entries(env), (QStringList{"Ann.old", "Ann.spl", "Ann/"}));
@@ -565,7 +566,7 @@ class TestNamesRegistry : public QObject {
         const QString file = name + (activity == 1 ? ".spl" : ".wor");
         env.write(file, kEmptyList);
         env.state.currentName = name;
-        env.dialogs.expect(kSure, msg::Yes);
+        env.dialogs.expect(kSure, msg::Button::Yes);
         if (!deleted)
             env.dialogs.expect(kProvided);
         QCOMPARE(NamesRegistry(env.state, env.services).deleteName(), deleted);
@@ -581,7 +582,7 @@ class TestNamesRegistry : public QObject {
         env.write("...spl", kEmptyList);
         env.state.currentName = "..";
         env.state.canPlay = 1;
-        env.dialogs.expect(kSure, msg::Yes);
+        env.dialogs.expect(kSure, msg::Button::Yes);
         NamesRegistry(env.state, env.services).deleteName(SpellingList::personCleanUp(env.state));
         QCOMPARE(loaded(env), QStringList{"Ann"});
         QCOMPARE(entries(env), (QStringList{"...spl", "..spl", "names_.dat", "names_.old"}));
@@ -628,7 +629,7 @@ class TestNamesRegistry : public QObject {
         env.state.currentName = "Ann";
         ScriptedNamePicker picker;
         picker.answers = {2, 1};
-        env.dialogs.expect(kSure, msg::Yes);
+        env.dialogs.expect(kSure, msg::Button::Yes);
         NamesRegistry registry(env.state, env.services);
         registry.setNamePicker(&picker);
         QVERIFY(registry.startDeleteName(SpellingList::personCleanUp(env.state)));

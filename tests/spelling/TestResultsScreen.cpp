@@ -216,7 +216,7 @@ class TestResultsScreen : public QObject {
         ResultsScreen screen(r.env.state, r.env.services, r.sound, r.shell, &r.spellingScreen);
         r.env.dialogs.expect(QStringLiteral("This will print out Tom's list of wrongly spelled "
                                             "words.\n\n Please check that your printer is ready."),
-                             msg::Ok);
+                             msg::Button::Ok);
         screen.printWrongList();
         QVERIFY(r.env.dialogs.allShown());
         const QStringList& lines = r.env.printer.lines;
@@ -250,16 +250,16 @@ class TestResultsScreen : public QObject {
         ResultsScreen screen(r.env.state, r.env.services, r.sound, r.shell, &r.spellingScreen);
         const QString ask = QStringLiteral("This will print out Tom's list of wrongly spelled "
                                            "words.\n\n Please check that your printer is ready.");
-        r.env.dialogs.expect(ask, msg::Cancel);
+        r.env.dialogs.expect(ask, msg::Button::Cancel);
         screen.printWrongList();
         QVERIFY(r.env.printer.log.isEmpty());
         r.env.printer.available = false;
-        r.env.dialogs.expect(ask, msg::Ok);
+        r.env.dialogs.expect(ask, msg::Button::Ok);
         r.env.dialogs.expect(QStringLiteral("Error printing spelling list."));
         screen.printWrongList();
         r.env.printer.available = true;
         r.env.printer.failAtEnd = true;
-        r.env.dialogs.expect(ask, msg::Ok);
+        r.env.dialogs.expect(ask, msg::Button::Ok);
         r.env.dialogs.expect(QStringLiteral("Error printing spelling list."));
         screen.printWrongList();
         QVERIFY(r.env.dialogs.allShown());

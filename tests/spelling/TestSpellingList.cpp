@@ -137,7 +137,7 @@ class TestSpellingList : public QObject {
         QCOMPARE(env.state.spellingCount, 0);
         if (!message.isEmpty()) {
             QCOMPARE(env.dialogs.messages.first().title, title);
-            QCOMPARE(env.dialogs.messages.first().icon, int(msg::Exclamation));
+            QCOMPARE(env.dialogs.messages.first().icon, msg::Icon::Exclamation);
         }
     }
 
@@ -174,9 +174,10 @@ class TestSpellingList : public QObject {
         QTest::newRow("test without say words")
             << words << 1 << 0 << 2 << 0 << kNoTest << false << QStringList{"cat", "dog"} << 2;
         QTest::newRow("learning asks once, yes")
-            << words << 1 << 1 << 0 << int(msg::Yes) << kContinue << true << words << 4;
-        QTest::newRow("practice asks once, no") << words << 1 << 1 << 1 << int(msg::No) << kContinue
-                                                << false << QStringList{"cat", "dog"} << 2;
+            << words << 1 << 1 << 0 << int(msg::Button::Yes) << kContinue << true << words << 4;
+        QTest::newRow("practice asks once, no")
+            << words << 1 << 1 << 1 << int(msg::Button::No) << kContinue << false
+            << QStringList{"cat", "dog"} << 2;
         QTest::newRow("say words off") << words << 1 << 0 << 1 << 0 << "" << true << words << 4;
         QTest::newRow("no sound input")
             << words << 0 << 1 << 2 << 0 << "" << true << QStringList{} << 4;
@@ -203,7 +204,7 @@ class TestSpellingList : public QObject {
         env.state.sayWords = sayWords;
         env.state.exerciseMode = mode;
         if (!message.isEmpty())
-            env.dialogs.expect(message, answer);
+            env.dialogs.expect(message, msg::Button(answer));
         QCOMPARE(env.list.loadList({.checkSounds = true}), result);
         QVERIFY(env.dialogs.allShown());
         if (!message.isEmpty())
@@ -420,7 +421,7 @@ class TestSpellingList : public QObject {
         QVERIFY(!env.list.saveList());
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.dialogs.messages.first().title, title);
-        QCOMPARE(env.dialogs.messages.first().icon, int(msg::Exclamation));
+        QCOMPARE(env.dialogs.messages.first().icon, msg::Icon::Exclamation);
         // Last week's words are still on disk and the entry can try again.
         QCOMPARE(env.read("Ann.spl"), listBytes({"last", "week"}));
         QCOMPARE(env.state.weeklyListPending, 1);

@@ -330,16 +330,16 @@ class TestSpellingScreen : public QObject {
                             [&] { s.env.state.newWord = typed.takeFirst(); });
         s.choose("Ann");
         s.env.write("Ann.spl", listBytes({"ant"}));
-        s.env.dialogs.expect("Do you want to record a sound for the spelling?", msg::Yes);
+        s.env.dialogs.expect("Do you want to record a sound for the spelling?", msg::Button::Yes);
         s.env.dialogs.expect(
             "A sound file for 'Cat' already exists. Do you want to use this sound? "
             "(If not, you will have to enter another word).",
-            msg::No);
-        s.env.dialogs.expect("Do you want to record a sound for the spelling?", msg::Yes);
+            msg::Button::No);
+        s.env.dialogs.expect("Do you want to record a sound for the spelling?", msg::Button::Yes);
         s.env.dialogs.expect(
             "A sound file for 'dog' already exists. Do you want to use this sound? "
             "(If not, you will have to enter another word).",
-            msg::Yes);
+            msg::Button::Yes);
         s.action("&Add a spelling")->trigger();
         QVERIFY(s.env.dialogs.allShown());
         QCOMPARE(s.env.read("Ann.spl"), listBytes({"ant", "dog"}));
@@ -420,7 +420,7 @@ class TestSpellingScreen : public QObject {
 
     void returnAndExit() {
         Screen s;
-        s.env.dialogs.expect(kQuit, msg::No);
+        s.env.dialogs.expect(kQuit, msg::Button::No);
         s.action("E&xit")->trigger();
         QVERIFY(s.screen->isVisible());
         s.action("&Return to main menu")->trigger();
@@ -432,7 +432,7 @@ class TestSpellingScreen : public QObject {
         QCOMPARE(s.env.state.redrawButtons, 1);
 
         Screen t;
-        t.env.dialogs.expect(kQuit, msg::Yes);
+        t.env.dialogs.expect(kQuit, msg::Button::Yes);
         t.action("E&xit")->trigger();
         QCOMPARE(t.env.desktop.programEnds, 1);
     }
@@ -445,7 +445,7 @@ class TestSpellingScreen : public QObject {
         s.action("&Pop up help  on")->trigger();
         QCOMPARE(s.shell.popupHelpBox, 1);
         s.env.dialogs.expect("Are you sure you want to download spellings from the web now?",
-                             msg::Yes);
+                             msg::Button::Yes);
         s.action("&Download spellings from web")->trigger();
         QCOMPARE(s.env.desktop.openedUrls.size(), 1);
         QVERIFY(s.action("&Download spellings from web")->isEnabled());

@@ -124,7 +124,7 @@ class TestMisspellingsQuiz : public QObject {
         q.env.write("q.dat", bytes);
         q.env.dialogs.expect(kNotEnough);
         QVERIFY(!q.quiz.begin());
-        QCOMPARE(q.env.dialogs.messages.value(0).icon, int(msg::Exclamation));
+        QCOMPARE(q.env.dialogs.messages.value(0).icon, msg::Icon::Exclamation);
     }
 
     void missingFileSaysBoth() {

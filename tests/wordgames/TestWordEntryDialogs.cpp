@@ -64,7 +64,7 @@ class TestWordEntryDialogs : public QObject {
             "This word already exists in the selected list. Please select another."));
         QTest::keyClick(hint, Qt::Key_Return);
         QVERIFY(env.dialogs.allShown());
-        QCOMPARE(env.dialogs.messages.last().icon, int(msg::Information));
+        QCOMPARE(env.dialogs.messages.last().icon, msg::Icon::Information);
         QVERIFY(dialog.isVisible());
         QVERIFY(word->hasFocus());
 
