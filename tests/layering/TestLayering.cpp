@@ -46,15 +46,6 @@ const QMap<QString, QString> kActivity{
     {QStringLiteral("spellinghelp"), QStringLiteral("spellinghelp")},
 };
 
-/// The libraries that link Qt Core and Qt Gui only: the service interfaces, the program state
-/// and the models.
-const QSet<QString> kWidgetFree{
-    QStringLiteral("tw_services"),       QStringLiteral("tw_state"),
-    QStringLiteral("tw_soundmodel"),     QStringLiteral("tw_listio"),
-    QStringLiteral("tw_progress"),       QStringLiteral("tw_spellingmodel"),
-    QStringLiteral("tw_wordgamesmodel"), QStringLiteral("tw_spellinghelpmodel"),
-};
-
 using Edges = QMap<QString, QSet<QString>>; // folder -> folders it uses
 
 QString sourceDir() {
@@ -341,7 +332,12 @@ class TestLayering : public QObject {
         for (const char* name : {"QWidget", "qlabel.h", "QPrinter", "QChart"})
             QVERIFY2(headers.contains(QString::fromLatin1(name)), name);
         QVERIFY(!headers.contains(QStringLiteral("QImage")));
-        const QStringList faults = widgetFaults(sourceDir(), kWidgetFree, headers);
+        // tests/layering/CMakeLists.txt names them; it also links each of them alone.
+        const QStringList widgetFree =
+            qEnvironmentVariable("TW_WIDGET_FREE").split(':', Qt::SkipEmptyParts);
+        QVERIFY(widgetFree.contains(QStringLiteral("tw_state")));
+        const QStringList faults =
+            widgetFaults(sourceDir(), QSet<QString>(widgetFree.begin(), widgetFree.end()), headers);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
