@@ -133,12 +133,6 @@ QSize QtDesktop::displaySize() const {
     return screen ? screen->size() : QSize(640, 480);
 }
 
-bool isWebAddress(const QString& url) {
-    const QUrl u(url, QUrl::StrictMode);
-    return u.isValid() && !u.host().isEmpty() &&
-           (u.scheme() == QLatin1String("https") || u.scheme() == QLatin1String("http"));
-}
-
 bool QtDesktop::openUrl(const QString& url) {
     return isWebAddress(url) && QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
 }
