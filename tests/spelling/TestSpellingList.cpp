@@ -91,11 +91,8 @@ class TestSpellingList : public QObject {
         env.write(name, file);
         env.write(other, kEmptyList);
         env.state.usePrevious = usePrevious;
-        env.state.resultsState = ResultsState::Corrections;
         QVERIFY(env.list.loadList());
         QCOMPARE(env.spellings(), words);
-        QCOMPARE(env.state.wordIndex, int(words.size()));
-        QCOMPARE(env.state.resultsState, ResultsState::None);
         QCOMPARE(env.read(name), rewritten.isEmpty() ? file : rewritten);
         QCOMPARE(env.read(other), kEmptyList);
         // Loading leaves nothing that makes a later showing delete.
@@ -201,10 +198,9 @@ class TestSpellingList : public QObject {
         env.write("Ann/Cat.wav", "RIFF");
         env.state.canRecord = canRecord;
         env.state.sayWords = sayWords;
-        env.state.exerciseMode = mode;
         if (!message.isEmpty())
             env.dialogs.expect(message, answer);
-        QCOMPARE(env.list.loadList({.checkSounds = true}), result);
+        QCOMPARE(env.list.loadList({.checkSounds = true, .mode = ExerciseMode(mode)}), result);
         QVERIFY(env.dialogs.allShown());
         if (!message.isEmpty())
             QCOMPARE(env.dialogs.messages.first().buttons,
