@@ -28,7 +28,7 @@ struct SpellingState {
     int previousOverflow = 0;                 ///< 1: the last rollover dropped old words
 
     // Spelling screen options
-    int sayWords = 0;      ///< 1: recorded word sounds are played ("Say words out loud")
+    bool sayWords = false; ///< recorded word sounds are played ("Say words out loud")
     int listEntryOpen = 0; ///< 1 while a weekly list is entered: new sounds are kept as .tmp
 
     // Pickers

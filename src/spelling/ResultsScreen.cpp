@@ -188,7 +188,7 @@ void ResultsScreen::spellAgain() {
         return;
     state_.passwordAccepted = 0;
     sound_.playClick();
-    const ExerciseRequest again = correctionsRequest(results_, state_.sayWords == 1);
+    const ExerciseRequest again = correctionsRequest(results_, state_.sayWords);
     accept();
     services_.desktop.processEvents();
     // The home's buttons stay closed to presses: the corrections run is still this run's.
@@ -204,7 +204,7 @@ void ResultsScreen::sayLine(const QString& line) {
     if (word.isEmpty())
         return;
     if ((sound_.hasWordSound(word) || sound_.speaksUnrecordedWords()) && sound_.canSayWords())
-        sound_.sayWord(word, state_.sayWords == 1);
+        sound_.sayWord(word, state_.sayWords);
 }
 
 void ResultsScreen::printWrongList() {

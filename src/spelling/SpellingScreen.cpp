@@ -425,7 +425,7 @@ bool SpellingScreen::mayOpenGuarded(QMenu*) {
 }
 
 void SpellingScreen::buttonReleased() {
-    state_.sayWords = sayWords_->isChecked() ? 1 : 0;
+    state_.sayWords = sayWords_->isChecked();
 }
 
 void SpellingScreen::chooseMode(ExerciseMode mode) {
@@ -455,20 +455,20 @@ void SpellingScreen::offerWordSounds() {
     if (!heard)
         sayWords_->setChecked(false);
     // The entry's check mark is what the user sees; word sounds follow it.
-    state_.sayWords = sayWords_->isChecked() ? 1 : 0;
-    showTest(state_.sayWords == 1);
+    state_.sayWords = sayWords_->isChecked();
+    showTest(state_.sayWords);
 }
 
 void SpellingScreen::toggleSpeech(bool on) {
     state_.speakUnrecorded = on ? 1 : 0;
     saveSpeechSetting(state_, services_.dialogs);
     offerWordSounds();
-    if (state_.sayWords == 0 && selectedMode_ == ExerciseMode::Test)
+    if (!state_.sayWords && selectedMode_ == ExerciseMode::Test)
         chooseMode(ExerciseMode::Learning);
 }
 
 void SpellingScreen::toggleSayWords(bool on) {
-    state_.sayWords = on ? 1 : 0;
+    state_.sayWords = on;
     showTest(on);
     if (!on && selectedMode_ == ExerciseMode::Test)
         chooseMode(ExerciseMode::Learning);
@@ -543,7 +543,7 @@ void SpellingScreen::begin() {
     }
     if (state_.usePrevious == 1 && state_.spellingCount >= 20)
         chooseHowManyPrevious(state_, services_, sound_, this);
-    request_ = requestForLoadedList(state_, mode, state_.sayWords == 1);
+    request_ = requestForLoadedList(state_, mode, state_.sayWords);
     const auto open = openers_.value(int(Opener::Exercise));
     if (!open)
         return;

@@ -99,7 +99,7 @@ void WordPickerDialog::wordClicked(const QString& word) {
     if (misspellings() || deleting_)
         return;
     if (sound_.canSayWords())
-        sound_.sayWord(word, state_.sayWords == 1);
+        sound_.sayWord(word, state_.sayWords);
 }
 
 void WordPickerDialog::okCommand() {

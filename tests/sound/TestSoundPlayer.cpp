@@ -383,7 +383,7 @@ class TestSoundPlayer : public QObject {
         TestEnv env;
         env.write("Anna/cat.wav", "RIFF");
         env.state.currentName = "Anna";
-        env.state.sayWords = 1;
+        env.state.sayWords = true;
         env.state.speakUnrecorded = speak;
         env.speech.voiceInstalled = voiceInstalled;
         env.state.spellingPreference = preference;
@@ -393,7 +393,7 @@ class TestSoundPlayer : public QObject {
         if (announce) {
             player.announceWord(word);
         } else {
-            player.sayWord(word, env.state.sayWords == 1);
+            player.sayWord(word, env.state.sayWords);
         }
         QCOMPARE(heard(env), expected);
         QCOMPARE(env.desktop.beeps, beeps);

@@ -38,7 +38,7 @@ struct Begin {
 
     Begin(int mode, const QStringList& words) : mode(ExerciseMode(mode)) {
         env.state.currentName = QStringLiteral("tom");
-        env.state.sayWords = 1;
+        env.state.sayWords = true;
         for (int i = 0; i < words.size(); ++i)
             env.state.spellings[i + 1] = words.at(i);
         env.state.spellingCount = int(words.size());

@@ -11,7 +11,7 @@ struct PickerEnv : TestEnv {
     SoundPlayer sound{state, services};
     PickerEnv() {
         state.currentName = "Ann";
-        state.sayWords = 1;
+        state.sayWords = true;
         state.canRecord = 1;
         write("Ann/cat.wav", "RIFF");
     }
