@@ -89,7 +89,7 @@ SpellingScreen::SpellingScreen(AppState& state, Services& services, SoundPlayer&
 
     state_.nameSelected = 0;
     state_.usePrevious = 0;
-    state_.selectedMode = 1;
+    selectedMode_ = ExerciseMode::Learning;
 
     scaleForm(*this, state_, services_.desktop);
     move(0, 0);
@@ -145,7 +145,7 @@ void SpellingScreen::buildControls() {
         setColours(modeCaptions_[i], {}, bgr(0x00800000));
         modeCaptions_[i]->setTag(captionTags[i]);
         selectors_[i] = place(new Image, selectorNames[i], 7530, tops[i], 495, 495);
-        const int mode = i + 1;
+        const auto mode = ExerciseMode(i);
         connect(selectors_[i], &Image::clicked, this, [this, mode] { chooseMode(mode); });
     }
 
@@ -369,9 +369,9 @@ void SpellingScreen::drawButtons() {
 }
 
 void SpellingScreen::activate() {
-    if (state_.redrawButtons == 1) {
+    if (redrawButtons_) {
         drawButtons();
-        state_.redrawButtons = 0;
+        redrawButtons_ = false;
     }
 }
 
@@ -387,8 +387,7 @@ bool SpellingScreen::event(QEvent* event) {
 }
 
 bool SpellingScreen::pressAllowed() const {
-    return state_.resultsState != ResultsState::Pending &&
-           state_.resultsState != ResultsState::Corrections;
+    return !resultsOpen_;
 }
 
 bool SpellingScreen::eventFilter(QObject* watched, QEvent* event) {
@@ -426,18 +425,18 @@ bool SpellingScreen::mayOpenGuarded(QMenu*) {
 }
 
 void SpellingScreen::buttonReleased() {
-    state_.sayWords = sayWords_->isChecked() ? 1 : 0;
+    state_.sayWords = sayWords_->isChecked();
 }
 
-void SpellingScreen::chooseMode(int mode) {
-    Image* chosen = selectors_[mode - 1];
+void SpellingScreen::chooseMode(ExerciseMode mode) {
+    Image* chosen = selectors_[int(mode)];
     if (chosen->picture() == modepictures::unselected()) {
         for (Image* selector : selectors_)
             selector->setPicture(selector == chosen ? modepictures::selected()
                                                     : modepictures::unselected());
         sound_.playClick();
     }
-    state_.selectedMode = mode;
+    selectedMode_ = mode;
 }
 
 void SpellingScreen::showTest(bool shown) {
@@ -456,23 +455,23 @@ void SpellingScreen::offerWordSounds() {
     if (!heard)
         sayWords_->setChecked(false);
     // The entry's check mark is what the user sees; word sounds follow it.
-    state_.sayWords = sayWords_->isChecked() ? 1 : 0;
-    showTest(state_.sayWords == 1);
+    state_.sayWords = sayWords_->isChecked();
+    showTest(state_.sayWords);
 }
 
 void SpellingScreen::toggleSpeech(bool on) {
     state_.speakUnrecorded = on ? 1 : 0;
     saveSpeechSetting(state_, services_.dialogs);
     offerWordSounds();
-    if (state_.sayWords == 0 && state_.selectedMode == 3)
-        chooseMode(1);
+    if (!state_.sayWords && selectedMode_ == ExerciseMode::Test)
+        chooseMode(ExerciseMode::Learning);
 }
 
 void SpellingScreen::toggleSayWords(bool on) {
-    state_.sayWords = on ? 1 : 0;
+    state_.sayWords = on;
     showTest(on);
-    if (!on && state_.selectedMode == 3)
-        chooseMode(1);
+    if (!on && selectedMode_ == ExerciseMode::Test)
+        chooseMode(ExerciseMode::Learning);
 }
 
 void SpellingScreen::showNameInTitle() {
@@ -526,15 +525,15 @@ void SpellingScreen::showEmptyList() {
 
 void SpellingScreen::begin() {
     enterProgramFolder(state_);
-    state_.exerciseMode = state_.selectedMode - 1;
+    const ExerciseMode mode = selectedMode_;
     state_.spellingCount = 0;
-    state_.redrawButtons = 0;
-    state_.leavingScreen = 0;
+    redrawButtons_ = false;
+    leaving_ = false;
     state_.passwordAccepted = 0;
     if (!namedWithFiles())
         return;
     sound_.playClick();
-    const bool loaded = list_.loadList({.checkSounds = true});
+    const bool loaded = list_.loadList({.checkSounds = true, .mode = mode});
     if (!loaded || state_.spellingCount == 0)
         return;
     // Blank lines load as placeholders; a list of nothing else has no word to ask.
@@ -544,6 +543,7 @@ void SpellingScreen::begin() {
     }
     if (state_.usePrevious == 1 && state_.spellingCount >= 20)
         chooseHowManyPrevious(state_, services_, sound_, this);
+    request_ = requestForLoadedList(state_, mode, state_.sayWords);
     const auto open = openers_.value(int(Opener::Exercise));
     if (!open)
         return;
@@ -688,28 +688,37 @@ void SpellingScreen::openHelpTopic(int topic) {
 }
 
 void SpellingScreen::returnToMainMenu() {
-    state_.leavingScreen = 1;
-    state_.redrawButtons = 1;
+    leaving_ = true;
     close();
     shell_.showChooser();
 }
 
+void SpellingScreen::runEnded() {
+    resultsOpen_ = false;
+    redrawButtons_ = true;
+}
+
+void SpellingScreen::closeForGood() {
+    leaving_ = true;
+    close();
+}
+
 void SpellingScreen::exitCommand() {
-    if (state_.leavingScreen != 1 && !confirmQuit(services_.dialogs))
+    if (!leaving_ && !confirmQuit(services_.dialogs))
         return;
     done(QDialog::Accepted);
 }
 
 bool SpellingScreen::closeRequested() {
-    return state_.leavingScreen == 1 || confirmQuit(services_.dialogs);
+    return leaving_ || confirmQuit(services_.dialogs);
 }
 
 void SpellingScreen::onClosing() {
     popup_->hide();
     if (missingReport_)
         missingReport_->close();
-    const bool leaving = state_.leavingScreen == 1;
-    state_.leavingScreen = 0;
+    const bool leaving = leaving_;
+    leaving_ = false;
     if (!leaving)
         services_.desktop.endProgram();
 }

@@ -110,7 +110,6 @@ bool SpellingList::loadList(const LoadOptions& options) {
     const QString file = listFile(previous);
     const auto bytes =
         file.isEmpty() ? std::nullopt : datafile::readWholeFile(state_.programFolder, file);
-    state_.resultsState = ResultsState::None;
     if (!bytes) {
         state_.spellingCount = 0;
         services_.dialogs.message(
@@ -150,10 +149,8 @@ bool SpellingList::loadList(const LoadOptions& options) {
         if (word.isEmpty())
             word = QStringLiteral("***");
         state_.spellings[i] = word;
-        state_.wordIndex = i;
         if (options.checkSounds && state_.canRecord == 1 && !hasSound(word)) {
-            if (state_.sayWords == 1 && (state_.exerciseMode == 0 || state_.exerciseMode == 1) &&
-                !asked) {
+            if (state_.sayWords == 1 && options.mode != ExerciseMode::Test && !asked) {
                 asked = true;
                 const msg::Button answer = services_.dialogs.message(
                     QStringLiteral("One or more of the sound files is missing. Do you want to "
@@ -163,7 +160,7 @@ bool SpellingList::loadList(const LoadOptions& options) {
                     state_.spellingCount = i;
                     return false;
                 }
-            } else if (state_.exerciseMode == 2) {
+            } else if (options.mode == ExerciseMode::Test) {
                 services_.dialogs.message(
                     QStringLiteral("One or more of the sound files is missing. Cannot do a test."),
                     msg::Icon::Exclamation);

@@ -34,6 +34,8 @@ class SpellingList {
         /// Before a run: every word's sound is looked for. A missing one asks whether to go
         /// on (learning and practice with words said out loud) or refuses a test.
         bool checkSounds = false;
+        /// The run the sounds are checked for.
+        ExerciseMode mode = ExerciseMode::Learning;
     };
 
     static constexpr int kMaxWords = 120;

@@ -5,12 +5,12 @@
 #include <QString>
 #include <QStringList>
 
-/// Where the results of a spelling run stand: pending until the results screen opens,
-/// corrections while it lists wrong words or a run goes over them.
-enum class ResultsState { None, Pending, Corrections };
-
 /// A person's two spelling lists: this week's (.spl) and the previous spellings (.old).
 enum class WhichList { Current, Previous };
+
+/// How a spelling run asks its words: learning (the word stays until Ready, every letter is
+/// checked), practice (a preview, then type it) or test (only spoken, asked once).
+enum class ExerciseMode { Learning, Practice, Test };
 
 /// Program-state fields of the people, their spelling lists and the spelling screens.
 struct SpellingState {
@@ -21,40 +21,20 @@ struct SpellingState {
     int nameSelected = 0;                ///< 1 when currentName was chosen in select mode
 
     // Spelling lists of the current person
-    QStringList spellings = QStringList(402); ///< spellings[1..spellingCount]; 401 = one word
-    int wordIndex = 0;                        ///< the word being handled, or 401
+    QStringList spellings = QStringList(402); ///< spellings[1..spellingCount]
     int spellingCount = 0;                    ///< 0..120
     int usePrevious = 0;                      ///< 0 the current list (.spl), 1 previous (.old)
     int weeklyListPending = 0;                ///< 1: the next save rolls last week over first
     int previousOverflow = 0;                 ///< 1: the last rollover dropped old words
 
-    // Spelling screen and exercise, read by the sound player
-    int sayWords = 0; ///< 1: recorded word sounds are played ("Say words out loud")
-    int leavingScreen = 0;
-    int exerciseMode = 0; ///< 0 learning, 1 practice, 2 test
-    int redrawButtons = 0;
+    // Spelling screen options
+    bool sayWords = false; ///< recorded word sounds are played ("Say words out loud")
     int listEntryOpen = 0; ///< 1 while a weekly list is entered: new sounds are kept as .tmp
 
-    // Spelling screen and pickers
-    int selectedMode = 1;   ///< mode picked on the spelling screen: 1 learning, 2 practice, 3 test
+    // Pickers
     int previousToUse = 20; ///< how many previous spellings a run uses: 10, 20 or 40
 
     // Word-entry dialog
     int addWordMode = 0; ///< 1 while a word is being entered: empty lists load silently
     QString newWord;     ///< the word whose sound the recorder saves
-
-    // Results of a run: loading a list starts afresh
-    ResultsState resultsState = ResultsState::None;
-
-    // One spelling run
-    int spelledCount = 0; ///< words done: every right answer, and in a test every answer
-    int wrongCount = 0;   ///< 0..50 entries of wrongWords and wrongAnswers
-    QStringList wrongWords = QStringList(51);   ///< [1..wrongCount], in the order they went wrong
-    QStringList wrongAnswers = QStringList(51); ///< what was typed (not in learning mode)
-    int repeatWord = 0;        ///< 1: the next presentation shows the same word again
-    int replaying = 0;         ///< 1 while Look Again presents the word again
-    int presentationCount = 1; ///< presentations made plus one
-    int letterErrorShown = 0;  ///< learning: a refused letter is showing
-    int runSize = 0;           ///< words the run must complete
-    QString displayName;       ///< the name as the child sees it; empty for groups
 };

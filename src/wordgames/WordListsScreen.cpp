@@ -365,7 +365,6 @@ void WordListsScreen::begin() {
 
 void WordListsScreen::returnToMainMenu() {
     leaving_ = true;
-    state_.redrawButtons = 1;
     done(QDialog::Accepted);
     shell_.showChooser();
 }

@@ -191,6 +191,24 @@ class TestChooserScreen : public QObject {
         QCOMPARE(c.env.state.buttonStates[3].up, true);
     }
 
+    // Back from an activity, OK is drawn from its own caption again at each activation, as
+    // another screen may have used its button slot meanwhile.
+    void returnFromAnActivityRedrawsOk() {
+        Chooser c;
+        c.openers();
+        c.clickOk();
+        QVERIFY(!c.screen->isVisible());
+        c.env.state.buttonStates[3].caption = QStringLiteral("Begin");
+        c.screen->activate();
+        QCOMPARE(c.env.state.buttonStates[3].caption, QString("Begin"));
+        c.screen->showAgain();
+        QVERIFY(c.screen->isVisible());
+        QCOMPARE(c.env.state.buttonStates[3].caption, QString("OK"));
+        c.env.state.buttonStates[3].caption = QStringLiteral("Begin");
+        c.screen->activate();
+        QCOMPARE(c.env.state.buttonStates[3].caption, QString("OK"));
+    }
+
     void activityMenuKeepsTheHelpBoxInStep() {
         Chooser c;
         c.openers();

@@ -24,23 +24,23 @@ class TestQtDialogs : public QObject {
         const int ok = QMessageBox::Ok, cancel = QMessageBox::Cancel;
         const int yes = QMessageBox::Yes, no = QMessageBox::No;
         using msg::Icon;
-        const int okOnly = int(msg::OkOnly), okCancel = int(msg::OkCancel);
-        const int yesNo = int(msg::YesNo);
+        const int okOnly = msg::OkOnly, okCancel = msg::OkCancel;
+        const int yesNo = msg::YesNo;
         QTest::newRow("plain") << int(Icon::None) << okOnly << "" << int(QMessageBox::NoIcon) << ok
-                               << ok << int(msg::Button::Ok);
+                               << ok << msg::Button::Ok;
         QTest::newRow("stop") << int(Icon::Stop) << okOnly << "" << int(QMessageBox::Critical) << ok
-                              << ok << int(msg::Button::Ok);
+                              << ok << msg::Button::Ok;
         QTest::newRow("question yes")
             << int(Icon::Question) << yesNo << "" << int(QMessageBox::Question) << (yes | no) << yes
-            << int(msg::Button::Yes);
+            << msg::Button::Yes;
         QTest::newRow("exclamation no")
             << int(Icon::Exclamation) << yesNo << "" << int(QMessageBox::Warning) << (yes | no)
-            << no << int(msg::Button::No);
+            << no << msg::Button::No;
         QTest::newRow("titled") << int(Icon::Exclamation) << okOnly << " Error"
-                                << int(QMessageBox::Warning) << ok << ok << int(msg::Button::Ok);
+                                << int(QMessageBox::Warning) << ok << ok << msg::Button::Ok;
         QTest::newRow("information cancel")
             << int(Icon::Information) << okCancel << "" << int(QMessageBox::Information)
-            << (ok | cancel) << cancel << int(msg::Button::Cancel);
+            << (ok | cancel) << cancel << msg::Button::Cancel;
     }
     void messageShowsIconButtonsAndGivesPressedButton() {
         QFETCH(int, iconAsked);

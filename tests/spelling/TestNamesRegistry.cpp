@@ -175,11 +175,10 @@ class TestNamesRegistry : public QObject {
         QTest::addColumn<int>("activity");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("folder");
-        QTest::newRow("people, yes") << 1 << int(msg::Button::Yes) << QStringList{"names_.dat"};
-        QTest::newRow("people, no") << 1 << int(msg::Button::No) << QStringList{};
-        QTest::newRow("word lists, yes")
-            << 2 << int(msg::Button::Yes) << QStringList{"wornames.lst"};
-        QTest::newRow("word lists, no") << 2 << int(msg::Button::No) << QStringList{};
+        QTest::newRow("people, yes") << 1 << msg::Button::Yes << QStringList{"names_.dat"};
+        QTest::newRow("people, no") << 1 << msg::Button::No << QStringList{};
+        QTest::newRow("word lists, yes") << 2 << msg::Button::Yes << QStringList{"wornames.lst"};
+        QTest::newRow("word lists, no") << 2 << msg::Button::No << QStringList{};
     }
     void missingRegistry() {
         QFETCH(int, activity);

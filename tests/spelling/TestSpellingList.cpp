@@ -91,11 +91,8 @@ class TestSpellingList : public QObject {
         env.write(name, file);
         env.write(other, kEmptyList);
         env.state.usePrevious = usePrevious;
-        env.state.resultsState = ResultsState::Corrections;
         QVERIFY(env.list.loadList());
         QCOMPARE(env.spellings(), words);
-        QCOMPARE(env.state.wordIndex, int(words.size()));
-        QCOMPARE(env.state.resultsState, ResultsState::None);
         QCOMPARE(env.read(name), rewritten.isEmpty() ? file : rewritten);
         QCOMPARE(env.read(other), kEmptyList);
         // Loading leaves nothing that makes a later showing delete.
@@ -174,9 +171,9 @@ class TestSpellingList : public QObject {
         QTest::newRow("test without say words")
             << words << 1 << 0 << 2 << 0 << kNoTest << false << QStringList{"cat", "dog"} << 2;
         QTest::newRow("learning asks once, yes")
-            << words << 1 << 1 << 0 << int(msg::Button::Yes) << kContinue << true << words << 4;
+            << words << 1 << 1 << 0 << msg::Button::Yes << kContinue << true << words << 4;
         QTest::newRow("practice asks once, no")
-            << words << 1 << 1 << 1 << int(msg::Button::No) << kContinue << false
+            << words << 1 << 1 << 1 << msg::Button::No << kContinue << false
             << QStringList{"cat", "dog"} << 2;
         QTest::newRow("say words off") << words << 1 << 0 << 1 << 0 << "" << true << words << 4;
         QTest::newRow("no sound input")
@@ -202,10 +199,9 @@ class TestSpellingList : public QObject {
         env.write("Ann/Cat.wav", "RIFF");
         env.state.canRecord = canRecord;
         env.state.sayWords = sayWords;
-        env.state.exerciseMode = mode;
         if (!message.isEmpty())
             env.dialogs.expect(message, msg::Button(answer));
-        QCOMPARE(env.list.loadList({.checkSounds = true}), result);
+        QCOMPARE(env.list.loadList({.checkSounds = true, .mode = ExerciseMode(mode)}), result);
         QVERIFY(env.dialogs.allShown());
         if (!message.isEmpty())
             QCOMPARE(env.dialogs.messages.first().buttons,

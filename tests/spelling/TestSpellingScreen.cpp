@@ -105,7 +105,7 @@ class TestSpellingScreen : public QObject {
         // Screens of later work are not offered yet.
         QVERIFY(!s.action("&Input weekly spelling list")->isEnabled());
         QVERIFY(!s.action("&Plurals")->isEnabled());
-        QCOMPARE(s.env.state.selectedMode, 1);
+        QCOMPARE(s.screen->selectedMode(), ExerciseMode::Learning);
     }
 
     void withoutARecorderNoTestIsOffered() {
@@ -135,7 +135,7 @@ class TestSpellingScreen : public QObject {
         QVERIFY(s.find<Label>("Label4")->isVisible());
         QVERIFY(s.find<Image>("image5")->isVisible());
         QVERIFY(s.action("saywrd")->isVisible() && s.action("saywrd")->isChecked());
-        QCOMPARE(s.env.state.sayWords, 1);
+        QVERIFY(s.env.state.sayWords);
         QVERIFY(s.action("prntcert")->isVisible());
         // Nothing can be recorded still.
         QVERIFY(!s.action("&Add or replace a sound")->isEnabled());
@@ -144,8 +144,8 @@ class TestSpellingScreen : public QObject {
         speak->trigger();
         QCOMPARE(s.env.read("speech.dat"), QByteArray(" 0 \r\n"));
         QVERIFY(!s.find<Label>("Label4")->isVisible());
-        QCOMPARE(s.env.state.selectedMode, 1);
-        QCOMPARE(s.env.state.sayWords, 0);
+        QCOMPARE(s.screen->selectedMode(), ExerciseMode::Learning);
+        QVERIFY(!s.env.state.sayWords);
         QCOMPARE(s.env.read("spelopt.dat"), options);
 
         // Read back at the next start; anything but " 1 " is off.
@@ -201,10 +201,10 @@ class TestSpellingScreen : public QObject {
     void uncheckingSayWordsLeavesTest() {
         Screen s;
         QTest::mouseClick(s.find<Image>("image5"), Qt::LeftButton);
-        QCOMPARE(s.env.state.selectedMode, 3);
+        QCOMPARE(s.screen->selectedMode(), ExerciseMode::Test);
         s.action("saywrd")->trigger();
-        QCOMPARE(s.env.state.sayWords, 0);
-        QCOMPARE(s.env.state.selectedMode, 1);
+        QVERIFY(!s.env.state.sayWords);
+        QCOMPARE(s.screen->selectedMode(), ExerciseMode::Learning);
         QCOMPARE(s.find<Image>("image3")->picture(), QString(":/pictures/mode-on.svg"));
         QVERIFY(!s.find<Image>("image5")->isVisible());
         s.action("saywrd")->trigger();
@@ -261,7 +261,12 @@ class TestSpellingScreen : public QObject {
         s.press(2);
         QCOMPARE(s.exercises, 1);
         QVERIFY(!s.screen->isVisible());
-        QCOMPARE(s.env.state.exerciseMode, 2);
+        const ExerciseRequest& request = s.screen->exerciseRequest();
+        QCOMPARE(request.mode, ExerciseMode::Test);
+        QCOMPARE(request.person, QString("Ann"));
+        QCOMPARE(request.list, WhichList::Previous);
+        QCOMPARE(request.words, numbered("w", 1, previousWords));
+        QCOMPARE(request.runSize, asked ? 10 : previousWords);
         QCOMPARE(s.env.state.usePrevious, 1);
         QCOMPARE(s.env.state.spellingCount, previousWords);
         QCOMPARE(s.env.state.passwordAccepted, 0);
@@ -428,13 +433,33 @@ class TestSpellingScreen : public QObject {
         QVERIFY(!s.screen->isVisible());
         QCOMPARE(s.shell.chooserShown, 1);
         QCOMPARE(s.env.desktop.programEnds, 0);
-        QCOMPARE(s.env.state.leavingScreen, 0);
-        QCOMPARE(s.env.state.redrawButtons, 1);
 
         Screen t;
         t.env.dialogs.expect(kQuit, msg::Button::Yes);
         t.action("E&xit")->trigger();
         QCOMPARE(t.env.desktop.programEnds, 1);
+    }
+
+    // While a run's results show, the buttons take no presses; once the run is over they
+    // work again, drawn anew from their own captions.
+    void homeOfARun() {
+        Screen s;
+        s.screen->resultsShowing();
+        s.press(0);
+        QVERIFY(s.env.state.buttonStates[0].up);
+        QCOMPARE(s.env.state.nameSelected, 0);
+
+        s.env.state.buttonStates[2].caption = QStringLiteral("OK"); // another screen's slot
+        s.screen->runEnded();
+        s.screen->activate();
+        QCOMPARE(s.env.state.buttonStates[2].caption, QString("Begin"));
+        s.choose("Ann");
+        QCOMPARE(s.env.state.nameSelected, 1);
+
+        // After a perfect test the visit ends: no quit question, and the program goes on.
+        s.screen->closeForGood();
+        QVERIFY(!s.screen->isVisible());
+        QCOMPARE(s.env.desktop.programEnds, 0);
     }
 
     void helpAndDownload() {

@@ -377,7 +377,6 @@ class TestWordListsScreen : public QObject {
         f.action("retmain")->trigger();
         QVERIFY(!f.screen->isVisible());
         QCOMPARE(f.shell.chooserShown, 1);
-        QCOMPARE(f.env.state.redrawButtons, 1);
         QCOMPARE(f.env.desktop.programEnds, 0);
 
         Fixture g;
