@@ -18,11 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     env.store(previous ? "Ann.spl" : "Ann.old", data + 1, size - 1);
     NoWordSounds lookup;
     SpellingList list(env.state, env.services, lookup);
-    env.state.usePrevious = previous ? 1 : 0;
+    env.state.usePrevious = previous ? WhichList::Previous : WhichList::Current;
     env.state.canRecord = 1;
     list.loadList({.checkSounds = bool((data[0] >> 1) & 1)});
     if (data[0] & 4) {
-        env.state.weeklyListPending = 1;
+        env.state.weeklyListPending = true;
         list.saveList();
         list.removeDroppedSounds();
     } else if (env.state.spellingCount > 0) {

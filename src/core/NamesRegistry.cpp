@@ -115,7 +115,7 @@ QString NamesRegistry::addName() {
         return {};
     }
     if (!forPeople())
-        state_.nameSelected = 0;
+        state_.nameSelected = false;
 
     const QString prompt = forPeople()
                                ? QStringLiteral("What name do you want to add?")
@@ -143,7 +143,7 @@ QString NamesRegistry::addName() {
     if (forPeople()) {
         // An existing folder keeps its sounds.
         datafile::makeFolder(state_.programFolder, name);
-        state_.nameSelected = 0;
+        state_.nameSelected = false;
     }
     createListFiles(name);
     saveNames();
@@ -193,9 +193,9 @@ void NamesRegistry::showPicker(bool deleting, const BeforeDelete& beforeDelete, 
             const bool gone = deleteNameAt(position, beforeDelete);
             if (deleted)
                 *deleted = gone;
-            state_.nameSelected = 0;
+            state_.nameSelected = false;
         } else {
-            state_.nameSelected = 1;
+            state_.nameSelected = true;
         }
     };
     if (count > 0 && picker_)
@@ -212,7 +212,7 @@ bool NamesRegistry::deleteName(const BeforeDelete& beforeDelete) {
             return n.compare(state_.currentName, Qt::CaseInsensitive) == 0;
         });
     if (found == begin + count) {
-        state_.nameSelected = 0;
+        state_.nameSelected = false;
         return false;
     }
     return deleteNameAt(int(found - state_.names.begin()), beforeDelete);
@@ -222,7 +222,7 @@ bool NamesRegistry::deleteNameAt(int position, const BeforeDelete& beforeDelete)
     const QString name = state_.names[position];
     if (services_.dialogs.message(QStringLiteral("Are you sure you want to delete this name?"),
                                   msg::Question + msg::YesNo) != msg::Yes) {
-        state_.nameSelected = 0;
+        state_.nameSelected = false;
         return false;
     }
 
@@ -232,7 +232,7 @@ bool NamesRegistry::deleteNameAt(int position, const BeforeDelete& beforeDelete)
                 services_.dialogs.message(
                     QStringLiteral("The word files provided with the program cannot be deleted."),
                     msg::Exclamation);
-                state_.nameSelected = 0;
+                state_.nameSelected = false;
                 return false;
             }
         }
@@ -261,6 +261,6 @@ bool NamesRegistry::deleteNameAt(int position, const BeforeDelete& beforeDelete)
         }
     }
     saveNames();
-    state_.nameSelected = 0;
+    state_.nameSelected = false;
     return true;
 }

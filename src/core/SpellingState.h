@@ -18,18 +18,18 @@ struct SpellingState {
     int nameCount = 0;                   ///< names in the loaded registry, 0..40
     QStringList names = QStringList(51); ///< names[1..nameCount]; entry 0 is unused
     QString currentName;                 ///< the chosen person or word list
-    int nameSelected = 0;                ///< 1 when currentName was chosen in select mode
+    bool nameSelected = false;           ///< currentName was chosen in select mode
 
     // Spelling lists of the current person
-    QStringList spellings = QStringList(402); ///< spellings[1..spellingCount]; 401 = one word
-    int wordIndex = 0;                        ///< the word being handled, or 401
-    int spellingCount = 0;                    ///< 0..120
-    int usePrevious = 0;                      ///< 0 the current list (.spl), 1 previous (.old)
-    int weeklyListPending = 0;                ///< 1: the next save rolls last week over first
-    int previousOverflow = 0;                 ///< 1: the last rollover dropped old words
+    QStringList spellings = QStringList(402);   ///< spellings[1..spellingCount]; 401 = one word
+    int wordIndex = 0;                          ///< the word being handled, or 401
+    int spellingCount = 0;                      ///< 0..120
+    WhichList usePrevious = WhichList::Current; ///< the list the spelling screen works on
+    bool weeklyListPending = false;             ///< the next save rolls last week over first
+    bool previousOverflow = false;              ///< the last rollover dropped old words
 
     // Spelling screen and exercise, read by the sound player
-    int sayWords = 0; ///< 1: recorded word sounds are played ("Say words out loud")
+    bool sayWords = false; ///< recorded word sounds are played ("Say words out loud")
     int leavingScreen = 0;
     int exerciseMode = 0; ///< 0 learning, 1 practice, 2 test
     int redrawButtons = 0;

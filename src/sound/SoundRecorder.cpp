@@ -367,7 +367,7 @@ bool recordWordSound(AppState& state, Services& services, const QString& word, Q
 }
 
 void recordAnySound(AppState& state, Services& services, QWidget* parent) {
-    if (state.nameSelected != 1) {
+    if (!state.nameSelected) {
         showSelectFirst(services.dialogs);
         return;
     }

@@ -197,8 +197,9 @@ ExerciseScreen::ExerciseScreen(AppState& state, Services& services, SoundPlayer&
     drawButtons();
     lookIcon_->setPicture(test ? PictureStore::image2()
                                : QStringLiteral(":/pictures/exercise-eye.svg"));
-    setWindowTitle((state_.usePrevious == 1 ? QStringLiteral("Previous Spellings for ")
-                                            : QStringLiteral("Current Spellings for ")) +
+    setWindowTitle((state_.usePrevious == WhichList::Previous
+                        ? QStringLiteral("Previous Spellings for ")
+                        : QStringLiteral("Current Spellings for ")) +
                    state_.currentName);
     exercise_->start();
 }

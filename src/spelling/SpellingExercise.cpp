@@ -89,9 +89,10 @@ void SpellingExercise::start() {
     state_.letterErrorShown = 0;
     state_.presentationCount = 1;
     const bool corrections = state_.resultsState == ResultsState::Corrections;
-    state_.runSize = state_.usePrevious == 1 && state_.spellingCount > 19 && !corrections
-                         ? std::min(state_.previousToUse, state_.spellingCount)
-                         : state_.spellingCount;
+    state_.runSize =
+        state_.usePrevious == WhichList::Previous && state_.spellingCount > 19 && !corrections
+            ? std::min(state_.previousToUse, state_.spellingCount)
+            : state_.spellingCount;
     // A picker that was never shown leaves no number: use the whole list then.
     if (state_.runSize <= 0)
         state_.runSize = state_.spellingCount;

@@ -105,7 +105,7 @@ void SpellingList::removeSound(const QString& word) {
 
 bool SpellingList::loadList(const LoadOptions& options) {
     makeRoom(state_.spellings);
-    const bool previous = state_.usePrevious == 1;
+    const bool previous = state_.usePrevious == WhichList::Previous;
     const QString file = listFile(previous);
     const auto bytes =
         file.isEmpty() ? std::nullopt : datafile::readWholeFile(state_.programFolder, file);
@@ -151,7 +151,7 @@ bool SpellingList::loadList(const LoadOptions& options) {
         state_.spellings[i] = word;
         state_.wordIndex = i;
         if (options.checkSounds && state_.canRecord == 1 && !hasSound(word)) {
-            if (state_.sayWords == 1 && (state_.exerciseMode == 0 || state_.exerciseMode == 1) &&
+            if (state_.sayWords && (state_.exerciseMode == 0 || state_.exerciseMode == 1) &&
                 !asked) {
                 asked = true;
                 const int answer = services_.dialogs.message(
@@ -191,7 +191,7 @@ bool SpellingList::writeList(bool previous) {
 
 bool SpellingList::saveList(WhichList which) {
     // Last week's words must reach the previous list before the new list replaces them.
-    if (state_.weeklyListPending == 1 && !rollOverWeeklyList())
+    if (state_.weeklyListPending && !rollOverWeeklyList())
         return false;
     return writeList(which == WhichList::Previous);
 }
@@ -236,9 +236,9 @@ bool SpellingList::rollOverWeeklyList() {
         return false;
     }
     if (!dropped.isEmpty())
-        state_.previousOverflow = 1;
+        state_.previousOverflow = true;
     dropped_ = dropped;
-    state_.weeklyListPending = 0;
+    state_.weeklyListPending = false;
     return true;
 }
 
@@ -263,7 +263,7 @@ void SpellingList::removeDroppedSounds(const QStringList& dropped) {
                 files << word + QStringLiteral(".wav");
         datafile::removeFiles(*folder, files);
     }
-    state_.usePrevious = 0;
+    state_.usePrevious = WhichList::Current;
 }
 
 void SpellingList::deleteSpelling(int position) {
@@ -272,7 +272,8 @@ void SpellingList::deleteSpelling(int position) {
     if (position < 1 || position > count)
         return;
     const QString word = state_.spellings[position];
-    const auto other = readWords(state_.programFolder, listFile(state_.usePrevious != 1));
+    const auto other =
+        readWords(state_.programFolder, listFile(state_.usePrevious != WhichList::Previous));
     const bool soundUnheld = other && !holds(*other, word);
 
     for (int i = position; i < count; ++i)
@@ -281,7 +282,7 @@ void SpellingList::deleteSpelling(int position) {
     state_.spellingCount = count - 1;
 
     // The word goes from the list it was taken from.
-    const bool saved = saveList(state_.usePrevious == 1 ? WhichList::Previous : WhichList::Current);
+    const bool saved = saveList(state_.usePrevious);
     // While the file still lists the word, its sound stays with it.
     if (saved && soundUnheld)
         removeSound(word);

@@ -58,7 +58,8 @@ class SpellingList {
     /// The old previous spellings that the last rollover dropped to stay within 120.
     const QStringList& droppedWords() const { return dropped_; }
     /// Deletes the sounds of dropped words that neither list holds any longer; then
-    /// usePrevious is 0. Pass droppedWords() after the rollover has written both files.
+    /// usePrevious is the current list. Pass droppedWords() after the rollover has written both
+    /// files.
     void removeDroppedSounds(const QStringList& dropped);
     /// The same for the words this object's last rollover dropped.
     void removeDroppedSounds() { removeDroppedSounds(dropped_); }

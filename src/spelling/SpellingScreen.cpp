@@ -87,8 +87,8 @@ SpellingScreen::SpellingScreen(AppState& state, Services& services, SoundPlayer&
         offerWordSounds();
     });
 
-    state_.nameSelected = 0;
-    state_.usePrevious = 0;
+    state_.nameSelected = false;
+    state_.usePrevious = WhichList::Current;
     state_.selectedMode = 1;
 
     scaleForm(*this, state_, services_.desktop);
@@ -153,7 +153,7 @@ void SpellingScreen::buildControls() {
     setTag(check2_,
            QStringLiteral(" If selected,  words from the 'previous spellings' list will be used."));
     connect(check2_, &QCheckBox::clicked, this, [this](bool checked) {
-        state_.usePrevious = checked ? 1 : 0;
+        state_.usePrevious = checked ? WhichList::Previous : WhichList::Current;
         sound_.playClick();
     });
     previousCaption_ = place(new Label(QStringLiteral("Previous spellings")),
@@ -242,14 +242,14 @@ void SpellingScreen::buildMenus() {
     namesMenu_ = bar->addMenu(QStringLiteral("&Names"));
     addEntry(namesMenu_, QStringLiteral("&Add a name"), [this] {
         registry_.addName();
-        if (state_.nameSelected == 0)
+        if (!state_.nameSelected)
             setWindowTitle(programTitle());
     });
     addEntry(namesMenu_, QStringLiteral("&Delete a name"), [this] {
         registry_.startDeleteName(SpellingList::personCleanUp(state_));
-        state_.nameSelected = 0;
+        state_.nameSelected = false;
         setWindowTitle(programTitle());
-        state_.usePrevious = check2_->isChecked() ? 1 : 0;
+        state_.usePrevious = check2_->isChecked() ? WhichList::Previous : WhichList::Current;
     });
 
     spellingsMenu_ = bar->addMenu(QStringLiteral("&Spellings"));
@@ -426,7 +426,7 @@ bool SpellingScreen::mayOpenGuarded(QMenu*) {
 }
 
 void SpellingScreen::buttonReleased() {
-    state_.sayWords = sayWords_->isChecked() ? 1 : 0;
+    state_.sayWords = sayWords_->isChecked();
 }
 
 void SpellingScreen::chooseMode(int mode) {
@@ -456,20 +456,20 @@ void SpellingScreen::offerWordSounds() {
     if (!heard)
         sayWords_->setChecked(false);
     // The entry's check mark is what the user sees; word sounds follow it.
-    state_.sayWords = sayWords_->isChecked() ? 1 : 0;
-    showTest(state_.sayWords == 1);
+    state_.sayWords = sayWords_->isChecked();
+    showTest(state_.sayWords);
 }
 
 void SpellingScreen::toggleSpeech(bool on) {
     state_.speakUnrecorded = on ? 1 : 0;
     saveSpeechSetting(state_, services_.dialogs);
     offerWordSounds();
-    if (state_.sayWords == 0 && state_.selectedMode == 3)
+    if (!state_.sayWords && state_.selectedMode == 3)
         chooseMode(1);
 }
 
 void SpellingScreen::toggleSayWords(bool on) {
-    state_.sayWords = on ? 1 : 0;
+    state_.sayWords = on;
     showTest(on);
     if (!on && state_.selectedMode == 3)
         chooseMode(1);
@@ -480,7 +480,7 @@ void SpellingScreen::showNameInTitle() {
 }
 
 bool SpellingScreen::namedWithFiles() {
-    if (state_.nameSelected != 1) {
+    if (!state_.nameSelected) {
         showSelectFirst(services_.dialogs);
         return false;
     }
@@ -490,7 +490,7 @@ bool SpellingScreen::namedWithFiles() {
 void SpellingScreen::selectName() {
     sound_.playClick();
     registry_.pickName();
-    if (state_.nameSelected == 1)
+    if (state_.nameSelected)
         showNameInTitle();
 }
 
@@ -516,7 +516,7 @@ bool SpellingScreen::allBlank() const {
 
 void SpellingScreen::showEmptyList() {
     const QString empty = QStringLiteral("There are no spellings in this file!");
-    if (state_.usePrevious == 1)
+    if (state_.usePrevious == WhichList::Previous)
         services_.dialogs.message(
             empty + QStringLiteral(" Please uncheck the 'Previous Spellings' box."),
             msg::Exclamation, QStringLiteral("Previous Spellings"));
@@ -542,7 +542,7 @@ void SpellingScreen::begin() {
         showEmptyList();
         return;
     }
-    if (state_.usePrevious == 1 && state_.spellingCount >= 20)
+    if (state_.usePrevious == WhichList::Previous && state_.spellingCount >= 20)
         chooseHowManyPrevious(state_, services_, sound_, this);
     const auto open = openers_.value(int(Opener::Exercise));
     if (!open)
@@ -552,7 +552,7 @@ void SpellingScreen::begin() {
 }
 
 void SpellingScreen::addSpelling() {
-    if (state_.usePrevious == 1) {
+    if (state_.usePrevious == WhichList::Previous) {
         services_.dialogs.message(
             QStringLiteral("You can't add to the list of previous spellings. Uncheck 'Previous "
                            "spellings' if you want to add the word to the current spelling list."),
@@ -617,7 +617,7 @@ void SpellingScreen::addSpelling() {
 }
 
 void SpellingScreen::deleteSpelling() {
-    if (state_.usePrevious == 1)
+    if (state_.usePrevious == WhichList::Previous)
         services_.dialogs.message(
             QStringLiteral("This will delete a word from the list of previous spellings."),
             msg::Exclamation, QStringLiteral("Take care!"));
@@ -630,7 +630,7 @@ void SpellingScreen::deleteSpelling() {
 
 void SpellingScreen::missingSounds() {
     BusyPointer busy;
-    if (state_.nameSelected != 1) {
+    if (!state_.nameSelected) {
         showSelectFirst(services_.dialogs);
         return;
     }

@@ -128,7 +128,7 @@ void WeeklyListEntry::deleteWord(int row) {
 }
 
 void WeeklyListEntry::playWord(const QString& word) {
-    if (state_.canRecord != 1 || state_.sayWords != 1)
+    if (state_.canRecord != 1 || !state_.sayWords)
         return;
     const QString path = list_.pendingSoundFile(word);
     if (!path.isEmpty())
@@ -321,7 +321,7 @@ bool WeeklyListEntry::save(const QString& typed) {
     for (int i = 1; i <= 400; ++i)
         spellings[i] = i <= words_.size() ? words_.at(i - 1) : QString();
     state_.spellingCount = int(words_.size());
-    state_.usePrevious = 0;
+    state_.usePrevious = WhichList::Current;
     // The sounds are kept only once both lists are written: a failed save leaves the disk as
     // it was and the entry open.
     if (!list_.saveList()) {
@@ -339,7 +339,7 @@ bool WeeklyListEntry::save(const QString& typed) {
     services_.desktop.processEvents();
     for (const QString& word : std::as_const(imported_))
         removePending(word);
-    if (state_.previousOverflow == 1) {
+    if (state_.previousOverflow) {
         services_.dialogs.message(QStringLiteral("There are 120 spellings in the previous "
                                                  "spellings file. Some old spellings will be "
                                                  "lost."),
@@ -347,7 +347,7 @@ bool WeeklyListEntry::save(const QString& typed) {
         emit droppingSounds();
         list_.removeDroppedSounds();
     }
-    state_.previousOverflow = 0;
+    state_.previousOverflow = false;
     setBusy(false);
     return true;
 }

@@ -351,27 +351,27 @@ void WeeklyListScreen::onClosing() {
 bool startWeeklyList(AppState& state, Services& services, SoundPlayer& sound, Shell& shell,
                      QWidget* parent) {
     Dialogs& dialogs = services.dialogs;
-    if (state.usePrevious == 1) {
+    if (state.usePrevious == WhichList::Previous) {
         dialogs.message(QStringLiteral("Please uncheck the 'Previous spellings' box before "
                                        "entering this weeks spelling list."),
                         msg::Exclamation);
         return false;
     }
-    if (state.nameSelected != 1) {
+    if (!state.nameSelected) {
         showSelectFirst(dialogs);
         return false;
     }
     if (!checkListFiles(state, dialogs))
         return false;
     SpellingList list(state, services, sound);
-    state.weeklyListPending = 1;
+    state.weeklyListPending = true;
     list.loadList({.quietWhenEmpty = true});
     if (state.spellingCount > 0 &&
         dialogs.message(QStringLiteral("These new words will become your current spelling list. "
                                        "Last week's spellings will be added to the 'previous "
                                        "spellings' list. Do you want to continue?"),
                         msg::Exclamation + msg::YesNo, QStringLiteral("Take care!")) != msg::Yes) {
-        state.weeklyListPending = 0;
+        state.weeklyListPending = false;
         return false;
     }
     const bool recording =
@@ -381,6 +381,6 @@ bool startWeeklyList(AppState& state, Services& services, SoundPlayer& sound, Sh
     WeeklyListScreen screen(state, services, list, shell, parent);
     screen.entry().setRecording(recording);
     const bool saved = screen.showModal() == QDialog::Accepted;
-    state.weeklyListPending = 0;
+    state.weeklyListPending = false;
     return saved;
 }

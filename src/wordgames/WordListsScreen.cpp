@@ -124,7 +124,7 @@ WordListsScreen::WordListsScreen(AppState& state, Services& services, SoundPlaye
 
     // Loading, in order.
     setWindowTitle(programTitle());
-    state_.nameSelected = 0;
+    state_.nameSelected = false;
     state_.currentWordList.clear();
     scaleForm(*this, state_, services_.desktop);
     setupButton(state_, kBeginSlot, QStringLiteral("Begin"), 2, QStringLiteral("center"),
@@ -323,13 +323,13 @@ void WordListsScreen::selectWordList() {
     NamesRegistry registry(state_, services_);
     registry.setNamePicker(picker_);
     registry.pickName();
-    if (state_.nameSelected != 0)
+    if (state_.nameSelected)
         setWindowTitle(programTitle() + QStringLiteral(" :  ") + state_.currentName);
 }
 
 void WordListsScreen::begin() {
     enterProgramFolder(state_);
-    if (state_.nameSelected == 0) {
+    if (!state_.nameSelected) {
         services_.dialogs.message(QStringLiteral("You must choose a name first!"), msg::OkOnly);
         return;
     }
@@ -397,7 +397,7 @@ void WordListsScreen::deleteList() {
     NamesRegistry registry(state_, services_);
     registry.setNamePicker(picker_);
     registry.startDeleteName();
-    if (state_.nameSelected == 0)
+    if (!state_.nameSelected)
         setWindowTitle(programTitle());
 }
 
@@ -412,7 +412,7 @@ void WordListsScreen::showMissingFile() {
 }
 
 bool WordListsScreen::listReady() {
-    if (state_.nameSelected == 0) {
+    if (!state_.nameSelected) {
         showSelectFirst(services_.dialogs);
         return false;
     }

@@ -272,7 +272,7 @@ class TestSoundPlayer : public QObject {
 
     void sayWordPlaysWithoutWaitingOrAlerts() {
         TestEnv env;
-        env.state.sayWords = 1;
+        env.state.sayWords = true;
         env.write("Anna/cat.wav", "RIFF");
         env.state.currentName = "Anna";
         env.state.spellings[401] = "cat";
@@ -289,7 +289,7 @@ class TestSoundPlayer : public QObject {
         QCOMPARE(env.desktop.beeps, 1);
         QCOMPARE(env.audio.plays.size(), 1);
 
-        env.state.sayWords = 0;
+        env.state.sayWords = false;
         player.sayWord();
         QCOMPARE(env.desktop.beeps, 1);
         QCOMPARE(env.audio.plays.size(), 1);
@@ -333,7 +333,7 @@ class TestSoundPlayer : public QObject {
         env.state.currentName = "Anna";
         env.state.spellings[index] = word;
         env.state.wordIndex = index;
-        env.state.sayWords = sayWords;
+        env.state.sayWords = sayWords == 1;
         env.state.leavingScreen = leaving;
         env.state.soundOff = 1;
         env.state.speakUnrecorded = speak;
@@ -389,7 +389,7 @@ class TestSoundPlayer : public QObject {
         TestEnv env;
         env.write("Anna/cat.wav", "RIFF");
         env.state.currentName = "Anna";
-        env.state.sayWords = 1;
+        env.state.sayWords = true;
         env.state.speakUnrecorded = speak;
         env.speech.voiceInstalled = voiceInstalled;
         env.state.spellingPreference = preference;

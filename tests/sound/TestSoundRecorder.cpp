@@ -89,7 +89,7 @@ struct Rig {
 
     Rig() {
         env.state.currentName = "Anna";
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         QDir(env.folder.path()).mkpath("Anna");
     }
     std::unique_ptr<SoundRecorder> open(SoundRecorder::Mode mode, const QString& word = "cat") {
@@ -509,7 +509,7 @@ class TestSoundRecorder : public QObject {
 
     void standAloneNeedsAChosenName() {
         Rig rig;
-        rig.env.state.nameSelected = 0;
+        rig.env.state.nameSelected = false;
         rig.env.dialogs.expect("You must select a name or wordlist first!");
         recordAnySound(rig.env.state, rig.services);
         QVERIFY(rig.env.dialogs.allShown());

@@ -83,7 +83,7 @@ class TestCertificateScreen : public QObject {
         TestEnv env;
         SoundPlayer sound(env.state, env.services);
         env.state.currentName = QStringLiteral("tom");
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         env.state.resultsState = ResultsState::Pending;
         CertificateScreen screen(env.state, env.services, sound);
         // The waited fanfare holds the thread, so the certificate must be on screen before it.
@@ -101,7 +101,7 @@ class TestCertificateScreen : public QObject {
         QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(!screen.isVisible());
         QVERIFY(env.state.currentName.isEmpty());
-        QCOMPARE(env.state.nameSelected, 0);
+        QVERIFY(!env.state.nameSelected);
         QCOMPARE(env.state.resultsState, ResultsState::None);
         QCOMPARE(env.state.redrawButtons, 1);
     }

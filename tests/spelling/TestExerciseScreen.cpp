@@ -35,7 +35,7 @@ struct Begin {
     Begin(int mode, const QStringList& words) {
         env.state.currentName = QStringLiteral("tom");
         env.state.exerciseMode = mode;
-        env.state.sayWords = 1;
+        env.state.sayWords = true;
         for (int i = 0; i < words.size(); ++i)
             env.state.spellings[i + 1] = words.at(i);
         env.state.spellingCount = int(words.size());

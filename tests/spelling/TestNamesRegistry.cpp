@@ -358,7 +358,7 @@ class TestNamesRegistry : public QObject {
     void addPerson() {
         TestEnv env;
         setRegistry(env, {"Ann"});
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         // Refused names open the box again; the valid one is added as typed, trimmed.
         env.dialogs.expectInput(kAddPerson, "B");
         env.dialogs.expect(kInvalidName);
@@ -370,7 +370,7 @@ class TestNamesRegistry : public QObject {
         QCOMPARE(env.dialogs.inputTitles, (QStringList{"Add a name", "Add a name", "Add a name"}));
         QCOMPARE(added, QStringLiteral("Zoë Bell"));
         QCOMPARE(loaded(env), (QStringList{"Ann", QStringLiteral("Zoë Bell")}));
-        QCOMPARE(env.state.nameSelected, 0);
+        QVERIFY(!env.state.nameSelected);
         const QByteArray registry(" 2 \r\nAnn\r\nZo\xEB Bell\r\n");
         QCOMPARE(env.read("names_.dat"), registry);
         QCOMPARE(env.read("names_.old"), registry);
@@ -383,11 +383,11 @@ class TestNamesRegistry : public QObject {
         TestEnv env;
         env.state.activity = Activity::FindTheWord;
         setRegistry(env, {"easy", "medium", "hard"});
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         env.dialogs.expectInput(kAddList, "names_");
         NamesRegistry(env.state, env.services).addName();
         QVERIFY(env.dialogs.allShown());
-        QCOMPARE(env.state.nameSelected, 0);
+        QVERIFY(!env.state.nameSelected);
         QCOMPARE(env.read("wornames.lst"), listBytes({"easy", "medium", "hard", "names_"}));
         QCOMPARE(env.read("names_.wor"), kEmptyList);
         QCOMPARE(entries(env), (QStringList{"names_.wor", "wornames.lst"}));
@@ -414,7 +414,7 @@ class TestNamesRegistry : public QObject {
         QFETCH(QString, title);
         TestEnv env;
         setRegistry(env, numbered("N", 1, count));
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         if (count < 40)
             env.dialogs.expectInput(kAddPerson, typed);
         if (!message.isEmpty())
@@ -427,7 +427,7 @@ class TestNamesRegistry : public QObject {
                      int(count == 40 ? msg::Exclamation : msg::Information));
         }
         QCOMPARE(loaded(env), numbered("N", 1, count));
-        QCOMPARE(env.state.nameSelected, 1);
+        QVERIFY(env.state.nameSelected);
         QVERIFY(entries(env).isEmpty());
     }
 
@@ -480,7 +480,7 @@ class TestNamesRegistry : public QObject {
         makePerson(env, "Bob", {"cat"}, {});
         env.state.currentName = "Ann";
         env.state.canPlay = canPlay;
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         env.dialogs.expect(kSure, msg::Yes);
         QVERIFY(NamesRegistry(env.state, env.services)
                     .deleteName(SpellingList::personCleanUp(env.state)));
@@ -492,7 +492,7 @@ class TestNamesRegistry : public QObject {
         QCOMPARE(env.read("names_.old"), listBytes({"Bob"}));
         QCOMPARE(loaded(env), QStringList{"Bob"});
         QCOMPARE(env.state.names[2], QString());
-        QCOMPARE(env.state.nameSelected, 0);
+        QVERIFY(!env.state.nameSelected);
         // Bob's sounds stay when he goes without a clean-up, and his lists still load aloud.
         env.state.currentName = "Bob";
         env.dialogs.expect(kSure, msg::Yes);
@@ -534,14 +534,14 @@ class TestNamesRegistry : public QObject {
         makePerson(env, "Ann", {"cat"}, {});
         env.state.currentName = "Ann";
         env.state.canPlay = 1;
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         env.dialogs.expect(kSure, msg::No);
         QVERIFY(!NamesRegistry(env.state, env.services)
                      .deleteName(SpellingList::personCleanUp(env.state)));
         QCOMPARE(entries(env), (QStringList{"Ann.old", "Ann.spl", "Ann/"}));
         QVERIFY(QFileInfo::exists(env.path("Ann/cat.wav")));
         QCOMPARE(loaded(env), QStringList{"Ann"});
-        QCOMPARE(env.state.nameSelected, 0);
+        QVERIFY(!env.state.nameSelected);
         QVERIFY(listLoadSpeaks(env, "Nobody"));
     }
 
@@ -610,11 +610,11 @@ class TestNamesRegistry : public QObject {
         registry.setNamePicker(&picker);
         registry.pickName();
         QCOMPARE(env.state.currentName, QString("ann"));
-        QCOMPARE(env.state.nameSelected, 1);
+        QVERIFY(env.state.nameSelected);
         // Nothing taken: the choice before stays.
         registry.pickName();
         QCOMPARE(env.state.currentName, QString("ann"));
-        QCOMPARE(env.state.nameSelected, 1);
+        QVERIFY(env.state.nameSelected);
         QCOMPARE(picker.shown, (QList<QStringList>{{"Ann", "ann", "Bob"}, {"Ann", "ann", "Bob"}}));
         QCOMPARE(picker.deleting, (QList<bool>{false, false}));
     }
@@ -624,7 +624,7 @@ class TestNamesRegistry : public QObject {
         setRegistry(env, {"Ann", "Bob"});
         makePerson(env, "Bob", {"cat"}, {"dog"});
         env.state.canPlay = 1;
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         env.state.currentName = "Ann";
         ScriptedNamePicker picker;
         picker.answers = {2, 1};
@@ -636,11 +636,11 @@ class TestNamesRegistry : public QObject {
         QCOMPARE(picker.deleting, QList<bool>{true});
         QCOMPARE(env.read("names_.dat"), listBytes({"Ann"}));
         QCOMPARE(entries(env), (QStringList{"names_.dat", "names_.old"}));
-        QCOMPARE(env.state.nameSelected, 0);
+        QVERIFY(!env.state.nameSelected);
         // The next pick selects again.
         registry.pickName();
         QCOMPARE(picker.deleting, (QList<bool>{true, false}));
-        QCOMPARE(env.state.nameSelected, 1);
+        QVERIFY(env.state.nameSelected);
         QCOMPARE(env.read("names_.dat"), listBytes({"Ann"}));
     }
 
@@ -658,7 +658,7 @@ class TestNamesRegistry : public QObject {
         registry.pickName();
         QCOMPARE(picker.deleting, (QList<bool>{true, false}));
         QCOMPARE(env.state.currentName, QString("Ann"));
-        QCOMPARE(env.state.nameSelected, 1);
+        QVERIFY(env.state.nameSelected);
         QCOMPARE(loaded(env), QStringList{"Ann"});
     }
 };

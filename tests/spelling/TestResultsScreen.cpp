@@ -145,7 +145,7 @@ class TestResultsScreen : public QObject {
         QFETCH(bool, said);
         Results r(1, {"ice cream=ise creem"}, 3);
         r.env.state.currentName = QStringLiteral("Tom");
-        r.env.state.sayWords = 1;
+        r.env.state.sayWords = true;
         r.env.state.canRecord = 1;
         r.env.write(QStringLiteral("Tom/ice cream.wav"), "RIFF");
         ResultsScreen screen(r.env.state, r.env.services, r.sound, r.shell, &r.spellingScreen);
@@ -167,7 +167,7 @@ class TestResultsScreen : public QObject {
         QFETCH(int, speak);
         Results r(1, {"ice cream=ise creem"}, 3);
         r.env.state.currentName = QStringLiteral("Tom");
-        r.env.state.sayWords = 1;
+        r.env.state.sayWords = true;
         r.env.state.canPlay = 1;
         r.env.state.speakUnrecorded = speak;
         ResultsScreen screen(r.env.state, r.env.services, r.sound, r.shell, &r.spellingScreen);

@@ -22,7 +22,7 @@ struct Run {
     Run(int mode, const QStringList& words) {
         env.state.currentName = QStringLiteral("tom");
         env.state.exerciseMode = mode;
-        env.state.sayWords = 1;
+        env.state.sayWords = true;
         for (int i = 0; i < words.size(); ++i)
             env.state.spellings[i + 1] = words.at(i);
         env.state.spellingCount = int(words.size());
@@ -252,7 +252,7 @@ class TestSpellingExercise : public QObject {
         for (int i = 1; i <= 60; ++i)
             words << QStringLiteral("word%1").arg(i);
         Run run(1, words);
-        run.env.state.usePrevious = 1;
+        run.env.state.usePrevious = WhichList::Previous;
         run.env.state.previousToUse = 20;
         run.start();
         QSet<QString> asked;
@@ -277,7 +277,7 @@ class TestSpellingExercise : public QObject {
         for (int i = 1; i <= 25; ++i)
             words << QStringLiteral("w%1").arg(i);
         Run run(2, words);
-        run.env.state.usePrevious = 1;
+        run.env.state.usePrevious = WhichList::Previous;
         run.env.state.previousToUse = 40;
         run.env.state.resultsState = ResultsState::Corrections;
         run.start();

@@ -90,7 +90,7 @@ class TestSpellingList : public QObject {
         const QString other = usePrevious ? "Ann.spl" : "Ann.old";
         env.write(name, file);
         env.write(other, kEmptyList);
-        env.state.usePrevious = usePrevious;
+        env.state.usePrevious = usePrevious ? WhichList::Previous : WhichList::Current;
         env.state.resultsState = ResultsState::Corrections;
         QVERIFY(env.list.loadList());
         QCOMPARE(env.spellings(), words);
@@ -128,7 +128,7 @@ class TestSpellingList : public QObject {
         QFETCH(QString, title);
         ListEnv env;
         env.write(usePrevious ? "Ann.old" : "Ann.spl", file);
-        env.state.usePrevious = usePrevious;
+        env.state.usePrevious = usePrevious ? WhichList::Previous : WhichList::Current;
         env.state.spellingCount = 7;
         if (!message.isEmpty())
             env.dialogs.expect(message);
@@ -200,7 +200,7 @@ class TestSpellingList : public QObject {
         env.write("Ann.spl", listBytes(words));
         env.write("Ann/Cat.wav", "RIFF");
         env.state.canRecord = canRecord;
-        env.state.sayWords = sayWords;
+        env.state.sayWords = sayWords == 1;
         env.state.exerciseMode = mode;
         if (!message.isEmpty())
             env.dialogs.expect(message, answer);
@@ -217,11 +217,11 @@ class TestSpellingList : public QObject {
         ListEnv env;
         env.write("Ann.spl", QByteArray(" 3 \r\nlast\r\n"));
         env.write("Ann.old", listBytes({"older"}));
-        env.state.weeklyListPending = 1;
+        env.state.weeklyListPending = true;
         QVERIFY(env.list.loadList());
         QCOMPARE(env.read("Ann.spl"), listBytes({"last"}));
         QCOMPARE(env.read("Ann.old"), listBytes({"older"}));
-        QCOMPARE(env.state.weeklyListPending, 1);
+        QVERIFY(env.state.weeklyListPending);
     }
 
     void saveListTarget_data() {
@@ -240,7 +240,7 @@ class TestSpellingList : public QObject {
         ListEnv env;
         env.write("ANN.SPL", kEmptyList);
         env.write("ann.old", kEmptyList);
-        env.state.usePrevious = usePrevious;
+        env.state.usePrevious = usePrevious ? WhichList::Previous : WhichList::Current;
         env.setSpellings({QStringLiteral("garçon"), "two words", "***"});
         QVERIFY(env.list.saveList(previous ? WhichList::Previous : WhichList::Current));
         QCOMPARE(env.read(file), QByteArray(" 3 \r\ngar\xE7on\r\ntwo words\r\n***\r\n"));
@@ -297,10 +297,10 @@ class TestSpellingList : public QObject {
         QVERIFY(env.list.loadList());
         QCOMPARE(env.spellings(), words);
         // The weekly rollover writes them the same way.
-        env.state.weeklyListPending = 1;
+        env.state.weeklyListPending = true;
         env.setSpellings({"new"});
         QVERIFY(env.list.saveList());
-        env.state.usePrevious = 1;
+        env.state.usePrevious = WhichList::Previous;
         QVERIFY(env.list.loadList());
         QCOMPARE(env.spellings(), words);
     }
@@ -353,13 +353,13 @@ class TestSpellingList : public QObject {
         ListEnv env;
         env.write("Ann.old", previous);
         env.write("Ann.spl", last);
-        env.state.weeklyListPending = 1;
+        env.state.weeklyListPending = true;
         QVERIFY(env.list.rollOverWeeklyList());
         QCOMPARE(env.read("Ann.old"), rewritten ? listBytes(result) : previous);
         QCOMPARE(env.read("Ann.spl"), last);
         QCOMPARE(env.list.droppedWords(), dropped);
-        QCOMPARE(env.state.previousOverflow, dropped.isEmpty() ? 0 : 1);
-        QCOMPARE(env.state.weeklyListPending, rewritten ? 0 : 1);
+        QCOMPARE(env.state.previousOverflow, !dropped.isEmpty());
+        QCOMPARE(env.state.weeklyListPending, !rewritten);
     }
 
     void weeklySaveDropsUnheldSounds() {
@@ -368,20 +368,20 @@ class TestSpellingList : public QObject {
         env.write("Ann.spl", listBytes(numbered("n", 1, 10)));
         env.sounds({"p110", "p111", "p112", "P113", "p115", "n1"});
         env.write("Ann/P114.WAV", "RIFF");
-        env.state.weeklyListPending = 1;
+        env.state.weeklyListPending = true;
         // The new list holds p113 again, so its sound is still needed.
         env.setSpellings({"new", "p113"});
         QVERIFY(env.list.saveList());
         QCOMPARE(env.read("Ann.spl"), listBytes({"new", "p113"}));
         QCOMPARE(env.read("Ann.old"), listBytes(numbered("n", 1, 10) + numbered("p", 1, 110)));
-        QCOMPARE(env.state.previousOverflow, 1);
-        QCOMPARE(env.state.weeklyListPending, 0);
+        QVERIFY(env.state.previousOverflow);
+        QVERIFY(!env.state.weeklyListPending);
 
-        env.state.usePrevious = 1;
+        env.state.usePrevious = WhichList::Previous;
         env.list.removeDroppedSounds(env.list.droppedWords());
         QCOMPARE(env.soundsLeft(), (QStringList{"P113.wav", "n1.wav", "p110.wav"}));
         QCOMPARE(env.desktop.eventRuns, 5);
-        QCOMPARE(env.state.usePrevious, 0);
+        QCOMPARE(env.state.usePrevious, WhichList::Current);
     }
 
     void droppedWordThatMovedKeepsItsSound() {
@@ -389,7 +389,7 @@ class TestSpellingList : public QObject {
         env.write("Ann.old", listBytes(numbered("p", 1, 118)));
         env.write("Ann.spl", listBytes({"n1", "n2", "P118"}));
         env.sounds({"p118", "p117"});
-        env.state.weeklyListPending = 1;
+        env.state.weeklyListPending = true;
         env.setSpellings({"fresh"});
         QVERIFY(env.list.saveList());
         env.list.removeDroppedSounds(); // the words this rollover dropped
@@ -414,7 +414,7 @@ class TestSpellingList : public QObject {
         if (oldIsLink && !QFile::link("/proc/version", env.path("Ann.old")))
             QSKIP("cannot make the link");
         env.write("Ann.spl", listBytes({"last", "week"}));
-        env.state.weeklyListPending = 1;
+        env.state.weeklyListPending = true;
         env.setSpellings({"this", "week"});
         env.dialogs.expect(message);
         QVERIFY(!env.list.saveList());
@@ -423,8 +423,8 @@ class TestSpellingList : public QObject {
         QCOMPARE(env.dialogs.messages.first().icon, int(msg::Exclamation));
         // Last week's words are still on disk and the entry can try again.
         QCOMPARE(env.read("Ann.spl"), listBytes({"last", "week"}));
-        QCOMPARE(env.state.weeklyListPending, 1);
-        QCOMPARE(env.state.previousOverflow, 0);
+        QVERIFY(env.state.weeklyListPending);
+        QVERIFY(!env.state.previousOverflow);
         QVERIFY(env.list.droppedWords().isEmpty());
     }
 
@@ -456,7 +456,7 @@ class TestSpellingList : public QObject {
         env.write(own, listBytes({"cat", "dog", "cow"}));
         env.write(other, listBytes(otherList));
         env.sounds({"cat", "dog", "cow"});
-        env.state.usePrevious = usePrevious;
+        env.state.usePrevious = usePrevious ? WhichList::Previous : WhichList::Current;
         QVERIFY(env.list.loadList());
         const QString word = env.state.spellings[position];
         env.list.deleteSpelling(position);
@@ -467,7 +467,7 @@ class TestSpellingList : public QObject {
         QCOMPARE(QFileInfo::exists(env.path("Ann/" + word + ".wav")), soundKept);
         QCOMPARE(env.soundsLeft().size(), soundKept ? 3 : 2);
         // The list shown stays the one chosen.
-        QCOMPARE(env.state.usePrevious, usePrevious);
+        QCOMPARE(env.state.usePrevious, usePrevious ? WhichList::Previous : WhichList::Current);
     }
 
     void deleteSpellingFailedSaveKeepsSound() {

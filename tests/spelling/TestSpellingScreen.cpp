@@ -135,7 +135,7 @@ class TestSpellingScreen : public QObject {
         QVERIFY(s.find<Label>("Label4")->isVisible());
         QVERIFY(s.find<Image>("image5")->isVisible());
         QVERIFY(s.action("saywrd")->isVisible() && s.action("saywrd")->isChecked());
-        QCOMPARE(s.env.state.sayWords, 1);
+        QVERIFY(s.env.state.sayWords);
         QVERIFY(s.action("prntcert")->isVisible());
         // Nothing can be recorded still.
         QVERIFY(!s.action("&Add or replace a sound")->isEnabled());
@@ -145,7 +145,7 @@ class TestSpellingScreen : public QObject {
         QCOMPARE(s.env.read("speech.dat"), QByteArray(" 0 \r\n"));
         QVERIFY(!s.find<Label>("Label4")->isVisible());
         QCOMPARE(s.env.state.selectedMode, 1);
-        QCOMPARE(s.env.state.sayWords, 0);
+        QVERIFY(!s.env.state.sayWords);
         QCOMPARE(s.env.read("spelopt.dat"), options);
 
         // Read back at the next start; anything but " 1 " is off.
@@ -203,7 +203,7 @@ class TestSpellingScreen : public QObject {
         QTest::mouseClick(s.find<Image>("image5"), Qt::LeftButton);
         QCOMPARE(s.env.state.selectedMode, 3);
         s.action("saywrd")->trigger();
-        QCOMPARE(s.env.state.sayWords, 0);
+        QVERIFY(!s.env.state.sayWords);
         QCOMPARE(s.env.state.selectedMode, 1);
         QCOMPARE(s.find<Image>("image3")->picture(), QString(":/pictures/mode-on.svg"));
         QVERIFY(!s.find<Image>("image5")->isVisible());
@@ -262,7 +262,7 @@ class TestSpellingScreen : public QObject {
         QCOMPARE(s.exercises, 1);
         QVERIFY(!s.screen->isVisible());
         QCOMPARE(s.env.state.exerciseMode, 2);
-        QCOMPARE(s.env.state.usePrevious, 1);
+        QCOMPARE(s.env.state.usePrevious, WhichList::Previous);
         QCOMPARE(s.env.state.spellingCount, previousWords);
         QCOMPARE(s.env.state.passwordAccepted, 0);
         QCOMPARE(s.env.state.previousToUse, asked ? 10 : 0);

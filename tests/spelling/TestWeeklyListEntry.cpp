@@ -49,9 +49,9 @@ struct EntryEnv : TestEnv {
 
     EntryEnv() {
         state.currentName = "Anna";
-        state.nameSelected = 1;
+        state.nameSelected = true;
         state.canRecord = 1;
-        state.weeklyListPending = 1;
+        state.weeklyListPending = true;
         QDir(folder.path()).mkpath("Anna");
         QDir(folder.path()).mkpath("other");
         write("Anna.spl", listBytes({"old1", "old2"}));
@@ -101,7 +101,7 @@ class TestWeeklyListEntry : public QObject {
         QCOMPARE(env.read("Anna.spl"),
                  listBytes(numbered("imp", 3, 9) + QStringList{"cat", "dog", "sun"}));
         QCOMPARE(env.state.listEntryOpen, 0);
-        QCOMPARE(env.state.weeklyListPending, 0);
+        QVERIFY(!env.state.weeklyListPending);
     }
 
     void cancelLeavesTheDiskAsItWas() {
@@ -321,7 +321,7 @@ class TestWeeklyListEntry : public QObject {
         QCOMPARE(env.dialogs.messages.first().title, QStringLiteral("Previous Spellings full!"));
         QCOMPARE(dropping, 1);
         QCOMPARE(env.annaFiles(), QStringList{"p1.wav"});
-        QCOMPARE(env.state.previousOverflow, 0);
+        QVERIFY(!env.state.previousOverflow);
     }
 
     void noSecondSaveOrImportWhileBusy() {
@@ -345,8 +345,8 @@ class TestWeeklyListEntry : public QObject {
         EntryEnv env;
         QVERIFY(env.entry.addWord("cat"));
         env.entry.playWord("cat");
-        QCOMPARE(env.audio.plays.size(), 0); // sayWords is 0
-        env.state.sayWords = 1;
+        QCOMPARE(env.audio.plays.size(), 0); // "Say words out loud" is off
+        env.state.sayWords = true;
         env.entry.playWord("cat");
         QCOMPARE(env.audio.plays.size(), 1);
         QCOMPARE(env.audio.plays.first().file, QStringLiteral("cat.tmp"));

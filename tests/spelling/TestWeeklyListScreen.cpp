@@ -39,7 +39,7 @@ struct ScreenEnv : TestEnv {
 
     ScreenEnv() {
         state.currentName = "Anna";
-        state.nameSelected = 1;
+        state.nameSelected = true;
         state.canRecord = 1;
         QDir(folder.path()).mkpath("Anna");
         write("Anna.spl", listBytes({"old1"}));
@@ -83,14 +83,14 @@ class TestWeeklyListScreen : public QObject {
         QFETCH(bool, filesThere);
         QFETCH(QString, message);
         ScreenEnv env;
-        env.state.usePrevious = usePrevious;
-        env.state.nameSelected = nameSelected;
+        env.state.usePrevious = usePrevious ? WhichList::Previous : WhichList::Current;
+        env.state.nameSelected = nameSelected == 1;
         if (!filesThere)
             QFile::remove(env.path("Anna.old"));
         env.dialogs.expect(message);
         QVERIFY(!startWeeklyList(env.state, env.withDevice, env.sound, env.shell));
         QVERIFY(env.dialogs.allShown());
-        QCOMPARE(env.state.weeklyListPending, 0);
+        QVERIFY(!env.state.weeklyListPending);
     }
 
     void declinedRolloverOpensNothing() {
@@ -102,7 +102,7 @@ class TestWeeklyListScreen : public QObject {
         QVERIFY(!startWeeklyList(env.state, env.withDevice, env.sound, env.shell));
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.dialogs.messages.first().title, QStringLiteral("Take care!"));
-        QCOMPARE(env.state.weeklyListPending, 0);
+        QVERIFY(!env.state.weeklyListPending);
     }
 
     void enterRecordImportAndSave() {
@@ -164,7 +164,7 @@ class TestWeeklyListScreen : public QObject {
         QCOMPARE(env.read("Anna.spl"), listBytes({"cat", "tree"}));
         QCOMPARE(env.read("Anna.old"), listBytes({"old1"}));
         QCOMPARE(env.state.listEntryOpen, 0);
-        QCOMPARE(env.state.weeklyListPending, 0);
+        QVERIFY(!env.state.weeklyListPending);
         // The spelling screen's pop-up help follows the entry's box.
         QCOMPARE(env.shell.popupHelpBox, 1);
         QCOMPARE(env.state.popupHelpOn, 1);

@@ -11,7 +11,7 @@ struct PickerEnv : TestEnv {
     SoundPlayer sound{state, services};
     PickerEnv() {
         state.currentName = "Ann";
-        state.sayWords = 1;
+        state.sayWords = true;
         state.canRecord = 1;
         write("Ann/cat.wav", "RIFF");
     }
@@ -41,7 +41,7 @@ class TestWordPickerDialog : public QObject {
         QFETCH(int, canRecord);
         QFETCH(bool, deleting);
         PickerEnv env;
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         env.state.canRecord = canRecord;
         WordPickerDialog picker(env.state, env.services, env.sound);
         if (deleting)

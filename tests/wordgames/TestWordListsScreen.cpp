@@ -94,7 +94,7 @@ class TestWordListsScreen : public QObject {
         QFETCH(int, activity);
         TestEnv env;
         env.state.activity = Activity(activity);
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         env.state.livesWordCount = 4;
         env.state.showFirstLetter = true;
         env.state.upperCase = true;
@@ -105,7 +105,7 @@ class TestWordListsScreen : public QObject {
         QCOMPARE(screen.objectName(), QStringLiteral("wmspell"));
         QCOMPARE(screen.windowTitle(), programTitle());
         QTEST(screen.findChild<QLabel*>("Label1")->text(), "title");
-        QCOMPARE(env.state.nameSelected, 0);
+        QVERIFY(!env.state.nameSelected);
         QCOMPARE(env.state.livesWordCount, 10);
         const auto picture = [&](const char* name) {
             return screen.findChild<Image*>(QLatin1String(name))->picture();
@@ -227,7 +227,7 @@ class TestWordListsScreen : public QObject {
         Fixture f;
         f.choose(listFile(3));
         QCOMPARE(f.screen->windowTitle(), programTitle() + QStringLiteral(" :  mine"));
-        QCOMPARE(f.env.state.nameSelected, 1);
+        QVERIFY(f.env.state.nameSelected);
         QCOMPARE(f.env.state.currentName, QStringLiteral("mine"));
     }
 
