@@ -159,7 +159,6 @@ int main(int argc, char** argv) {
             if (!f.exists() && f.open(QIODevice::WriteOnly))
                 f.write(wave);
         }
-        state.weeklyListPending = false;
     };
     results.push_back(measure("spellings: load 50 current", reps, storeLists,
                               [&] {
@@ -182,11 +181,10 @@ int main(int argc, char** argv) {
                 state.spellings[i] = QStringLiteral("next%1").arg(i);
             state.spellingCount = 50;
             state.usePrevious = WhichList::Current;
-            state.weeklyListPending = true;
         },
         [&] {
-            list.saveList();
-            list.removeDroppedSounds();
+            list.removeDroppedSounds(
+                list.saveList(WhichList::Current, {.rollOverFirst = true}).dropped);
         },
         {at("Ann.old"), at("Ann.spl")}));
 

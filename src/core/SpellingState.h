@@ -25,8 +25,6 @@ struct SpellingState {
     int wordIndex = 0;                          ///< the word being handled, or 401
     int spellingCount = 0;                      ///< 0..120
     WhichList usePrevious = WhichList::Current; ///< the list the spelling screen works on
-    bool weeklyListPending = false;             ///< the next save rolls last week over first
-    bool previousOverflow = false;              ///< the last rollover dropped old words
 
     // Spelling screen and exercise, read by the sound player
     bool sayWords = false; ///< recorded word sounds are played ("Say words out loud")

@@ -103,37 +103,27 @@ void SpellingList::removeSound(const QString& word) {
         datafile::removeFile(*folder, word + QStringLiteral(".wav"));
 }
 
-bool SpellingList::loadList(const LoadOptions& options) {
+SpellingList::LoadResult SpellingList::loadList(const LoadOptions& options) {
     makeRoom(state_.spellings);
-    const bool previous = state_.usePrevious == WhichList::Previous;
+    LoadResult result;
+    result.which = state_.usePrevious;
+    const bool previous = result.which == WhichList::Previous;
     const QString file = listFile(previous);
     const auto bytes =
         file.isEmpty() ? std::nullopt : datafile::readWholeFile(state_.programFolder, file);
     state_.resultsState = ResultsState::None;
     if (!bytes) {
         state_.spellingCount = 0;
-        services_.dialogs.message(
-            QStringLiteral("Unable to open/read the spelling files for this person!  Restart "
-                           "the program and try again. You may have to delete this name and "
-                           "enter it again."),
-            msg::Exclamation);
-        return true;
+        result.problem = ListProblem::Unreadable;
+        return result;
     }
 
     datafile::FieldReader in(*bytes);
     const int count = std::min(kMaxWords, datafile::leadingCount(in.field().value_or(QString())));
     state_.spellingCount = count;
     if (count == 0) {
-        if (!options.quietWhenEmpty) {
-            const QString empty = QStringLiteral("There are no spellings in this file!");
-            if (previous)
-                services_.dialogs.message(
-                    empty + QStringLiteral(" Please uncheck the 'Previous Spellings' box."),
-                    msg::Exclamation, QStringLiteral("Previous Spellings"));
-            else
-                services_.dialogs.message(empty, msg::Exclamation);
-        }
-        return true;
+        result.problem = ListProblem::Empty;
+        return result;
     }
 
     bool asked = false;
@@ -143,35 +133,30 @@ bool SpellingList::loadList(const LoadOptions& options) {
             // weekly list entry that starts with this repair does not roll the lists over.
             state_.spellingCount = i - 1;
             writeList(previous);
-            return true;
+            return result;
         }
         QString word = in.field().value_or(QString()).trimmed();
         if (word.isEmpty())
             word = QStringLiteral("***");
         state_.spellings[i] = word;
         state_.wordIndex = i;
-        if (options.checkSounds && state_.canRecord == 1 && !hasSound(word)) {
-            if (state_.sayWords && (state_.exerciseMode == 0 || state_.exerciseMode == 1) &&
-                !asked) {
-                asked = true;
-                const int answer = services_.dialogs.message(
-                    QStringLiteral("One or more of the sound files is missing. Do you want to "
-                                   "continue?"),
-                    msg::Exclamation + msg::YesNo);
-                if (answer != msg::Yes) {
-                    state_.spellingCount = i;
-                    return false;
-                }
-            } else if (state_.exerciseMode == 2) {
-                services_.dialogs.message(
-                    QStringLiteral("One or more of the sound files is missing. Cannot do a test."),
-                    msg::Exclamation);
+        result.words << word;
+        if (options.missingSound == MissingSound::Ignore || hasSound(word))
+            continue;
+        if (options.missingSound == MissingSound::Ask && !asked) {
+            asked = true;
+            if (!options.goOnWithoutSound || !options.goOnWithoutSound()) {
                 state_.spellingCount = i;
-                return false;
+                result.problem = ListProblem::SoundDeclined;
+                return result;
             }
+        } else if (options.missingSound == MissingSound::Refuse) {
+            state_.spellingCount = i;
+            result.problem = ListProblem::TestNeedsSounds;
+            return result;
         }
     }
-    return true;
+    return result;
 }
 
 bool SpellingList::writeList(bool previous) {
@@ -189,11 +174,30 @@ bool SpellingList::writeList(bool previous) {
     return true;
 }
 
-bool SpellingList::saveList(WhichList which) {
-    // Last week's words must reach the previous list before the new list replaces them.
-    if (state_.weeklyListPending && !rollOverWeeklyList())
-        return false;
-    return writeList(which == WhichList::Previous);
+SpellingList::SaveResult SpellingList::saveList(WhichList which, const SaveOptions& options) {
+    SaveResult result;
+    if (!options.rollOverFirst) {
+        result.saved = writeList(which == WhichList::Previous);
+        return result;
+    }
+    // Last week's words must reach the previous list before the new list replaces them. When
+    // the new list cannot follow, the previous list goes back to what it was, so a failed save
+    // leaves both files as they were.
+    const QString previousFile = listFile(true);
+    const auto previousBefore = previousFile.isEmpty()
+                                    ? std::nullopt
+                                    : datafile::readWholeFile(state_.programFolder, previousFile);
+    if (!rollOverWeeklyList())
+        return result;
+    if (!writeList(which == WhichList::Previous)) {
+        if (previousBefore)
+            datafile::writeFile(state_.programFolder, previousFile, *previousBefore);
+        dropped_.clear();
+        return result;
+    }
+    result.saved = true;
+    result.dropped = dropped_;
+    return result;
 }
 
 bool SpellingList::rollOverWeeklyList() {
@@ -235,10 +239,7 @@ bool SpellingList::rollOverWeeklyList() {
                                   msg::Exclamation);
         return false;
     }
-    if (!dropped.isEmpty())
-        state_.previousOverflow = true;
     dropped_ = dropped;
-    state_.weeklyListPending = false;
     return true;
 }
 
@@ -342,4 +343,48 @@ void SpellingList::renameOldListFiles() {
         if (renamable(name))
             datafile::renameFile(folder, name + kOldListSuffix, name + kListSuffix);
     }
+}
+
+MissingSound missingSoundRule(bool canRecord, bool sayWords, int exerciseMode) {
+    if (!canRecord)
+        return MissingSound::Ignore;
+    if (exerciseMode == 2)
+        return MissingSound::Refuse;
+    if (sayWords && (exerciseMode == 0 || exerciseMode == 1))
+        return MissingSound::Ask;
+    return MissingSound::Ignore;
+}
+
+ListMessage listProblemMessage(ListProblem problem, WhichList which) {
+    switch (problem) {
+    case ListProblem::Unreadable:
+        return {QStringLiteral("Unable to open/read the spelling files for this person!  Restart "
+                               "the program and try again. You may have to delete this name and "
+                               "enter it again."),
+                {}};
+    case ListProblem::Empty:
+        if (which == WhichList::Previous)
+            return {QStringLiteral("There are no spellings in this file! Please uncheck the "
+                                   "'Previous Spellings' box."),
+                    QStringLiteral("Previous Spellings")};
+        return {QStringLiteral("There are no spellings in this file!"), {}};
+    case ListProblem::TestNeedsSounds:
+        return {QStringLiteral("One or more of the sound files is missing. Cannot do a test."), {}};
+    case ListProblem::None:
+    case ListProblem::SoundDeclined:
+        break;
+    }
+    return {};
+}
+
+void showListProblem(Dialogs& dialogs, ListProblem problem, WhichList which) {
+    const ListMessage message = listProblemMessage(problem, which);
+    if (!message.text.isEmpty())
+        dialogs.message(message.text, msg::Exclamation, message.title);
+}
+
+bool askGoOnWithoutSound(Dialogs& dialogs) {
+    return dialogs.message(QStringLiteral("One or more of the sound files is missing. Do you want "
+                                          "to continue?"),
+                           msg::Exclamation + msg::YesNo) == msg::Yes;
 }

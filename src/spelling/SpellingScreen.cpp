@@ -500,7 +500,7 @@ void SpellingScreen::viewSpellings() {
     sound_.playClick();
     wordPicker_.prepare(
         check2_->isChecked() ? QStringLiteral("List of previous spellings") : QString(), false);
-    list_.loadList();
+    loadShowingProblems();
     list_.showList();
 }
 
@@ -515,13 +515,12 @@ bool SpellingScreen::allBlank() const {
 }
 
 void SpellingScreen::showEmptyList() {
-    const QString empty = QStringLiteral("There are no spellings in this file!");
-    if (state_.usePrevious == WhichList::Previous)
-        services_.dialogs.message(
-            empty + QStringLiteral(" Please uncheck the 'Previous Spellings' box."),
-            msg::Exclamation, QStringLiteral("Previous Spellings"));
-    else
-        services_.dialogs.message(empty, msg::Exclamation);
+    showListProblem(services_.dialogs, ListProblem::Empty, state_.usePrevious);
+}
+
+void SpellingScreen::loadShowingProblems() {
+    const auto loaded = list_.loadList();
+    showListProblem(services_.dialogs, loaded.problem, loaded.which);
 }
 
 void SpellingScreen::begin() {
@@ -534,8 +533,12 @@ void SpellingScreen::begin() {
     if (!namedWithFiles())
         return;
     sound_.playClick();
-    const bool loaded = list_.loadList({.checkSounds = true});
-    if (!loaded || state_.spellingCount == 0)
+    const auto loaded = list_.loadList(
+        {.missingSound =
+             missingSoundRule(state_.canRecord == 1, state_.sayWords, state_.exerciseMode),
+         .goOnWithoutSound = [this] { return askGoOnWithoutSound(services_.dialogs); }});
+    showListProblem(services_.dialogs, loaded.problem, loaded.which);
+    if (loaded.problem != ListProblem::None || state_.spellingCount == 0)
         return;
     // Blank lines load as placeholders; a list of nothing else has no word to ask.
     if (allBlank()) {
@@ -562,7 +565,9 @@ void SpellingScreen::addSpelling() {
     if (!namedWithFiles())
         return;
     state_.addWordMode = 1;
-    list_.loadList({.quietWhenEmpty = true});
+    // The list may be empty: the word is about to go into it.
+    if (const auto loaded = list_.loadList(); loaded.problem != ListProblem::Empty)
+        showListProblem(services_.dialogs, loaded.problem, loaded.which);
     // A hand-edited list may hold more than 50 words: it must not grow further either.
     if (state_.spellingCount >= kMaxCurrentWords) {
         services_.dialogs.message(
@@ -623,7 +628,7 @@ void SpellingScreen::deleteSpelling() {
             msg::Exclamation, QStringLiteral("Take care!"));
     if (!namedWithFiles())
         return;
-    list_.loadList();
+    loadShowingProblems();
     wordPicker_.prepare(QStringLiteral("Choose the word to delete"), true);
     list_.showList(true);
 }
@@ -634,7 +639,7 @@ void SpellingScreen::missingSounds() {
         showSelectFirst(services_.dialogs);
         return;
     }
-    list_.loadList();
+    loadShowingProblems();
     if (state_.spellingCount <= 0)
         return;
     if (missingReport_)

@@ -106,6 +106,7 @@ class SpellingScreen : public Form {
     bool namedWithFiles();
     bool allBlank() const;
     void showEmptyList();
+    void loadShowingProblems();
     void openHelpTopic(int topic);
     bool guardNeeded() const;
     void showNameInTitle();

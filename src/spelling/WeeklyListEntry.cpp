@@ -324,7 +324,8 @@ bool WeeklyListEntry::save(const QString& typed) {
     state_.usePrevious = WhichList::Current;
     // The sounds are kept only once both lists are written: a failed save leaves the disk as
     // it was and the entry open.
-    if (!list_.saveList()) {
+    const auto written = list_.saveList(WhichList::Current, {.rollOverFirst = true});
+    if (!written.saved) {
         setBusy(false);
         return false;
     }
@@ -339,15 +340,14 @@ bool WeeklyListEntry::save(const QString& typed) {
     services_.desktop.processEvents();
     for (const QString& word : std::as_const(imported_))
         removePending(word);
-    if (state_.previousOverflow) {
+    if (!written.dropped.isEmpty()) {
         services_.dialogs.message(QStringLiteral("There are 120 spellings in the previous "
                                                  "spellings file. Some old spellings will be "
                                                  "lost."),
                                   msg::Exclamation, QStringLiteral("Previous Spellings full!"));
         emit droppingSounds();
-        list_.removeDroppedSounds();
+        list_.removeDroppedSounds(written.dropped);
     }
-    state_.previousOverflow = false;
     setBusy(false);
     return true;
 }

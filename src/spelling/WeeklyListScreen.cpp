@@ -364,23 +364,20 @@ bool startWeeklyList(AppState& state, Services& services, SoundPlayer& sound, Sh
     if (!checkListFiles(state, dialogs))
         return false;
     SpellingList list(state, services, sound);
-    state.weeklyListPending = true;
-    list.loadList({.quietWhenEmpty = true});
+    // An empty list is what a first week starts from.
+    if (const auto loaded = list.loadList(); loaded.problem != ListProblem::Empty)
+        showListProblem(dialogs, loaded.problem, loaded.which);
     if (state.spellingCount > 0 &&
         dialogs.message(QStringLiteral("These new words will become your current spelling list. "
                                        "Last week's spellings will be added to the 'previous "
                                        "spellings' list. Do you want to continue?"),
-                        msg::Exclamation + msg::YesNo, QStringLiteral("Take care!")) != msg::Yes) {
-        state.weeklyListPending = false;
+                        msg::Exclamation + msg::YesNo, QStringLiteral("Take care!")) != msg::Yes)
         return false;
-    }
     const bool recording =
         state.canRecord != 1 ||
         dialogs.message(QStringLiteral("Do you want to record sounds for the spellings?"),
                         msg::Question + msg::YesNo) == msg::Yes;
     WeeklyListScreen screen(state, services, list, shell, parent);
     screen.entry().setRecording(recording);
-    const bool saved = screen.showModal() == QDialog::Accepted;
-    state.weeklyListPending = false;
-    return saved;
+    return screen.showModal() == QDialog::Accepted;
 }

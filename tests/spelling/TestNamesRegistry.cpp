@@ -28,9 +28,6 @@ const QString kSure = QStringLiteral("Are you sure you want to delete this name?
 const QString kProvided =
     QStringLiteral("The word files provided with the program cannot be deleted.");
 const QByteArray kEmptyList(" 0 \r\n");
-const QString kListUnreadable = QStringLiteral(
-    "Unable to open/read the spelling files for this person!  Restart the program and try "
-    "again. You may have to delete this name and enter it again.");
 
 QStringList entries(const TestEnv& env) {
     return folderEntries(env.state.programFolder);
@@ -47,14 +44,13 @@ QStringList loaded(const TestEnv& env) {
     return env.state.names.mid(1, env.state.nameCount);
 }
 
-/// Whether loading a list that cannot be read still says so: no registry call may leave the
-/// lists loading silently.
-bool listLoadSpeaks(TestEnv& env, const QString& person) {
+/// Whether loading the list of a person whose files are gone reports it unreadable, as it
+/// does after the registry call.
+bool listLoadReportsUnreadable(TestEnv& env, const QString& person) {
     ScriptedSoundLookup lookup(env.state);
     env.state.currentName = person;
-    env.dialogs.expect(kListUnreadable);
-    SpellingList(env.state, env.services, lookup).loadList();
-    return env.dialogs.allShown();
+    return SpellingList(env.state, env.services, lookup).loadList().problem ==
+           ListProblem::Unreadable;
 }
 
 /// A person with both lists and a sound per word, as the program leaves them.
@@ -123,7 +119,7 @@ class TestNamesRegistry : public QObject {
         QCOMPARE(env.read("names_.dat"), rewritten.isEmpty() ? file : rewritten);
         if (!rewritten.isEmpty()) {
             QCOMPARE(env.read("names_.old"), rewritten);
-            QVERIFY(listLoadSpeaks(env, "Nobody"));
+            QVERIFY(listLoadReportsUnreadable(env, "Nobody"));
         }
         QVERIFY(!QFileInfo::exists(env.path("../up")));
     }
@@ -224,7 +220,7 @@ class TestNamesRegistry : public QObject {
         const QByteArray bytes(" 3 \r\nAnn\r\nZo\xEB\r\ngroup B\r\n");
         QCOMPARE(env.read("names_.dat"), bytes);
         QCOMPARE(env.read("names_.old"), bytes);
-        QVERIFY(listLoadSpeaks(env, "Ann"));
+        QVERIFY(listLoadReportsUnreadable(env, "Ann"));
 
         setRegistry(env, {});
         QVERIFY(NamesRegistry(env.state, env.services).saveNames());
@@ -241,7 +237,7 @@ class TestNamesRegistry : public QObject {
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.read("names_.old"), listBytes({"Ann"}));
         QCOMPARE(loaded(env), (QStringList{"Ann", "Bob"}));
-        QVERIFY(listLoadSpeaks(env, "Ann"));
+        QVERIFY(listLoadReportsUnreadable(env, "Ann"));
     }
 
     void fullDiskKeepsRegistryAndBackup() {
@@ -498,7 +494,7 @@ class TestNamesRegistry : public QObject {
         env.dialogs.expect(kSure, msg::Yes);
         QVERIFY(NamesRegistry(env.state, env.services).deleteName());
         QCOMPARE(env.read("Bob/cat.wav"), QByteArray("RIFF"));
-        QVERIFY(listLoadSpeaks(env, "Bob"));
+        QVERIFY(listLoadReportsUnreadable(env, "Bob"));
     }
 
     void folderWithOtherFilesStays() {
@@ -542,7 +538,7 @@ class TestNamesRegistry : public QObject {
         QVERIFY(QFileInfo::exists(env.path("Ann/cat.wav")));
         QCOMPARE(loaded(env), QStringList{"Ann"});
         QVERIFY(!env.state.nameSelected);
-        QVERIFY(listLoadSpeaks(env, "Nobody"));
+        QVERIFY(listLoadReportsUnreadable(env, "Nobody"));
     }
 
     void providedWordLists_data() {
@@ -598,7 +594,7 @@ class TestNamesRegistry : public QObject {
         QVERIFY(!registry.startDeleteName(SpellingList::personCleanUp(env.state)));
         QVERIFY(env.dialogs.allShown());
         QVERIFY(picker.shown.isEmpty());
-        QVERIFY(listLoadSpeaks(env, "Nobody"));
+        QVERIFY(listLoadReportsUnreadable(env, "Nobody"));
     }
 
     void pickSelects() {

@@ -51,7 +51,6 @@ struct EntryEnv : TestEnv {
         state.currentName = "Anna";
         state.nameSelected = true;
         state.canRecord = 1;
-        state.weeklyListPending = true;
         QDir(folder.path()).mkpath("Anna");
         QDir(folder.path()).mkpath("other");
         write("Anna.spl", listBytes({"old1", "old2"}));
@@ -101,7 +100,6 @@ class TestWeeklyListEntry : public QObject {
         QCOMPARE(env.read("Anna.spl"),
                  listBytes(numbered("imp", 3, 9) + QStringList{"cat", "dog", "sun"}));
         QCOMPARE(env.state.listEntryOpen, 0);
-        QVERIFY(!env.state.weeklyListPending);
     }
 
     void cancelLeavesTheDiskAsItWas() {
@@ -321,7 +319,6 @@ class TestWeeklyListEntry : public QObject {
         QCOMPARE(env.dialogs.messages.first().title, QStringLiteral("Previous Spellings full!"));
         QCOMPARE(dropping, 1);
         QCOMPARE(env.annaFiles(), QStringList{"p1.wav"});
-        QVERIFY(!env.state.previousOverflow);
     }
 
     void noSecondSaveOrImportWhileBusy() {

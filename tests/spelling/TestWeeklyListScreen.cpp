@@ -87,14 +87,17 @@ class TestWeeklyListScreen : public QObject {
         env.state.nameSelected = nameSelected == 1;
         if (!filesThere)
             QFile::remove(env.path("Anna.old"));
+        const QByteArray list = env.read("Anna.spl");
         env.dialogs.expect(message);
         QVERIFY(!startWeeklyList(env.state, env.withDevice, env.sound, env.shell));
         QVERIFY(env.dialogs.allShown());
-        QVERIFY(!env.state.weeklyListPending);
+        QCOMPARE(env.read("Anna.spl"), list);
     }
 
     void declinedRolloverOpensNothing() {
         ScreenEnv env;
+        const QByteArray list = env.read("Anna.spl");
+        const QByteArray old = env.read("Anna.old");
         env.dialogs.expect("These new words will become your current spelling list. Last week's "
                            "spellings will be added to the 'previous spellings' list. Do you "
                            "want to continue?",
@@ -102,7 +105,8 @@ class TestWeeklyListScreen : public QObject {
         QVERIFY(!startWeeklyList(env.state, env.withDevice, env.sound, env.shell));
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.dialogs.messages.first().title, QStringLiteral("Take care!"));
-        QVERIFY(!env.state.weeklyListPending);
+        QCOMPARE(env.read("Anna.old"), old);
+        QCOMPARE(env.read("Anna.spl"), list);
     }
 
     void enterRecordImportAndSave() {
@@ -164,7 +168,6 @@ class TestWeeklyListScreen : public QObject {
         QCOMPARE(env.read("Anna.spl"), listBytes({"cat", "tree"}));
         QCOMPARE(env.read("Anna.old"), listBytes({"old1"}));
         QCOMPARE(env.state.listEntryOpen, 0);
-        QVERIFY(!env.state.weeklyListPending);
         // The spelling screen's pop-up help follows the entry's box.
         QCOMPARE(env.shell.popupHelpBox, 1);
         QCOMPARE(env.state.popupHelpOn, 1);
