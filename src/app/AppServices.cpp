@@ -194,7 +194,7 @@ class Program : public QObject {
         screen->setOpener(O::WeeklyList, [this, screen] {
             startWeeklyList(state_, services_, sound_, shell_, screen);
         });
-        screen->setOpener(O::WordEntry, [this, screen] { enterWord(state_, services_, screen); });
+        screen->setWordEntry([this, screen] { return enterWord(state_, services_, screen); });
         screen->setOpener(O::Options, [this] {
             OptionsScreen options(state_, services_);
             options.showModal();

@@ -134,9 +134,6 @@ void AddWordDialog::buildEntry() {
     panel_->setColours(kGrey, kLightYellow);
     panel_->setTextBox(text_);
     panel_->setVisible(false);
-
-    // Loading: no word yet.
-    state_.newWord.clear();
 }
 
 void AddWordDialog::buildPalette(const PaletteOptions& options) {
@@ -202,7 +199,7 @@ void AddWordDialog::okCommand() {
         focusText();
         return;
     }
-    state_.newWord = word;
+    word_ = word;
     done(QDialog::Accepted);
 }
 
@@ -211,7 +208,6 @@ void AddWordDialog::cancelCommand() {
         hide();
         return;
     }
-    state_.addWordMode = 0;
     done(QDialog::Rejected);
 }
 
@@ -241,9 +237,10 @@ void AddWordDialog::setCapitals(bool on) {
         special_->setText(on ? QStringLiteral("Lower Case") : QStringLiteral("Upper Case"));
 }
 
-bool enterWord(AppState& state, Services& services, QWidget* parent) {
-    state.addWordMode = 1;
+std::optional<QString> enterWord(AppState& state, Services& services, QWidget* parent) {
     AddWordDialog dialog(state, services, AddWordDialog::Mode::Entry, parent);
     dialog.showModal();
-    return state.addWordMode == 1 && dialog.result() == QDialog::Accepted;
+    if (dialog.result() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.word();
 }

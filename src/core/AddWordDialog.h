@@ -5,6 +5,9 @@
 #include "Form.h"
 
 #include <QChar>
+#include <QString>
+
+#include <optional>
 
 struct AppState;
 struct Services;
@@ -23,12 +26,12 @@ struct CharacterPaletteOptions {
 
 /// The small window `addword` in its two uses.
 ///
-/// Entry (addWordMode 1): asks for one word or phrase. OK accepts a trimmed word that passes
-/// the length and character rules (newWord holds it); Cancel sets addWordMode to 0. With
+/// Entry: asks for one word or phrase. OK accepts a trimmed word that passes the length and
+/// character rules (word() holds it); Cancel leaves the result Rejected. With
 /// foreignCharacters on, a "Special Characters" button opens the 20 accented letters, which
 /// are appended to the text box.
 ///
-/// Palette (addWordMode 0): the 20 accented letters alone, kept on top of the other windows,
+/// Palette: the 20 accented letters alone, kept on top of the other windows,
 /// for the spelling exercise and Find the Word. A pressed letter goes out as
 /// characterChosen(); what it means is the caller's business. "Exit" closes the palette (or
 /// hides it, for a caller that keeps it between uses).
@@ -43,6 +46,8 @@ class AddWordDialog : public Form {
     ~AddWordDialog() override;
 
     Mode mode() const { return mode_; }
+    /// Entry mode: the word accepted by OK; empty until then.
+    QString word() const { return word_; }
     ForeignCharsPanel& panel() const { return *panel_; }
 
     /// Entry mode: OK (or Enter in the text box).
@@ -74,6 +79,7 @@ class AddWordDialog : public Form {
     AppState& state_;
     Services& services_;
     Mode mode_;
+    QString word_;
     bool hideOnExit_ = false;
     bool lettersShown_ = false;
     Label* heading_ = nullptr;
@@ -85,8 +91,7 @@ class AddWordDialog : public Form {
     ForeignCharsPanel* panel_ = nullptr;
 };
 
-/// The word-entry dialog of "Add a spelling": addWordMode := 1 and addword shown modally
-/// over parent. True when a word was accepted: it is in newWord, trimmed and tested (length
-/// 2 to 24, no leading number above 0, no forbidden character). False when cancelled
-/// (addWordMode is then 0).
-bool enterWord(AppState& state, Services& services, QWidget* parent = nullptr);
+/// The word-entry dialog of "Add a spelling": addword shown modally over parent. The word
+/// accepted, trimmed and tested (length 2 to 24, no leading number above 0, no forbidden
+/// character); nothing when cancelled.
+std::optional<QString> enterWord(AppState& state, Services& services, QWidget* parent = nullptr);

@@ -37,10 +37,6 @@ struct SpellingState {
     int selectedMode = 1;   ///< mode picked on the spelling screen: 1 learning, 2 practice, 3 test
     int previousToUse = 20; ///< how many previous spellings a run uses: 10, 20 or 40
 
-    // Word-entry dialog
-    int addWordMode = 0; ///< 1 while a word is being entered: empty lists load silently
-    QString newWord;     ///< the word whose sound the recorder saves
-
     // Results of a run: loading a list starts afresh
     ResultsState resultsState = ResultsState::None;
 

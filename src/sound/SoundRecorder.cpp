@@ -42,11 +42,11 @@ const QColor kFormColour = bgr(0x00C0FFC0);
 
 } // namespace
 
-SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode,
+SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode, const QString& word,
                              MediaCommands* commands, QWidget* parent)
     : Form(QStringLiteral("Record"), kDesignWidth, kDesignHeight,
            Style{.frameless = false, .closeBox = false, .taskbarEntry = false}, parent),
-      state_(state), services_(services), mode_(mode), commands_(commands) {
+      state_(state), services_(services), mode_(mode), word_(word), commands_(commands) {
     if (!commands_) {
         ownCommands_ =
             std::make_unique<WaveAudioInterpreter>(services_.waveDevice, state_.programFolder);
@@ -284,9 +284,9 @@ void SoundRecorder::saveCommand() {
 
 bool SoundRecorder::saveRecording() {
     if (mode_ == Mode::StandAlone)
-        state_.newWord = text_->text().trimmed();
-    const QString name = state_.newWord + (state_.listEntryOpen == 1 ? QStringLiteral(".tmp")
-                                                                     : QStringLiteral(".wav"));
+        word_ = text_->text().trimmed();
+    const QString name =
+        word_ + (state_.listEntryOpen == 1 ? QStringLiteral(".tmp") : QStringLiteral(".wav"));
     // A temporary file left by an earlier run must not pass for this recording.
     datafile::removeFile(state_.programFolder, kTempFile);
     commands_->send(QStringLiteral("save mysound ") + kTempFile);
@@ -307,7 +307,7 @@ bool SoundRecorder::saveRecording() {
         // A pending sound replaces the word's kept one, which the list's save would otherwise
         // prefer to it; the kept one goes only once the new one is safely written.
         if (saved && state_.listEntryOpen == 1 &&
-            !datafile::removeFile(folder, state_.newWord + QStringLiteral(".wav"))) {
+            !datafile::removeFile(folder, word_ + QStringLiteral(".wav"))) {
             datafile::removeFile(folder, name);
             saved = false;
         }
@@ -360,8 +360,7 @@ void SoundRecorder::focusText() {
 }
 
 bool recordWordSound(AppState& state, Services& services, const QString& word, QWidget* parent) {
-    state.newWord = word;
-    SoundRecorder recorder(state, services, SoundRecorder::Mode::Word, nullptr, parent);
+    SoundRecorder recorder(state, services, SoundRecorder::Mode::Word, word, nullptr, parent);
     recorder.showModal();
     return state.recordTicks != 0;
 }
@@ -371,6 +370,6 @@ void recordAnySound(AppState& state, Services& services, QWidget* parent) {
         showSelectFirst(services.dialogs);
         return;
     }
-    SoundRecorder recorder(state, services, SoundRecorder::Mode::StandAlone, nullptr, parent);
+    SoundRecorder recorder(state, services, SoundRecorder::Mode::StandAlone, {}, nullptr, parent);
     recorder.showModal();
 }

@@ -22,7 +22,7 @@ class Timer;
 /// The recorder `Record`: records a word or phrase from the microphone, plays it back and
 /// saves it as the word's sound in the current name's folder (<word>.wav, or <word>.tmp while
 /// the weekly list entry is open). It drives the wave-audio device with command strings and
-/// shows its progress over eight timer ticks. Opened for a word the caller chose (newWord), or
+/// shows its progress over eight timer ticks. Opened for a word the caller chose, or
 /// stand-alone, where the user types the word. After it closes, recordTicks is 0 unless a
 /// sound was saved.
 class SoundRecorder : public Form {
@@ -30,10 +30,10 @@ class SoundRecorder : public Form {
   public:
     enum class Mode { Word, StandAlone };
 
-    /// commands: the device to drive; null uses the services' wave device, saving in the
-    /// program folder.
-    SoundRecorder(AppState& state, Services& services, Mode mode, MediaCommands* commands = nullptr,
-                  QWidget* parent = nullptr);
+    /// word: the word whose sound is recorded (Mode::Word). commands: the device to drive;
+    /// null uses the services' wave device, saving in the program folder.
+    SoundRecorder(AppState& state, Services& services, Mode mode, const QString& word,
+                  MediaCommands* commands = nullptr, QWidget* parent = nullptr);
     ~SoundRecorder() override;
 
     /// The device check of each opening; closes the recorder when recording is impossible.
@@ -63,6 +63,7 @@ class SoundRecorder : public Form {
     AppState& state_;
     Services& services_;
     Mode mode_;
+    QString word_;
     std::unique_ptr<MediaCommands> ownCommands_;
     MediaCommands* commands_ = nullptr;
     std::unique_ptr<Timer> timer_;
@@ -80,7 +81,7 @@ class SoundRecorder : public Form {
     ForeignCharsPanel* panel_ = nullptr;
 };
 
-/// Opens the recorder modally for word (newWord := word). True when a sound was saved.
+/// Opens the recorder modally for word. True when a sound was saved.
 bool recordWordSound(AppState& state, Services& services, const QString& word,
                      QWidget* parent = nullptr);
 

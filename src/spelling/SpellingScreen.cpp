@@ -254,10 +254,9 @@ void SpellingScreen::buildMenus() {
 
     spellingsMenu_ = bar->addMenu(QStringLiteral("&Spellings"));
     opener(spellingsMenu_, QStringLiteral("&Input weekly spelling list"), Opener::WeeklyList);
-    QAction* add =
+    addSpelling_ =
         addEntry(spellingsMenu_, QStringLiteral("&Add a spelling"), [this] { addSpelling(); });
-    add->setEnabled(false);
-    openerEntries_.insert(int(Opener::WordEntry), add);
+    addSpelling_->setEnabled(false);
     addEntry(spellingsMenu_, QStringLiteral("&Delete a spelling"), [this] { deleteSpelling(); });
     addEntry(spellingsMenu_, QStringLiteral("&Print spelling list"),
              [this] { printSpellingList(state_, services_); });
@@ -358,6 +357,11 @@ void SpellingScreen::setOpener(Opener which, std::function<void()> opener) {
     openers_.insert(int(which), opener);
     if (QAction* entry = openerEntries_.value(int(which)))
         entry->setEnabled(bool(opener));
+}
+
+void SpellingScreen::setWordEntry(WordEntry enter) {
+    wordEntry_ = std::move(enter);
+    addSpelling_->setEnabled(bool(wordEntry_));
 }
 
 void SpellingScreen::drawButtons() {
@@ -564,7 +568,6 @@ void SpellingScreen::addSpelling() {
     }
     if (!namedWithFiles())
         return;
-    state_.addWordMode = 1;
     // The list may be empty: the word is about to go into it.
     if (const auto loaded = list_.loadList(); loaded.problem != ListProblem::Empty)
         showListProblem(services_.dialogs, loaded.problem, loaded.which);
@@ -574,25 +577,20 @@ void SpellingScreen::addSpelling() {
             QStringLiteral("The word file is full - you must delete a word first, or enter a new "
                            "set of words with the current list saved in the previous words file"),
             msg::Exclamation);
-        state_.addWordMode = 0;
         return;
     }
-    const auto enterWord = openers_.value(int(Opener::WordEntry));
+    QString word;
     for (;;) {
-        if (enterWord)
-            enterWord();
-        else
-            state_.addWordMode = 0;
-        if (state_.addWordMode == 0)
+        const std::optional<QString> entered = wordEntry_ ? wordEntry_() : std::nullopt;
+        if (!entered)
             return;
-        const QString word = state_.newWord;
+        word = *entered;
         bool present = false;
         for (int i = 1; i <= state_.spellingCount; ++i)
             present = present || state_.spellings[i].compare(word, Qt::CaseInsensitive) == 0;
         if (present) {
             services_.dialogs.message(QStringLiteral("This spelling already exists."),
                                       msg::Information);
-            state_.addWordMode = 0;
             return;
         }
         if (state_.canRecord == 1 &&
@@ -616,9 +614,8 @@ void SpellingScreen::addSpelling() {
         break;
     }
     state_.spellingCount += 1;
-    state_.spellings[state_.spellingCount] = state_.newWord;
+    state_.spellings[state_.spellingCount] = word;
     list_.saveList();
-    state_.addWordMode = 0;
 }
 
 void SpellingScreen::deleteSpelling() {

@@ -47,7 +47,6 @@ bool isWaveSound(const QString& path) {
 WeeklyListEntry::WeeklyListEntry(AppState& state, Services& services, SpellingList& list,
                                  Recorder record)
     : state_(state), services_(services), list_(list), record_(std::move(record)) {
-    state_.newWord.clear();
     state_.listEntryOpen = 1;
 }
 
@@ -92,7 +91,6 @@ bool WeeklyListEntry::addWord(const QString& typed) {
     if (!checkWordLength(w, &dialogs))
         return false;
 
-    state_.newWord = w;
     if (recording_ && state_.canRecord == 1) {
         const QString sound = list_.soundFile(w);
         if (!sound.isEmpty() && QFileInfo(sound).isFile()) {

@@ -433,15 +433,12 @@ void WordListsScreen::addWords() {
 void WordListsScreen::addWord() {
     if (!listReady())
         return;
-    state_.addWordMode = 1;
     const bool readFailed =
         readWordList(state_, services_.dialogs, ReadOptions{.quietWhenEmpty = true}).readFailed;
     WordList& list = state_.currentWordList;
-    if (readFailed) {
-        // The file is damaged, not empty: writing now would replace it with the new word.
-        state_.addWordMode = 0;
+    // The file is damaged, not empty: writing now would replace it with the new word.
+    if (readFailed)
         return;
-    }
     if (list.count() >= WordList::kMaxEntries) {
         services_.dialogs.message(
             QStringLiteral("The word file is full - you must delete a word first."),
@@ -450,12 +447,11 @@ void WordListsScreen::addWord() {
         QPointer<WordListsScreen> self(this);
         WordHintDialog dialog(state_, services_, this);
         dialog.showModal();
-        if (!self || state_.addWordMode == 0)
+        if (!self || dialog.result() != QDialog::Accepted)
             return;
-        list.append(state_.newWord, dialog.acceptedHint());
+        list.append(dialog.acceptedWord(), dialog.acceptedHint());
         writeWordList(state_, services_.dialogs);
     }
-    state_.addWordMode = 0;
 }
 
 void WordListsScreen::deleteWordCommand() {

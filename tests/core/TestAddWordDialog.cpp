@@ -32,7 +32,6 @@ class TestAddWordDialog : public QObject {
   private slots:
     void entryAcceptsATestedWord() {
         TestEnv env;
-        env.state.newWord = "stale";
         env.state.foreignCharacters = 1;
         env.dialogs.expect("Words or phrases should contain between 2 and 24 characters and "
                            "must not begin with a number.");
@@ -41,13 +40,13 @@ class TestAddWordDialog : public QObject {
             AddWordDialog* d = shownDialog();
             QVERIFY(d);
             QCOMPARE(d->objectName(), QStringLiteral("addword"));
-            QVERIFY(env.state.newWord.isEmpty());
             auto* text = d->findChild<QLineEdit*>("Text1");
             auto* special = d->findChild<QPushButton*>("Command3");
             QVERIFY(!special->isHidden());
             QTest::keyClicks(text, " 7");
             QTest::keyClick(text, Qt::Key_Return); // refused; the dialog stays
             QVERIFY(d->isVisible());
+            QVERIFY(d->word().isEmpty());
 
             // The letters, then their case; a letter goes into the box.
             QVERIFY(d->panel().label(5)->isHidden());
@@ -63,11 +62,9 @@ class TestAddWordDialog : public QObject {
             ran = true;
             QTest::mouseClick(d->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         });
-        QVERIFY(enterWord(env.state, env.services));
+        QCOMPARE(enterWord(env.state, env.services), std::optional(QString::fromUtf8("garÇ")));
         QVERIFY(ran);
         QVERIFY(env.dialogs.allShown());
-        QCOMPARE(env.state.newWord, QString::fromUtf8("garÇ"));
-        QCOMPARE(env.state.addWordMode, 1);
     }
 
     void entryCancelled() {
@@ -79,14 +76,11 @@ class TestAddWordDialog : public QObject {
             QTest::keyClicks(d->findChild<QLineEdit*>("Text1"), "cat");
             QTest::mouseClick(d->findChild<QPushButton*>("Command2"), Qt::LeftButton);
         });
-        QVERIFY(!enterWord(env.state, env.services));
-        QCOMPARE(env.state.addWordMode, 0);
-        QVERIFY(env.state.newWord.isEmpty());
+        QCOMPARE(enterWord(env.state, env.services), std::nullopt);
     }
 
     void paletteHandsOutLetters() {
         TestEnv env;
-        env.state.addWordMode = 1;
         AddWordDialog palette(env.state, env.services, AddWordDialog::Mode::Palette);
         QVERIFY(!palette.findChild<QLineEdit*>("Text1"));
         QVERIFY(!palette.findChild<QPushButton*>("Command1"));
@@ -108,7 +102,6 @@ class TestAddWordDialog : public QObject {
         QCOMPARE(chosen.at(1).at(0).value<QChar>(), QChar(0xC9));
         QTest::mouseClick(palette.findChild<QPushButton*>("Command2"), Qt::LeftButton);
         QVERIFY(!palette.isVisible());
-        QCOMPARE(env.state.addWordMode, 0);
     }
 
     void findTheWordPalette() {
@@ -128,11 +121,9 @@ class TestAddWordDialog : public QObject {
         palette.resetLetters();
         QCOMPARE(face(a), QColor(192, 192, 192));
         // Exit hides the palette for the next word.
-        env.state.addWordMode = 1;
         QTest::mouseClick(palette.findChild<QPushButton*>("Command2"), Qt::LeftButton);
         QVERIFY(palette.isHidden());
         QVERIFY(!palette.isClosing());
-        QCOMPARE(env.state.addWordMode, 1);
     }
 };
 

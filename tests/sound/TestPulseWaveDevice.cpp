@@ -164,8 +164,7 @@ class TestPulseWaveDevice : public QObject {
         QDir(env.folder.path()).mkpath("Anna");
         env.state.soundQuality = quality;
         env.state.listEntryOpen = listEntryOpen;
-        env.state.newWord = "le café";
-        SoundRecorder recorder(env.state, services, SoundRecorder::Mode::Word);
+        SoundRecorder recorder(env.state, services, SoundRecorder::Mode::Word, "le café");
         recorder.show();
         QCoreApplication::processEvents();
         QCOMPARE(env.state.canRecord, 1);

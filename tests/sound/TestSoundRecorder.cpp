@@ -93,9 +93,8 @@ struct Rig {
         QDir(env.folder.path()).mkpath("Anna");
     }
     std::unique_ptr<SoundRecorder> open(SoundRecorder::Mode mode, const QString& word = "cat") {
-        if (mode == SoundRecorder::Mode::Word)
-            env.state.newWord = word;
-        auto recorder = std::make_unique<SoundRecorder>(env.state, services, mode, &log);
+        auto recorder = std::make_unique<SoundRecorder>(
+            env.state, services, mode, mode == SoundRecorder::Mode::Word ? word : QString(), &log);
         recorder->show();
         QCoreApplication::processEvents(); // the activation
         return recorder;
@@ -274,7 +273,6 @@ class TestSoundRecorder : public QObject {
         if (message.isEmpty()) {
             QVERIFY(recorder->isClosing());
             QCOMPARE(files, QStringList{file});
-            QCOMPARE(rig.env.state.newWord, typed.trimmed());
         } else {
             QVERIFY(!recorder->isClosing());
             QCOMPARE(files, QStringList());
@@ -490,7 +488,7 @@ class TestSoundRecorder : public QObject {
         rig.device.counts = {0, 1};
         rig.env.dialogs.expect(kNoInput);
         QVERIFY(!recordWordSound(rig.env.state, rig.services, "cat"));
-        QCOMPARE(rig.env.state.newWord, QString("cat"));
+        QVERIFY(!QFile::exists(rig.env.path("Anna/cat.wav")));
 
         // Recorded and saved, driving the device through the real command strings.
         rig.device.counts = {1, 1};

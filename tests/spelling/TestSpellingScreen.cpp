@@ -306,9 +306,9 @@ class TestSpellingScreen : public QObject {
         Screen s(false);
         s.env.write("Ann.spl", listBytes(numbered("w", 1, words)));
         int entries = 0;
-        s.screen->setOpener(SpellingScreen::Opener::WordEntry, [&] {
+        s.screen->setWordEntry([&] {
             ++entries;
-            s.env.state.newWord = "zebra";
+            return std::optional<QString>("zebra");
         });
         s.choose("Ann");
         if (!added)
@@ -318,7 +318,6 @@ class TestSpellingScreen : public QObject {
         s.action("&Add a spelling")->trigger();
         QVERIFY(s.env.dialogs.allShown());
         QCOMPARE(entries, added ? 1 : 0);
-        QCOMPARE(s.env.state.addWordMode, 0);
         QCOMPARE(s.env.read("Ann.spl"), listBytes(numbered("w", 1, words) +
                                                   (added ? QStringList{"zebra"} : QStringList{})));
     }
@@ -326,8 +325,7 @@ class TestSpellingScreen : public QObject {
     void addWithAnExistingSoundOrAnother() {
         Screen s;
         QStringList typed{"Cat", "dog", "emu"};
-        s.screen->setOpener(SpellingScreen::Opener::WordEntry,
-                            [&] { s.env.state.newWord = typed.takeFirst(); });
+        s.screen->setWordEntry([&] { return std::optional(typed.takeFirst()); });
         s.choose("Ann");
         s.env.write("Ann.spl", listBytes({"ant"}));
         s.env.dialogs.expect("Do you want to record a sound for the spelling?", msg::Yes);
@@ -348,6 +346,11 @@ class TestSpellingScreen : public QObject {
         typed = QStringList{"DOG"};
         s.action("&Add a spelling")->trigger();
         QVERIFY(s.env.dialogs.allShown());
+
+        // Cancelled: the list stays as it was.
+        s.screen->setWordEntry([] { return std::optional<QString>(); });
+        s.action("&Add a spelling")->trigger();
+        QCOMPARE(s.env.read("Ann.spl"), listBytes({"ant", "dog"}));
     }
 
     void deleteASpellingAndItsSound() {

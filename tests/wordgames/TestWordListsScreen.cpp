@@ -240,7 +240,8 @@ class TestWordListsScreen : public QObject {
             dialog->okCommand();
         });
         f.action("addspelling")->trigger();
-        QCOMPARE(f.env.state.addWordMode, 0);
+        QCOMPARE(f.env.read(QStringLiteral("mine.wor")),
+                 QByteArray(" 2 \r\n\"MIDDLE\",\"Between\"\r\n\"LAST\",\"At the end\"\r\n"));
         whenShown<WordBatchDialog>([](WordBatchDialog* dialog) {
             dialog->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("first"));
             dialog->findChild<QLineEdit*>("Text2")->setText(QStringLiteral("at the front"));
@@ -279,7 +280,6 @@ class TestWordListsScreen : public QObject {
         delete watch;
         QVERIFY(!opened);
         QCOMPARE(f.env.read(QStringLiteral("mine.wor")), damaged);
-        QCOMPARE(f.env.state.addWordMode, 0);
     }
 
     void fullListRefusesAddAWord() {
@@ -299,7 +299,7 @@ class TestWordListsScreen : public QObject {
         delete watch;
         QVERIFY(f.env.dialogs.allShown());
         QVERIFY(!opened);
-        QCOMPARE(f.env.state.addWordMode, 0);
+        QCOMPARE(f.env.read(QStringLiteral("mine.wor")), file);
     }
 
     void wordsMenuNeedsAList() {
