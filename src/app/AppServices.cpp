@@ -71,7 +71,6 @@ void startProgramState(AppState& state, Dialogs& dialogs) {
     state.soundQuality = 0;
     state.foreignCharacters = 0;
     state.spellingPreference = 0;
-    state.listEntryOpen = 0;
     SettingsFile(state, dialogs).loadSettings();
     loadSpeechSetting(state);
 }

@@ -31,7 +31,6 @@ struct SpellingState {
     int leavingScreen = 0;
     int exerciseMode = 0; ///< 0 learning, 1 practice, 2 test
     int redrawButtons = 0;
-    int listEntryOpen = 0; ///< 1 while a weekly list is entered: new sounds are kept as .tmp
 
     // Spelling screen and pickers
     int selectedMode = 1;   ///< mode picked on the spelling screen: 1 learning, 2 practice, 3 test

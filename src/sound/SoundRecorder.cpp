@@ -43,10 +43,11 @@ const QColor kFormColour = bgr(0x00C0FFC0);
 } // namespace
 
 SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode, const QString& word,
-                             MediaCommands* commands, QWidget* parent)
+                             SoundKeeping keeping, MediaCommands* commands, QWidget* parent)
     : Form(QStringLiteral("Record"), kDesignWidth, kDesignHeight,
            Style{.frameless = false, .closeBox = false, .taskbarEntry = false}, parent),
-      state_(state), services_(services), mode_(mode), word_(word), commands_(commands) {
+      state_(state), services_(services), mode_(mode), word_(word), keeping_(keeping),
+      commands_(commands) {
     if (!commands_) {
         ownCommands_ =
             std::make_unique<WaveAudioInterpreter>(services_.waveDevice, state_.programFolder);
@@ -285,8 +286,8 @@ void SoundRecorder::saveCommand() {
 bool SoundRecorder::saveRecording() {
     if (mode_ == Mode::StandAlone)
         word_ = text_->text().trimmed();
-    const QString name =
-        word_ + (state_.listEntryOpen == 1 ? QStringLiteral(".tmp") : QStringLiteral(".wav"));
+    const bool pending = keeping_ == SoundKeeping::Pending;
+    const QString name = word_ + (pending ? QStringLiteral(".tmp") : QStringLiteral(".wav"));
     // A temporary file left by an earlier run must not pass for this recording.
     datafile::removeFile(state_.programFolder, kTempFile);
     commands_->send(QStringLiteral("save mysound ") + kTempFile);
@@ -306,8 +307,7 @@ bool SoundRecorder::saveRecording() {
         saved = QDir().mkpath(folder) && datafile::writeFile(folder, name, *sound);
         // A pending sound replaces the word's kept one, which the list's save would otherwise
         // prefer to it; the kept one goes only once the new one is safely written.
-        if (saved && state_.listEntryOpen == 1 &&
-            !datafile::removeFile(folder, word_ + QStringLiteral(".wav"))) {
+        if (saved && pending && !datafile::removeFile(folder, word_ + QStringLiteral(".wav"))) {
             datafile::removeFile(folder, name);
             saved = false;
         }
@@ -359,8 +359,10 @@ void SoundRecorder::focusText() {
     text_->end(false);
 }
 
-bool recordWordSound(AppState& state, Services& services, const QString& word, QWidget* parent) {
-    SoundRecorder recorder(state, services, SoundRecorder::Mode::Word, word, nullptr, parent);
+bool recordWordSound(AppState& state, Services& services, const QString& word, SoundKeeping keeping,
+                     QWidget* parent) {
+    SoundRecorder recorder(state, services, SoundRecorder::Mode::Word, word, keeping, nullptr,
+                           parent);
     recorder.showModal();
     return state.recordTicks != 0;
 }
@@ -370,6 +372,7 @@ void recordAnySound(AppState& state, Services& services, QWidget* parent) {
         showSelectFirst(services.dialogs);
         return;
     }
-    SoundRecorder recorder(state, services, SoundRecorder::Mode::StandAlone, {}, nullptr, parent);
+    SoundRecorder recorder(state, services, SoundRecorder::Mode::StandAlone, {}, SoundKeeping::Kept,
+                           nullptr, parent);
     recorder.showModal();
 }

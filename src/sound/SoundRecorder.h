@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Form.h"
+#include "SoundKeeping.h"
 
 #include <QString>
 
@@ -20,8 +21,8 @@ class ForeignCharsPanel;
 class Timer;
 
 /// The recorder `Record`: records a word or phrase from the microphone, plays it back and
-/// saves it as the word's sound in the current name's folder (<word>.wav, or <word>.tmp while
-/// the weekly list entry is open). It drives the wave-audio device with command strings and
+/// saves it as the word's sound in the current name's folder, kept (<word>.wav) or pending
+/// (<word>.tmp) as the caller says. It drives the wave-audio device with command strings and
 /// shows its progress over eight timer ticks. Opened for a word the caller chose, or
 /// stand-alone, where the user types the word. After it closes, recordTicks is 0 unless a
 /// sound was saved.
@@ -33,7 +34,8 @@ class SoundRecorder : public Form {
     /// word: the word whose sound is recorded (Mode::Word). commands: the device to drive;
     /// null uses the services' wave device, saving in the program folder.
     SoundRecorder(AppState& state, Services& services, Mode mode, const QString& word,
-                  MediaCommands* commands = nullptr, QWidget* parent = nullptr);
+                  SoundKeeping keeping, MediaCommands* commands = nullptr,
+                  QWidget* parent = nullptr);
     ~SoundRecorder() override;
 
     /// The device check of each opening; closes the recorder when recording is impossible.
@@ -64,6 +66,7 @@ class SoundRecorder : public Form {
     Services& services_;
     Mode mode_;
     QString word_;
+    SoundKeeping keeping_;
     std::unique_ptr<MediaCommands> ownCommands_;
     MediaCommands* commands_ = nullptr;
     std::unique_ptr<Timer> timer_;
@@ -81,9 +84,11 @@ class SoundRecorder : public Form {
     ForeignCharsPanel* panel_ = nullptr;
 };
 
-/// Opens the recorder modally for word. True when a sound was saved.
-bool recordWordSound(AppState& state, Services& services, const QString& word,
+/// Opens the recorder modally for word, keeping its sound as keeping says. True when a sound
+/// was saved.
+bool recordWordSound(AppState& state, Services& services, const QString& word, SoundKeeping keeping,
                      QWidget* parent = nullptr);
 
-/// "Add or replace a sound": the stand-alone recorder, which needs a chosen name.
+/// "Add or replace a sound": the stand-alone recorder, which needs a chosen name. Its sounds
+/// are kept.
 void recordAnySound(AppState& state, Services& services, QWidget* parent = nullptr);

@@ -608,7 +608,7 @@ void SpellingScreen::addSpelling() {
                 if (answer != msg::Yes)
                     continue;
             } else {
-                recordWordSound(state_, services_, word, this);
+                recordWordSound(state_, services_, word, SoundKeeping::Kept, this);
             }
         }
         break;

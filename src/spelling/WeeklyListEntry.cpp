@@ -46,9 +46,7 @@ bool isWaveSound(const QString& path) {
 
 WeeklyListEntry::WeeklyListEntry(AppState& state, Services& services, SpellingList& list,
                                  Recorder record)
-    : state_(state), services_(services), list_(list), record_(std::move(record)) {
-    state_.listEntryOpen = 1;
-}
+    : state_(state), services_(services), list_(list), record_(std::move(record)) {}
 
 void WeeklyListEntry::setBusy(bool on) {
     busy_ = on;
@@ -101,7 +99,8 @@ bool WeeklyListEntry::addWord(const QString& typed) {
                                 msg::Exclamation + msg::YesNo) != msg::Yes)
                 return false;
         } else {
-            if (!record_ || !record_(w))
+            // Kept only once the list is saved, so Cancel leaves the disk as it was.
+            if (!record_ || !record_(w, SoundKeeping::Pending))
                 return false;
             recorded_.insert(w.toLower());
             written_.insert(w.toLower());
@@ -365,5 +364,4 @@ void WeeklyListEntry::close() {
     for (const QString& word : std::as_const(written_))
         removePending(word);
     written_.clear();
-    state_.listEntryOpen = 0;
 }

@@ -50,8 +50,8 @@ WeeklyListScreen::WeeklyListScreen(AppState& state, Services& services, Spelling
     : Form(QStringLiteral("listspell"), kWidth, kHeight + kFrameTwips,
            Style{.frameless = false, .closeBox = false, .taskbarEntry = false}, parent),
       state_(state), services_(services), shell_(shell),
-      entry_(state, services, list, [this](const QString& word) {
-          return recordWordSound(state_, services_, word, this);
+      entry_(state, services, list, [this](const QString& word, SoundKeeping keeping) {
+          return recordWordSound(state_, services_, word, keeping, this);
       }) {
     setWindowTitle(programTitle());
     setColours(this, kFace);

@@ -39,11 +39,13 @@ struct EntryEnv : TestEnv {
     SpellingList list{state, services, lookup};
     QStringList recorded;
     bool recorderSaves = true;
-    WeeklyListEntry entry{state, services, list, [this](const QString& word) {
+    WeeklyListEntry entry{state, services, list, [this](const QString& word, SoundKeeping keeping) {
                               recorded << word;
                               if (!recorderSaves)
                                   return false;
-                              write("Anna/" + word + ".tmp", "recorded " + word.toUtf8());
+                              const char* suffix =
+                                  keeping == SoundKeeping::Pending ? ".tmp" : ".wav";
+                              write("Anna/" + word + suffix, "recorded " + word.toUtf8());
                               return true;
                           }};
 
@@ -90,7 +92,9 @@ class TestWeeklyListEntry : public QObject {
             QVERIFY(env.entry.addWord(w));
         QCOMPARE(env.recorded, (QStringList{"cat", "dog", "sun"}));
         QCOMPARE(env.entry.words().size(), 10);
-        QCOMPARE(env.state.listEntryOpen, 1);
+        // Recorded during the entry, the sounds wait as .tmp until the list is saved.
+        QCOMPARE(env.annaFiles(),
+                 (QStringList{"cat.tmp", "dog.tmp", "imp1.tmp", "imp2.tmp", "sun.tmp"}));
 
         QVERIFY(env.entry.save(QString()));
         env.entry.close();
@@ -99,7 +103,6 @@ class TestWeeklyListEntry : public QObject {
         QCOMPARE(env.read("Anna.old"), listBytes({"old1", "old2", "prev1"}));
         QCOMPARE(env.read("Anna.spl"),
                  listBytes(numbered("imp", 3, 9) + QStringList{"cat", "dog", "sun"}));
-        QCOMPARE(env.state.listEntryOpen, 0);
     }
 
     void cancelLeavesTheDiskAsItWas() {
@@ -116,7 +119,6 @@ class TestWeeklyListEntry : public QObject {
         QCOMPARE(env.annaFiles(), before);
         QCOMPARE(env.read("Anna.spl"), listBytes({"old1", "old2"}));
         QCOMPARE(env.read("Anna.old"), listBytes({"prev1"}));
-        QCOMPARE(env.state.listEntryOpen, 0);
     }
 
     void importCopiesAnotherPersonsSounds() {

@@ -122,7 +122,6 @@ class TestWeeklyListScreen : public QObject {
         QTimer::singleShot(0, [&] {
             QWidget* screen = shownForm("listspell");
             QVERIFY(screen);
-            QCOMPARE(env.state.listEntryOpen, 1);
             QCOMPARE(screen->findChild<QLabel*>("Label2")->text(),
                      QStringLiteral("Input Weekly Spellings for Anna"));
             QVERIFY(screen->findChild<QPushButton*>("Command6")->isHidden());
@@ -167,7 +166,6 @@ class TestWeeklyListScreen : public QObject {
         QCOMPARE(folderEntries(env.path("Anna")), QStringList{"cat.wav"});
         QCOMPARE(env.read("Anna.spl"), listBytes({"cat", "tree"}));
         QCOMPARE(env.read("Anna.old"), listBytes({"old1"}));
-        QCOMPARE(env.state.listEntryOpen, 0);
         // The spelling screen's pop-up help follows the entry's box.
         QCOMPARE(env.shell.popupHelpBox, 1);
         QCOMPARE(env.state.popupHelpOn, 1);
