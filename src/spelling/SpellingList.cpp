@@ -11,6 +11,8 @@
 #include "WordRules.h"
 #include "WordSoundLookup.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace {
@@ -23,15 +25,10 @@ void showDiskError(Dialogs& dialogs) {
     dialogs.message(QStringLiteral("Disk error. Cannot create spelling files."), msg::Exclamation);
 }
 
-/// The words of a list file, each trimmed, at most 120; a file shorter than its count gives
-/// the words it has. Nothing when the file cannot be read.
-std::optional<QStringList> readWords(const QString& folder, const QString& file) {
-    if (file.isEmpty())
-        return std::nullopt;
-    const auto bytes = datafile::readWholeFile(folder, file);
-    if (!bytes)
-        return std::nullopt;
-    datafile::FieldReader in(*bytes);
+/// The words of a list file's bytes, each trimmed, at most 120; a file shorter than its count
+/// gives the words it has.
+QStringList wordsOf(const QByteArray& bytes) {
+    datafile::FieldReader in(bytes);
     const int count =
         std::min(SpellingList::kMaxWords, datafile::leadingCount(in.field().value_or(QString())));
     QStringList words;
@@ -42,6 +39,16 @@ std::optional<QStringList> readWords(const QString& folder, const QString& file)
         words << field->trimmed();
     }
     return words;
+}
+
+/// The words of a list file; nothing when the file cannot be read.
+std::optional<QStringList> readWords(const QString& folder, const QString& file) {
+    if (file.isEmpty())
+        return std::nullopt;
+    const auto bytes = datafile::readWholeFile(folder, file);
+    if (!bytes)
+        return std::nullopt;
+    return wordsOf(*bytes);
 }
 
 bool holds(const QStringList& words, const QString& word) {
@@ -118,6 +125,8 @@ SpellingList::LoadResult SpellingList::loadList(const LoadOptions& options) {
         return result;
     }
 
+    adoptPendingSounds(wordsOf(*bytes));
+
     datafile::FieldReader in(*bytes);
     const int count = std::min(kMaxWords, datafile::leadingCount(in.field().value_or(QString())));
     state_.spellingCount = count;
@@ -157,6 +166,24 @@ SpellingList::LoadResult SpellingList::loadList(const LoadOptions& options) {
         }
     }
     return result;
+}
+
+void SpellingList::adoptPendingSounds(const QStringList& words) {
+    if (entryOpen_)
+        return;
+    const auto folder = personFolder();
+    if (!folder)
+        return;
+    // Nearly always there is nothing pending: one listing answers that.
+    if (QDir(*folder).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty())
+        return;
+    // A weekly save cut short between writing the list and keeping its sounds. A word that
+    // has a sound keeps it (the rename is refused); a pending sound of a word the list does
+    // not hold is no business of this list.
+    for (const QString& word : words)
+        if (datafile::isBareName(word))
+            datafile::renameFile(*folder, word + QStringLiteral(".tmp"),
+                                 word + QStringLiteral(".wav"));
 }
 
 bool SpellingList::writeList(bool previous) {

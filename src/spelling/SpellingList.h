@@ -62,7 +62,7 @@ class SpellingList {
         /// Before a run: what a word without a sound does (see missingSoundRule()).
         MissingSound missingSound = MissingSound::Ignore;
         /// With MissingSound::Ask, asked once at the first word without a sound; true goes on.
-        std::function<bool()> goOnWithoutSound;
+        std::function<bool()> goOnWithoutSound = {};
     };
     /// The words read (from 0) and what went wrong; the caller shows the message.
     struct LoadResult {
@@ -89,12 +89,17 @@ class SpellingList {
 
     SpellingList(AppState& state, Services& services, WordSoundLookup& lookup);
 
+    /// While a weekly list is entered over this list, its pending sounds are the entry's own.
+    void setEntryOpen(bool open) { entryOpen_ = open; }
+
     /// The picker that showList() fills; may be null (nothing is shown then).
     void setWordPicker(WordPicker* picker) { picker_ = picker; }
 
     /// Reads the list chosen by usePrevious into spellings/spellingCount and the result. A
     /// file shorter than its count is rewritten as read. A run refused for a missing sound
-    /// keeps the words up to that one.
+    /// keeps the words up to that one. A word with a pending sound (`<word>.tmp`, left by a
+    /// weekly save cut short) and no `<word>.wav` gets that sound as its own, unless a weekly
+    /// list is being entered.
     LoadResult loadList(const LoadOptions& options);
     LoadResult loadList() { return loadList(LoadOptions{}); }
     /// Writes spellings to the list which, after the rollover when asked. When the rollover
@@ -139,6 +144,7 @@ class SpellingList {
     std::optional<QString> personFolder() const;
     QString listFile(bool previous) const;
     bool writeList(bool previous);
+    void adoptPendingSounds(const QStringList& words);
     bool hasSound(const QString& word);
     void removeSound(const QString& word);
 
@@ -147,4 +153,5 @@ class SpellingList {
     WordSoundLookup& lookup_;
     WordPicker* picker_ = nullptr;
     QStringList dropped_;
+    bool entryOpen_ = false;
 };

@@ -46,7 +46,9 @@ bool isWaveSound(const QString& path) {
 
 WeeklyListEntry::WeeklyListEntry(AppState& state, Services& services, SpellingList& list,
                                  Recorder record)
-    : state_(state), services_(services), list_(list), record_(std::move(record)) {}
+    : state_(state), services_(services), list_(list), record_(std::move(record)) {
+    list_.setEntryOpen(true);
+}
 
 void WeeklyListEntry::setBusy(bool on) {
     busy_ = on;
@@ -364,4 +366,5 @@ void WeeklyListEntry::close() {
     for (const QString& word : std::as_const(written_))
         removePending(word);
     written_.clear();
+    list_.setEntryOpen(false);
 }

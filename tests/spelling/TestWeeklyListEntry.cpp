@@ -306,6 +306,56 @@ class TestWeeklyListEntry : public QObject {
         QCOMPARE(env.annaFiles(), QStringList());
     }
 
+    void saveFailingBetweenTheListsLeavesTheDiskAsItWas() {
+        EntryEnv env;
+        const QByteArray list = env.read("Anna.spl");
+        const QByteArray previous = env.read("Anna.old");
+        // Long words: the new list outgrows the room that the rolled-over previous list fits.
+        env.typeWithoutSound(numbered("averylongwordnumber", 1, 20));
+        QVERIFY(env.entry.addWord("cat"));
+        env.dialogs.expect("Disk error. Cannot create spelling files.");
+        bool saved = true;
+        {
+            FullDisk full(100);
+            saved = env.entry.save(QString());
+        }
+        QVERIFY(!saved);
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.read("Anna.spl"), list);
+        QCOMPARE(env.read("Anna.old"), previous);
+        QCOMPARE(env.annaFiles(), QStringList{"cat.tmp"});
+        QVERIFY(!env.entry.busy());
+
+        // Tried again, last week's words reach the previous list once.
+        QVERIFY(env.entry.save(QString()));
+        QCOMPARE(env.read("Anna.old"), listBytes({"old1", "old2", "prev1"}));
+        QCOMPARE(env.annaFiles(), QStringList{"cat.wav"});
+    }
+
+    void soundsOfASaveCutShortAreKeptAtTheNextLoad() {
+        EntryEnv env;
+        QVERIFY(env.entry.addWord("cat"));
+        QVERIFY(env.entry.addWord("old1"));
+        // While the entry is open, its sounds stay pending, even for a word of the list loaded.
+        QCOMPARE(env.list.loadList().words, (QStringList{"old1", "old2"}));
+        QCOMPARE(env.annaFiles(), (QStringList{"cat.tmp", "old1.tmp"}));
+
+        // What a save killed after writing the lists leaves: the new list, its sounds pending.
+        env.write("Anna.spl", listBytes({"cat", "old1", "dog"}));
+        env.write("Anna/dog.wav", "kept dog");
+        env.write("Anna/dog.tmp", "stray");
+        env.write("Anna/emu.tmp", "not in the list");
+        // The next start loads the list afresh, and a test finds every sound.
+        SpellingList next(env.state, env.services, env.lookup);
+        const auto loaded = next.loadList({.missingSound = MissingSound::Refuse});
+        QCOMPARE(loaded.problem, ListProblem::None);
+        QCOMPARE(env.annaFiles(),
+                 (QStringList{"cat.wav", "dog.tmp", "dog.wav", "emu.tmp", "old1.wav"}));
+        QCOMPARE(env.read("Anna/cat.wav"), QByteArray("recorded cat"));
+        QCOMPARE(env.read("Anna/old1.wav"), QByteArray("recorded old1"));
+        QCOMPARE(env.read("Anna/dog.wav"), QByteArray("kept dog"));
+    }
+
     void saveWithFullPreviousListDropsSounds() {
         EntryEnv env;
         env.write("Anna.old", listBytes(numbered("p", 1, 119)));
