@@ -32,10 +32,10 @@ class NamesRegistry {
     /// The picker that pickName() shows; may be null (nothing beyond the messages is shown).
     void setNamePicker(NamePicker* picker) { picker_ = picker; }
 
-    /// Reads the registry into names/nameCount; a short file is rewritten with its true count.
+    /// Reads the registry into names; a short file is rewritten with its true count.
     /// For people, a missing sound folder is created.
     void loadNames();
-    /// Writes names[1..nameCount] (and for people the copy names_.old).
+    /// Writes names (and for people the copy names_.old).
     bool saveNames();
     /// The name test; shows the invalid-name message when text is refused.
     bool validateName(const QString& text);
@@ -49,7 +49,7 @@ class NamesRegistry {
     bool deleteName(const BeforeDelete& beforeDelete = {});
     /// Creates the empty list files of a new name; false (after the message) on a failure.
     bool createListFiles(const QString& name);
-    /// Shows the name picker over names[1..nameCount] to select a name, or a message when
+    /// Shows the name picker over names to select a name, or a message when
     /// there are none.
     void pickName();
 
@@ -61,7 +61,7 @@ class NamesRegistry {
     bool forPeople() const;
     QString registryFile() const;
     void showPicker(bool deleting, const BeforeDelete& beforeDelete, bool* deleted);
-    bool deleteNameAt(int position, const BeforeDelete& beforeDelete);
+    bool deleteNameAt(int index, const BeforeDelete& beforeDelete);
 
     AppState& state_;
     Services& services_;

@@ -15,10 +15,9 @@ enum class WhichList { Current, Previous };
 /// Program-state fields of the people, their spelling lists and the spelling screens.
 struct SpellingState {
     // Names registry: people for Spelling, word lists for the word games
-    int nameCount = 0;                   ///< names in the loaded registry, 0..40
-    QStringList names = QStringList(51); ///< names[1..nameCount]; entry 0 is unused
-    QString currentName;                 ///< the chosen person or word list
-    bool nameSelected = false;           ///< currentName was chosen in select mode
+    QStringList names;         ///< the loaded registry, in its order: at most 40
+    QString currentName;       ///< the chosen person or word list
+    bool nameSelected = false; ///< currentName was chosen in select mode
 
     // Spelling lists of the current person
     QStringList spellings = QStringList(402);   ///< spellings[1..spellingCount]; 401 = one word

@@ -354,19 +354,17 @@ NamesRegistry::BeforeDelete SpellingList::personCleanUp(const AppState& state) {
 }
 
 void SpellingList::renameOldListFiles() {
-    if (state_.activity != Activity::Spelling || state_.nameCount < 1 || state_.names.size() < 2)
+    if (state_.activity != Activity::Spelling || state_.names.isEmpty())
         return;
     const QString& folder = state_.programFolder;
     // The settings file and the registry end in .dat too: such names are never renamed.
     auto renamable = [](const QString& name) {
         return isPathName(name) && !NamesRegistry::isReservedPersonName(name);
     };
-    const QString first = state_.names[1];
+    const QString first = state_.names.first();
     if (!renamable(first) || !datafile::fileExists(folder, first + kOldListSuffix))
         return;
-    const int count = std::min<int>(state_.nameCount, int(state_.names.size()) - 1);
-    for (int i = 1; i <= count; ++i) {
-        const QString& name = state_.names[i];
+    for (const QString& name : std::as_const(state_.names)) {
         if (renamable(name))
             datafile::renameFile(folder, name + kOldListSuffix, name + kListSuffix);
     }

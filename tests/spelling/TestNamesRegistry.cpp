@@ -34,14 +34,11 @@ QStringList entries(const TestEnv& env) {
 }
 
 void setRegistry(TestEnv& env, const QStringList& names) {
-    env.state.names = QStringList(51);
-    for (int i = 0; i < names.size(); ++i)
-        env.state.names[i + 1] = names[i];
-    env.state.nameCount = int(names.size());
+    env.state.names = names;
 }
 
 QStringList loaded(const TestEnv& env) {
-    return env.state.names.mid(1, env.state.nameCount);
+    return env.state.names;
 }
 
 /// Whether loading the list of a person whose files are gone reports it unreadable, as it
@@ -188,7 +185,7 @@ class TestNamesRegistry : public QObject {
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.dialogs.messages.first().icon, int(msg::Exclamation));
         QCOMPARE(env.dialogs.messages.first().buttons, int(msg::YesNo));
-        QCOMPARE(env.state.nameCount, 0);
+        QVERIFY(env.state.names.isEmpty());
         QCOMPARE(entries(env), folder);
         if (!folder.isEmpty())
             QCOMPARE(env.read(folder.first()), kEmptyList);
@@ -208,7 +205,7 @@ class TestNamesRegistry : public QObject {
             setRegistry(env, {"stale"});
             NamesRegistry(env.state, env.services).loadNames(); // no message expected
             QVERIFY(env.dialogs.messages.isEmpty());
-            QCOMPARE(env.state.nameCount, 0);
+            QVERIFY(env.state.names.isEmpty());
             QCOMPARE(env.read("names_.dat"), kEmptyList);
         }
     }
@@ -266,7 +263,7 @@ class TestNamesRegistry : public QObject {
         env.dialogs.expect(kUnreadable, msg::No);
         NamesRegistry(env.state, env.services).loadNames();
         QVERIFY(env.dialogs.allShown());
-        QCOMPARE(env.state.nameCount, 0);
+        QVERIFY(env.state.names.isEmpty());
         QCOMPARE(env.read("names_.dat"), big);
         QVERIFY(!QFile::exists(env.path("names_.old")));
     }
@@ -432,7 +429,7 @@ class TestNamesRegistry : public QObject {
         setRegistry(env, numbered("N", 1, 39));
         env.dialogs.expectInput(kAddPerson, "Last");
         NamesRegistry(env.state, env.services).addName();
-        QCOMPARE(env.state.nameCount, 40);
+        QCOMPARE(env.state.names.size(), 40);
         QCOMPARE(env.read("names_.dat"), listBytes(numbered("N", 1, 39) << "Last"));
     }
 
@@ -487,9 +484,8 @@ class TestNamesRegistry : public QObject {
         QCOMPARE(env.read("names_.dat"), listBytes({"Bob"}));
         QCOMPARE(env.read("names_.old"), listBytes({"Bob"}));
         QCOMPARE(loaded(env), QStringList{"Bob"});
-        QCOMPARE(env.state.names[2], QString());
         QVERIFY(!env.state.nameSelected);
-        // Bob's sounds stay when he goes without a clean-up, and his lists still load aloud.
+        // Bob's sounds stay when he goes without a clean-up, and his lists are gone.
         env.state.currentName = "Bob";
         env.dialogs.expect(kSure, msg::Yes);
         QVERIFY(NamesRegistry(env.state, env.services).deleteName());

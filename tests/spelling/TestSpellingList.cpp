@@ -549,9 +549,7 @@ class TestSpellingList : public QObject {
         QFETCH(QStringList, after);
         ListEnv env;
         env.state.activity = Activity(activity);
-        for (int i = 0; i < names.size(); ++i)
-            env.state.names[i + 1] = names[i];
-        env.state.nameCount = int(names.size());
+        env.state.names = names;
         for (const QString& f : before)
             env.write(f, f.toUtf8());
         env.list.renameOldListFiles();

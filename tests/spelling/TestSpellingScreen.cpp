@@ -63,7 +63,7 @@ struct Screen {
         env.write("Ann.old", listBytes({}));
         env.write("Ann/cat.wav", "RIFF");
         env.write("Ann/dog.wav", "RIFF");
-        env.state.nameCount = 0;
+        env.state.names.clear();
         screen = std::make_unique<SpellingScreen>(env.state, services, sound, shell, &guard);
         screen->setOpener(SpellingScreen::Opener::Exercise, [this] { ++exercises; });
         screen->show();

@@ -62,9 +62,7 @@ struct Fixture {
     explicit Fixture(int activity = 2) {
         env.state.activity = Activity(activity);
         env.write(QStringLiteral("wornames.lst"), " 2 \r\neasy\r\nmine\r\n");
-        env.state.nameCount = 2;
-        env.state.names[1] = QStringLiteral("easy");
-        env.state.names[2] = QStringLiteral("mine");
+        env.state.names = QStringList{"easy", "mine"};
         screen = std::make_unique<WordListsScreen>(env.state, env.services, sound, shell, &guard);
         screen->setNamePicker(&picker);
     }
@@ -325,10 +323,10 @@ class TestWordListsScreen : public QObject {
         f.env.dialogs.expectInput(prompt, QStringLiteral("Animals"));
         f.action("addname")->trigger();
         QVERIFY(f.env.dialogs.allShown());
-        QCOMPARE(f.env.state.nameCount, 3);
+        QCOMPARE(f.env.state.names, (QStringList{"easy", "mine", "Animals"}));
         QCOMPARE(f.env.read(QStringLiteral("Animals.wor")), QByteArray(" 0 \r\n"));
 
-        f.env.state.nameCount = 40;
+        f.env.state.names = QStringList(40, QStringLiteral("list"));
         f.env.dialogs.expect(QStringLiteral(
             "There are already 40 names in the file. You must delete a name first."));
         f.action("addname")->trigger();
