@@ -3,8 +3,8 @@
 #include "AppServices.h"
 
 #include "About.h"
-#include "AddWordDialog.h"
 #include "AppState.h"
+#include "CharacterPalette.h"
 #include "ChooserScreen.h"
 #include "DataFile.h"
 #include "EspeakSynthesizer.h"
@@ -36,6 +36,7 @@
 #include "SpellingScreen.h"
 #include "TitleScreen.h"
 #include "WeeklyListScreen.h"
+#include "WordEntryDialog.h"
 #include "WordGameScreen.h"
 #include "WordJumbleScreen.h"
 #include "WordListsScreen.h"
@@ -89,10 +90,10 @@ namespace {
 /// The special characters of a spelling run: a palette beside the exercise that types into
 /// its answer box, made once per run.
 void openAnswerPalette(AppState& state, Services& services, QWidget* run, QLineEdit* answer) {
-    auto* palette = run->findChild<AddWordDialog*>(QStringLiteral("addword"));
+    auto* palette = run->findChild<CharacterPalette*>(QStringLiteral("addword"));
     if (!palette) {
-        palette = new AddWordDialog(state, services, AddWordDialog::Mode::Palette, run);
-        QObject::connect(palette, &AddWordDialog::characterChosen, answer, [answer](QChar c) {
+        palette = new CharacterPalette(state, services, run);
+        QObject::connect(palette, &CharacterPalette::characterChosen, answer, [answer](QChar c) {
             if (answer->isEnabled() && !answer->isReadOnly()) {
                 answer->insert(QString(c));
                 answer->setFocus();
