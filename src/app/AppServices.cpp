@@ -79,7 +79,8 @@ void startProgramState(AppState& state, Dialogs& dialogs) {
 std::function<void(int activity)> activityLoader(AppState& state, Services& services,
                                                  WordSoundLookup& lookup) {
     return [&state, &services, &lookup](int activity) {
-        NamesRegistry(state, services).loadNames();
+        NamesRegistry registry(state, services);
+        NamesRegistry::loadNamesOrOfferEmpty(registry, services.dialogs);
         if (activity == 1)
             SpellingList(state, services, lookup).renameOldListFiles();
     };

@@ -35,7 +35,7 @@ bool NamesRegistry::isReservedPersonName(const QString& name) {
            n.compare(u"spelopt", Qt::CaseInsensitive) == 0;
 }
 
-void NamesRegistry::loadNames() {
+bool NamesRegistry::loadNames() {
     const QString& folder = state_.programFolder;
     state_.names.clear();
 
@@ -43,23 +43,15 @@ void NamesRegistry::loadNames() {
     if (forPeople() && !datafile::fileExists(folder, kPeopleFile))
         file = kPeopleBackup;
     const auto bytes = datafile::readWholeFile(folder, file);
-    if (!bytes) {
-        const int answer = services_.dialogs.message(
-            QStringLiteral("Unable to open/read the file for storing names. Try restarting the "
-                           "program. If this does not work, let the program create a new(empty) "
-                           "file. Create a new(empty) file now ?"),
-            msg::Exclamation + msg::YesNo);
-        if (answer == msg::Yes)
-            datafile::writeFile(folder, registryFile(), datafile::LineWriter().number(0).bytes());
-        return;
-    }
+    if (!bytes)
+        return false;
 
     datafile::FieldReader in(*bytes);
     const int count = std::min(kMaxNames, datafile::leadingCount(in.line().value_or(QString())));
     for (int i = 0; i < count; ++i) {
         if (in.atEnd()) {
             saveNames();
-            return;
+            return true;
         }
         const QString name = in.line().value_or(QString()).trimmed();
         state_.names << name;
@@ -67,6 +59,24 @@ void NamesRegistry::loadNames() {
         if (forPeople() && isPathName(name))
             datafile::makeFolder(folder, name);
     }
+    return true;
+}
+
+bool NamesRegistry::createEmptyRegistry() {
+    return datafile::writeFile(state_.programFolder, registryFile(),
+                               datafile::LineWriter().number(0).bytes());
+}
+
+void NamesRegistry::loadNamesOrOfferEmpty(NamesRegistry& registry, Dialogs& dialogs) {
+    if (registry.loadNames())
+        return;
+    const int answer = dialogs.message(
+        QStringLiteral("Unable to open/read the file for storing names. Try restarting the "
+                       "program. If this does not work, let the program create a new(empty) "
+                       "file. Create a new(empty) file now ?"),
+        msg::Exclamation + msg::YesNo);
+    if (answer == msg::Yes)
+        registry.createEmptyRegistry();
 }
 
 bool NamesRegistry::saveNames() {

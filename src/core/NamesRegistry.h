@@ -8,6 +8,7 @@
 
 struct AppState;
 struct Services;
+class Dialogs;
 class NamePicker;
 
 /// The names an activity works with, at most 40: people for Spelling (`names_.dat`, with
@@ -33,8 +34,11 @@ class NamesRegistry {
     void setNamePicker(NamePicker* picker) { picker_ = picker; }
 
     /// Reads the registry into names; a short file is rewritten with its true count.
-    /// For people, a missing sound folder is created.
-    void loadNames();
+    /// For people, a missing sound folder is created. False when the registry cannot be read
+    /// (names is then empty); see loadNamesOrOfferEmpty().
+    bool loadNames();
+    /// Writes an empty registry in place of one that cannot be read.
+    bool createEmptyRegistry();
     /// Writes names (and for people the copy names_.old).
     bool saveNames();
     /// The name test; shows the invalid-name message when text is refused.
@@ -56,6 +60,10 @@ class NamesRegistry {
     /// Person names whose files would clash with the program's own (the registry backup
     /// names_.old, the settings file spelopt.dat).
     static bool isReservedPersonName(const QString& name);
+
+    /// How an activity starts: loadNames(), and when the registry cannot be read, the message
+    /// that asks whether to create an empty one, and that on Yes.
+    static void loadNamesOrOfferEmpty(NamesRegistry& registry, Dialogs& dialogs);
 
   private:
     bool forPeople() const;

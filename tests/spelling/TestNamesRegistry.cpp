@@ -180,8 +180,12 @@ class TestNamesRegistry : public QObject {
         TestEnv env;
         env.state.activity = Activity(activity);
         setRegistry(env, {"stale"});
+        NamesRegistry registry(env.state, env.services);
+        // Reading says nothing: the activity's start asks.
+        QVERIFY(!registry.loadNames());
+        QVERIFY(env.dialogs.messages.isEmpty());
         env.dialogs.expect(kUnreadable, answer);
-        NamesRegistry(env.state, env.services).loadNames();
+        NamesRegistry::loadNamesOrOfferEmpty(registry, env.dialogs);
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.dialogs.messages.first().icon, int(msg::Exclamation));
         QCOMPARE(env.dialogs.messages.first().buttons, int(msg::YesNo));
@@ -260,9 +264,7 @@ class TestNamesRegistry : public QObject {
         const QByteArray big =
             " 3 \r\nAnn\r\nBob" + QByteArray(4 * 1024 * 1024, ' ') + "\r\nCy\r\n";
         env.write("names_.dat", big);
-        env.dialogs.expect(kUnreadable, msg::No);
-        NamesRegistry(env.state, env.services).loadNames();
-        QVERIFY(env.dialogs.allShown());
+        QVERIFY(!NamesRegistry(env.state, env.services).loadNames());
         QVERIFY(env.state.names.isEmpty());
         QCOMPARE(env.read("names_.dat"), big);
         QVERIFY(!QFile::exists(env.path("names_.old")));
