@@ -21,7 +21,7 @@ void showAbout(Dialogs& dialogs) {
         QStringLiteral("Web: https://tarnwick.example/"),
         QStringLiteral("E-mail: support@tarnwick.example"),
     };
-    dialogs.message(lines.join(u'\n'), msg::Information);
+    dialogs.message(lines.join(u'\n'), msg::Icon::Information);
 }
 
 OtherProgramsScreen::OtherProgramsScreen(AppState& state, Services& services)

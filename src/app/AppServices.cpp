@@ -58,7 +58,7 @@ bool refuseSecondCopy(InstanceLock& lock, Dialogs& dialogs,
     if (reachRunningCopy && reachRunningCopy())
         return true;
     dialogs.message(QStringLiteral("Tarnwick's Spelling and Word Games is already running. "),
-                    msg::Exclamation);
+                    msg::Icon::Exclamation);
     return true;
 }
 
@@ -113,7 +113,7 @@ class ProgramShell : public Shell {
     void openHelp(int topic, QWidget* over) override { ::openHelp(state_, services_, topic, over); }
     void showChooser() override {
         if (chooser_)
-            chooser_->show();
+            chooser_->showAgain();
     }
     void setPopupHelpBox(bool on) override {
         if (chooser_)
@@ -220,7 +220,8 @@ class Program : public QObject {
 
     /// Spelling screen to an exercise run, with its special-characters palette.
     void openExercise(SpellingScreen* screen) {
-        ExerciseScreen* run = openSpellingExercise(state_, services_, sound_, shell_, screen);
+        ExerciseScreen* run = openSpellingExercise(screen->exerciseRequest(), state_, services_,
+                                                   sound_, shell_, screen);
         if (run)
             run->setSpecialCharactersOpener([this, run](QLineEdit* answer) {
                 openAnswerPalette(state_, services_, run, answer);

@@ -163,9 +163,14 @@ void ChooserScreen::drawOk() {
 }
 
 void ChooserScreen::activate() {
-    if (state_.redrawButtons == 1)
+    if (redrawOk_)
         drawOk();
     foreign_->setChecked(state_.foreignCharacters == 1);
+}
+
+void ChooserScreen::showAgain() {
+    redrawOk_ = true;
+    show();
 }
 
 void ChooserScreen::showEvent(QShowEvent* event) {

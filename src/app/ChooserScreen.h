@@ -44,9 +44,12 @@ class ChooserScreen : public Form {
     void setPopupHelpBox(bool on);
     bool popupHelpBox() const;
 
-    /// What the window does each time it is activated: redraw OK when asked to, and set the
-    /// foreign-characters check mark from the setting.
+    /// What the window does each time it is activated: redraw OK once an activity has handed
+    /// back, and set the foreign-characters check mark from the setting.
     void activate();
+    /// "Return to main menu" of an activity: shows the chooser again, which from now on
+    /// draws OK anew at each activation (another screen may have used its button slot).
+    void showAgain();
     /// The "E&xit" command: asks, then ends the program.
     void exitCommand();
     /// The OK button's command (after its mouse-up).
@@ -71,6 +74,7 @@ class ChooserScreen : public Form {
     SoundPlayer& sound_;
     ActivityOpener openActivity_[3];
     ActivityLoader loadActivity_;
+    bool redrawOk_ = false;
     std::function<void(int)> openHelp_;
     Image* radios_[3] = {};
     Label* names_[3] = {};

@@ -78,7 +78,7 @@ HelpViewer::HelpViewer(AppState& state, Services& services, QWidget* parent)
         index_->addItem(entry.title);
     if (!help.ok()) {
         qCWarning(logData) << "help topic" << state.helpTopic << "cannot be loaded";
-        services.dialogs.message(QStringLiteral("Error loading help file."), msg::OkOnly);
+        services.dialogs.message(QStringLiteral("Error loading help file."));
     }
 }
 

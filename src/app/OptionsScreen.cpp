@@ -100,5 +100,5 @@ void OptionsScreen::helpCommand() {
                        "low quality (60Kb each vs 15Kb). Schools should probably use low quality "
                        "to save disc space. This setting does not affect sound effects provided "
                        "with the program."),
-        msg::Information);
+        msg::Icon::Information);
 }

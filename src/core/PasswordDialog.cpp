@@ -93,6 +93,6 @@ bool askPassword(AppState& state, Services& services, QWidget* parent) {
         result = dialog.showModal();
     }
     if (result == kWrongEntry)
-        services.dialogs.message(QStringLiteral("Sorry, wrong password."), msg::Exclamation);
+        services.dialogs.message(QStringLiteral("Sorry, wrong password."), msg::Icon::Exclamation);
     return state.passwordAccepted != 0;
 }

@@ -64,12 +64,13 @@ void PasswordScreen::checkChanged(bool ticked) {
     if (ticked && !state_.storedPassword.isEmpty() && isVisible())
         services_.dialogs.message(
             QStringLiteral("Click OK to use your current password. Otherwise, choose another."),
-            msg::Information);
+            msg::Icon::Information);
 }
 
 void PasswordScreen::okCommand() {
     if (check_->isChecked() && state_.storedPassword.isEmpty()) {
-        services_.dialogs.message(QStringLiteral("Please select a password."), msg::Information);
+        services_.dialogs.message(QStringLiteral("Please select a password."),
+                                  msg::Icon::Information);
         return;
     }
     SettingsFile(state_, services_.dialogs).saveSettings();
@@ -89,12 +90,12 @@ void choosePassword(AppState& state, Dialogs& dialogs) {
         if (!plain) {
             dialogs.message(
                 QStringLiteral("Please use letters and numbers only and leave no spaces."),
-                msg::Exclamation);
+                msg::Icon::Exclamation);
             continue;
         }
         if (dialogs.message(QStringLiteral("You have chosen '") + answer +
                                 QStringLiteral("' as your password. OK?"),
-                            msg::Question + msg::YesNo) != msg::Yes)
+                            msg::Icon::Question, msg::YesNo) != msg::Button::Yes)
             continue;
         state.storedPassword = password::hash(answer);
         return;

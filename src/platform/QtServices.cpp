@@ -19,50 +19,48 @@ QString programTitle() {
     return QStringLiteral("Tarnwick's Spelling and Word Games v3.2");
 }
 
-int QtDialogs::message(const QString& text, int flags, const QString& title) {
+msg::Button QtDialogs::message(const QString& text, msg::Icon icon, msg::Buttons buttons,
+                               const QString& title) {
     QMessageBox box;
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(title.isEmpty() ? programTitle() : title);
     // Messages quote what people typed (names, words, passwords): never read it as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    switch (msg::icon(flags)) {
-    case msg::Stop:
+    switch (icon) {
+    case msg::Icon::Stop:
         box.setIcon(QMessageBox::Critical);
         break;
-    case msg::Question:
+    case msg::Icon::Question:
         box.setIcon(QMessageBox::Question);
         break;
-    case msg::Exclamation:
+    case msg::Icon::Exclamation:
         box.setIcon(QMessageBox::Warning);
         break;
-    case msg::Information:
+    case msg::Icon::Information:
         box.setIcon(QMessageBox::Information);
         break;
-    default:
+    case msg::Icon::None:
         break;
     }
-    switch (msg::buttons(flags)) {
-    case msg::OkCancel:
+    if (buttons == msg::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    } else if (buttons == msg::OkCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel);
-        break;
-    case msg::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-    default:
+    } else {
         box.setStandardButtons(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
     }
     switch (box.exec()) {
     case QMessageBox::Cancel:
-        return msg::Cancel;
+        return msg::Button::Cancel;
     case QMessageBox::Yes:
-        return msg::Yes;
+        return msg::Button::Yes;
     case QMessageBox::No:
-        return msg::No;
+        return msg::Button::No;
     default:
-        return msg::Ok;
+        return msg::Button::Ok;
     }
 }
 
@@ -133,12 +131,6 @@ void QtClock::pause(int seconds) {
 QSize QtDesktop::displaySize() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize(640, 480);
-}
-
-bool isWebAddress(const QString& url) {
-    const QUrl u(url, QUrl::StrictMode);
-    return u.isValid() && !u.host().isEmpty() &&
-           (u.scheme() == QLatin1String("https") || u.scheme() == QLatin1String("http"));
 }
 
 bool QtDesktop::openUrl(const QString& url) {

@@ -11,7 +11,8 @@
 /// Message, input and file dialogs shown with Qt's standard dialogs, kept above our windows.
 class QtDialogs : public Dialogs {
   public:
-    int message(const QString& text, int flags, const QString& title) override;
+    msg::Button message(const QString& text, msg::Icon icon, msg::Buttons buttons,
+                        const QString& title) override;
     QString input(const QString& prompt, const QString& title) override;
     QString openFile(const QString& filter, const QString& title, const QString& folder) override;
     QString saveFile(const QString& filter, const QString& title,

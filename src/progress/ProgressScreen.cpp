@@ -145,7 +145,7 @@ void ProgressScreen::showEvent(QShowEvent* event) {
     problemShown_ = true;
     const HistoryProblem problem = store_.takeProblem();
     if (problem != HistoryProblem::None)
-        services_.dialogs.message(historyProblemText(problem), msg::Exclamation);
+        services_.dialogs.message(historyProblemText(problem), msg::Icon::Exclamation);
 }
 
 void ProgressScreen::fillChart() {
@@ -237,11 +237,11 @@ void ProgressScreen::print() {
     if (services_.dialogs.message(QStringLiteral("This will print out ") + person +
                                       QStringLiteral("'s progress.\n\n"
                                                      " Please check that your printer is ready."),
-                                  msg::OkCancel + msg::Information) != msg::Ok)
+                                  msg::Icon::Information, msg::OkCancel) != msg::Button::Ok)
         return;
     Printer& printer = services_.printer;
     if (!printer.begin()) {
-        services_.dialogs.message(errorPrinting(), msg::Exclamation);
+        services_.dialogs.message(errorPrinting(), msg::Icon::Exclamation);
         return;
     }
     const double width = printer.pageWidth();
@@ -279,7 +279,7 @@ void ProgressScreen::print() {
     }
     printer.newPage();
     if (!printer.end())
-        services_.dialogs.message(errorPrinting(), msg::Exclamation);
+        services_.dialogs.message(errorPrinting(), msg::Icon::Exclamation);
 }
 
 void ProgressScreen::exportCsv() {
@@ -294,5 +294,5 @@ void ProgressScreen::exportCsv() {
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         services_.dialogs.message(QStringLiteral("The progress could not be saved as ") + path +
                                       QStringLiteral("."),
-                                  msg::Exclamation);
+                                  msg::Icon::Exclamation);
 }

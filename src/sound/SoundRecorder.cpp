@@ -165,7 +165,7 @@ void SoundRecorder::activate() {
     if (state_.canPlay == 1 && state_.canRecord == 0) {
         services_.dialogs.message(QStringLiteral("Your system appears to be unable to record "
                                                  "sounds. Please check your soundcard settings."),
-                                  msg::Exclamation);
+                                  msg::Icon::Exclamation);
         done(QDialog::Rejected);
         return;
     }
@@ -173,7 +173,7 @@ void SoundRecorder::activate() {
         services_.dialogs.message(
             QStringLiteral("Your system appears to be unable to record and playback sounds. "
                            "Please check your soundcard settings."),
-            msg::Exclamation);
+            msg::Icon::Exclamation);
         done(QDialog::Rejected);
         return;
     }
@@ -235,8 +235,8 @@ void SoundRecorder::startRecording() {
             limit = std::llround(double(limit) * 1.6);
         commands_->send(QStringLiteral("record mysound to %1").arg(limit));
     } catch (const std::exception&) {
-        services_.dialogs.message(QStringLiteral("Cannot record sound."), msg::Information,
-                                  QStringLiteral("Error"));
+        services_.dialogs.message(QStringLiteral("Cannot record sound."), msg::Icon::Information,
+                                  msg::OkOnly, QStringLiteral("Error"));
     }
 }
 
@@ -245,8 +245,8 @@ void SoundRecorder::playCommand() {
         commands_->send(QStringLiteral("stop mysound"));
         commands_->send(QStringLiteral("play mysound from 1 wait"));
     } catch (const std::exception&) {
-        services_.dialogs.message(QStringLiteral("Cannot play sound."), msg::Information,
-                                  QStringLiteral("Error"));
+        services_.dialogs.message(QStringLiteral("Cannot play sound."), msg::Icon::Information,
+                                  msg::OkOnly, QStringLiteral("Error"));
     }
     saveButton_->setFocus();
 }
@@ -254,7 +254,7 @@ void SoundRecorder::playCommand() {
 void SoundRecorder::saveCommand() {
     if (state_.recordTicks < 3) {
         services_.dialogs.message(QStringLiteral("Please record a sound before you try saving!"),
-                                  msg::Exclamation);
+                                  msg::Icon::Exclamation);
         return;
     }
     if (mode_ == Mode::StandAlone) {
@@ -268,7 +268,7 @@ void SoundRecorder::saveCommand() {
             datafile::fileExists(folder, word + QStringLiteral(".wav")) &&
             services_.dialogs.message(QStringLiteral("A sound with this name already exists. Are "
                                                      "you sure you want to replace it?"),
-                                      msg::Question + msg::YesNo) == msg::No)
+                                      msg::Icon::Question, msg::YesNo) == msg::Button::No)
             return;
     }
     // No new recording may start while saving, nor behind the failure message below.
@@ -277,7 +277,7 @@ void SoundRecorder::saveCommand() {
         state_.recordTicks = 0; // callers: nothing was saved
         if (isClosing())
             return;
-        services_.dialogs.message(QStringLiteral("Cannot save sound."), msg::Information);
+        services_.dialogs.message(QStringLiteral("Cannot save sound."), msg::Icon::Information);
     }
     if (!isClosing())
         done(QDialog::Accepted);
@@ -332,7 +332,7 @@ void SoundRecorder::helpCommand() {
                        "box.\n\nIf your words sound distorted, hold the microphone further away "
                        "from your mouth, or even place a tissue over the microphone to act as a "
                        "muffle."),
-        msg::Information);
+        msg::Icon::Information);
 }
 
 void SoundRecorder::readMeFirstCommand() {
@@ -344,7 +344,7 @@ void SoundRecorder::readMeFirstCommand() {
                        "Italian or Spanish characters, click the 'Special Characters' button (only "
                        "visible is you have selected 'Foreign language characters' from the main "
                        "options menu) and click on the character of your choice."),
-        msg::Information);
+        msg::Icon::Information);
     focusText();
 }
 

@@ -21,8 +21,8 @@ constexpr double kTwipsPerCm = 567.0;
 constexpr int kOkLeft = 3068, kOkWidth = 1200, kButtonTop = 2850, kButtonHeight = 450;
 } // namespace
 
-CertificateScreen::CertificateScreen(AppState& state, Services& services, SoundPlayer& sound,
-                                     QWidget* parent)
+CertificateScreen::CertificateScreen(const ExerciseResults& results, AppState& state,
+                                     Services& services, SoundPlayer& sound, QWidget* parent)
     : Form(QStringLiteral("wingrat"), 7425, 4020,
            Style{.frameless = false, .closeBox = false, .taskbarEntry = false}, parent),
       state_(state), services_(services), sound_(sound) {
@@ -75,7 +75,6 @@ CertificateScreen::CertificateScreen(AppState& state, Services& services, SoundP
     connectPictureButton(state_, services_.desktop, kPrintSlot, print_, [this] { printClicked(); });
 
     // Load, in order.
-    state_.leavingScreen = 1;
     const QString date =
         QLocale(QLocale::English).toString(services_.clock.now().date(), QStringLiteral("d MMMM"));
     scaleForm(*this, state_, services_.desktop);
@@ -86,11 +85,11 @@ CertificateScreen::CertificateScreen(AppState& state, Services& services, SoundP
                 QStringLiteral("center"), QStringLiteral("center"));
     drawButton(state_, kOkSlot, *ok_);
     drawButton(state_, kPrintSlot, *print_);
-    const QString lower = state_.currentName.toLower();
+    const QString lower = results.person.toLower();
     const bool wordList = lower == QLatin1String("easy") || lower == QLatin1String("medium") ||
                           lower == QLatin1String("hard");
-    if (!wordList && !lower.startsWith(QLatin1String("group")) && !state_.displayName.isEmpty())
-        name->setText(state_.displayName + QStringLiteral("!"));
+    if (!wordList && !lower.startsWith(QLatin1String("group")) && !results.displayName.isEmpty())
+        name->setText(results.displayName + QStringLiteral("!"));
     else
         welldone->setText(QStringLiteral("Well done!"));
     date_->setText(QStringLiteral("You got all your spellings right on ") + date);
@@ -122,11 +121,9 @@ void CertificateScreen::paintEvent(QPaintEvent* event) {
 
 void CertificateScreen::okClicked() {
     sound_.playClick();
-    state_.leavingScreen = 1;
-    state_.redrawButtons = 1;
-    state_.nameSelected = 0;
+    // The visit to Spelling ends: the next one starts without a name.
+    state_.nameSelected = false;
     state_.currentName.clear();
-    state_.resultsState = ResultsState::None;
     accept();
 }
 
@@ -138,7 +135,7 @@ void CertificateScreen::showButtons(bool shown) {
 void CertificateScreen::printClicked() {
     sound_.playClick();
     services_.dialogs.message(QStringLiteral("Please check that your printer is ready."),
-                              msg::Information);
+                              msg::Icon::Information);
     setCursor(Qt::WaitCursor);
     showButtons(false);
     const QRect at = designRect(date_);
@@ -157,7 +154,7 @@ void CertificateScreen::printError() {
         return;
     errorShown_ = true;
     services_.dialogs.message(QStringLiteral("Error - unable to print certificate."),
-                              msg::Exclamation);
+                              msg::Icon::Exclamation);
 }
 
 void CertificateScreen::printCertificateImage() {

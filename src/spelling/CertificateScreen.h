@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ExerciseRun.h"
 #include "Form.h"
 
 struct AppState;
@@ -18,8 +19,9 @@ class SoundPlayer;
 class CertificateScreen : public Form {
     Q_OBJECT
   public:
-    CertificateScreen(AppState& state, Services& services, SoundPlayer& sound,
-                      QWidget* parent = nullptr);
+    /// results: the perfect test, for the child's name.
+    CertificateScreen(const ExerciseResults& results, AppState& state, Services& services,
+                      SoundPlayer& sound, QWidget* parent = nullptr);
 
     /// OK.
     void okClicked();

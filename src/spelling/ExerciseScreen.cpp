@@ -37,12 +37,12 @@ void styleButton(Form& form, PictureBox* box) {
 }
 } // namespace
 
-ExerciseScreen::ExerciseScreen(AppState& state, Services& services, SoundPlayer& sound,
-                               Shell& shell, QWidget* spellingScreen)
+ExerciseScreen::ExerciseScreen(const ExerciseRequest& request, AppState& state, Services& services,
+                               SoundPlayer& sound, Shell& shell, ExerciseHome* home)
     : Form(QStringLiteral("prizspel"), 9600, 7200,
            Style{.frameless = false, .closeBox = false, .taskbarEntry = true}),
-      state_(state), services_(services), sound_(sound), shell_(shell),
-      spellingScreen_(spellingScreen) {
+      state_(state), services_(services), sound_(sound), shell_(shell), home_(home),
+      homeWindow_(home ? home->homeWindow() : nullptr) {
     setColours(this, QColor(255, 255, 224));
 
     auto* decoration = place(new Image, QStringLiteral("Image1"), 300, 1200, 1980, 2000);
@@ -154,7 +154,7 @@ ExerciseScreen::ExerciseScreen(AppState& state, Services& services, SoundPlayer&
             openSpecial_(answer_);
     });
 
-    exercise_ = new SpellingExercise(state_, services_, sound_, this);
+    exercise_ = new SpellingExercise(request, state_, services_, sound_, this);
     connect(exercise_, &SpellingExercise::viewChanged, this, [this] { render(); });
     connect(exercise_, &SpellingExercise::certificateDue, this, [this] { showCertificate(); });
     connect(exercise_, &SpellingExercise::resultsDue, this, [this] { openResults(); });
@@ -184,7 +184,7 @@ ExerciseScreen::ExerciseScreen(AppState& state, Services& services, SoundPlayer&
 
     // Load, in order.
     scaleForm(*this, state_, services_.desktop);
-    const bool test = state_.exerciseMode == 2;
+    const bool test = request.mode == ExerciseMode::Test;
     const bool small = state_.screenScale < 1.1f;
     const QString look = test ? QStringLiteral("Listen") : QStringLiteral("Look");
     setupButton(state_, kOkSlot, QStringLiteral("OK"), 2, QStringLiteral("center"),
@@ -197,10 +197,10 @@ ExerciseScreen::ExerciseScreen(AppState& state, Services& services, SoundPlayer&
     drawButtons();
     lookIcon_->setPicture(test ? PictureStore::image2()
                                : QStringLiteral(":/pictures/exercise-eye.svg"));
-    setWindowTitle((state_.usePrevious == WhichList::Previous
+    setWindowTitle((request.list == WhichList::Previous
                         ? QStringLiteral("Previous Spellings for ")
                         : QStringLiteral("Current Spellings for ")) +
-                   state_.currentName);
+                   request.person);
     exercise_->start();
 }
 
@@ -303,7 +303,7 @@ bool ExerciseScreen::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (watched == answer_) {
-            if (state_.exerciseMode == 0) {
+            if (exercise_->request().mode == ExerciseMode::Learning) {
                 // Control keys (Backspace, Enter, Tab...) do nothing while letters are checked.
                 const QString text = key->text();
                 const bool control = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab ||
@@ -333,15 +333,21 @@ bool ExerciseScreen::eventFilter(QObject* watched, QEvent* event) {
     return Form::eventFilter(watched, event);
 }
 
+void ExerciseScreen::showHome() {
+    if (!homeWindow_)
+        return;
+    homeWindow_->show();
+    homeWindow_->raise();
+}
+
 void ExerciseScreen::leaveRun() {
     exercise_->stop();
-    state_.leavingScreen = 1;
-    state_.redrawButtons = 1;
-    state_.resultsState = ResultsState::None;
-    if (spellingScreen_) {
-        spellingScreen_->show();
-        spellingScreen_->raise();
-        spellingScreen_->activateWindow();
+    leaving_ = true;
+    if (home_ && homeWindow_)
+        home_->runEnded();
+    if (homeWindow_) {
+        showHome();
+        homeWindow_->activateWindow();
     }
     close();
 }
@@ -350,9 +356,8 @@ void ExerciseScreen::onClosing() {
     exercise_->stop();
     popup_->hide();
     // Closed from outside (the window manager): the whole program ends.
-    if (state_.leavingScreen == 0)
+    if (!leaving_)
         services_.desktop.endProgram();
-    state_.leavingScreen = 0;
 }
 
 void ExerciseScreen::openResults() {
@@ -362,39 +367,38 @@ void ExerciseScreen::openResults() {
     Services& services = services_;
     SoundPlayer& sound = sound_;
     Shell& shell = shell_;
-    QPointer<QWidget> over = spellingScreen_;
-    if (over) {
-        over->show();
-        over->raise();
-    }
+    ExerciseHome* home = homeWindow_ ? home_ : nullptr;
+    const ExerciseResults results = exercise_->results();
+    if (home)
+        home->resultsShowing();
+    showHome();
     services.desktop.processEvents();
-    state.leavingScreen = 1;
+    leaving_ = true;
     close();
-    ResultsScreen results(state, services, sound, shell, over);
-    results.showModal();
-    state.leavingScreen = 0;
+    ResultsScreen screen(results, state, services, sound, shell, home);
+    screen.showModal();
 }
 
 void ExerciseScreen::showCertificate() {
-    state_.leavingScreen = 1;
-    if (spellingScreen_)
-        spellingScreen_->close();
+    leaving_ = true;
+    if (home_ && homeWindow_)
+        home_->closeForGood();
     {
-        CertificateScreen certificate(state_, services_, sound_);
+        CertificateScreen certificate(exercise_->results(), state_, services_, sound_);
         certificate.showModal();
     }
     // The certificate's OK ends the visit to the Spelling activity.
-    state_.leavingScreen = 1;
     close();
     shell_.showChooser();
 }
 
-ExerciseScreen* openSpellingExercise(AppState& state, Services& services, SoundPlayer& sound,
-                                     Shell& shell, QWidget* spellingScreen) {
-    auto* screen = new ExerciseScreen(state, services, sound, shell, spellingScreen);
+ExerciseScreen* openSpellingExercise(const ExerciseRequest& request, AppState& state,
+                                     Services& services, SoundPlayer& sound, Shell& shell,
+                                     ExerciseHome* home) {
+    auto* screen = new ExerciseScreen(request, state, services, sound, shell, home);
     QObject::connect(screen, &Form::closed, screen, &QObject::deleteLater);
     screen->showMaximized();
-    if (spellingScreen)
-        spellingScreen->hide();
+    if (home && home->homeWindow())
+        home->homeWindow()->hide();
     return screen;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ExerciseRun.h"
 #include "Form.h"
 
 #include <QPointer>
@@ -29,10 +30,10 @@ class SpellingExercise;
 class ExerciseScreen : public Form {
     Q_OBJECT
   public:
-    /// spellingScreen: the spelling screen `mspell` (hidden while the run goes on, shown
-    /// again when it ends; closed for good on the way to the certificate).
-    ExerciseScreen(AppState& state, Services& services, SoundPlayer& sound, Shell& shell,
-                   QWidget* spellingScreen);
+    /// home: the spelling screen `mspell` (hidden while the run goes on, shown again when it
+    /// ends; closed for good on the way to the certificate); may be null.
+    ExerciseScreen(const ExerciseRequest& request, AppState& state, Services& services,
+                   SoundPlayer& sound, Shell& shell, ExerciseHome* home);
     ~ExerciseScreen() override;
 
     SpellingExercise& exercise() { return *exercise_; }
@@ -55,13 +56,18 @@ class ExerciseScreen : public Form {
     void showCertificate();
     QWidget* focusTarget() const;
 
+    void showHome();
+
     AppState& state_;
     Services& services_;
     SoundPlayer& sound_;
     Shell& shell_;
-    QPointer<QWidget> spellingScreen_;
+    ExerciseHome* home_;
+    QPointer<QWidget> homeWindow_;
     SpellingExercise* exercise_ = nullptr;
     std::function<void(QLineEdit*)> openSpecial_;
+    /// Closing hands over to another screen: the program goes on.
+    bool leaving_ = false;
 
     Label* title_ = nullptr;    // Label2
     Label* prompt_ = nullptr;   // Label3
@@ -86,13 +92,12 @@ class ExerciseScreen : public Form {
     bool lookAgainHeld_ = false;
 };
 
-/// Begin's hand-over from the spelling screen: shows `prizspel` for a new run over what
-/// Begin left in the state (currentName, spellings[1..spellingCount], usePrevious,
-/// previousToUse, exerciseMode, sayWords, caseSensitive; leavingScreen, redrawButtons and
-/// passwordAccepted 0) and hides spellingScreen. The run is dropped (and the spelling screen
-/// shown again) by File, Spelling Menu; it ends on the results screen, modal over the
-/// spelling screen, whose OK leaves the spelling screen in front with redrawButtons 1; after a
-/// perfect test it closes the spelling screen (leavingScreen 1), shows the certificate and
-/// then shell.showChooser(). The screen deletes itself once closed.
-ExerciseScreen* openSpellingExercise(AppState& state, Services& services, SoundPlayer& sound,
-                                     Shell& shell, QWidget* spellingScreen);
+/// Begin's hand-over from the spelling screen (and "Spell this List"'s from the results):
+/// shows `prizspel` for a new run as the request says and hides the home. The run is
+/// dropped (and the home shown again) by File, Spelling Menu; it ends on the results screen,
+/// modal over the home, whose OK leaves the home in front; after a perfect test it closes the
+/// home, shows the certificate and then shell.showChooser(). The screen deletes itself once
+/// closed.
+ExerciseScreen* openSpellingExercise(const ExerciseRequest& request, AppState& state,
+                                     Services& services, SoundPlayer& sound, Shell& shell,
+                                     ExerciseHome* home);

@@ -17,7 +17,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kSingleWordSlot = 401;
 constexpr int kLongWord = 14;
 const QString kNewLine = QStringLiteral("\r\n");
 
@@ -26,12 +25,12 @@ QString errorPrinting() {
 }
 } // namespace
 
-QStringList wrongWordLines(const AppState& state) {
-    const bool learning = state.exerciseMode == 0;
+QStringList wrongWordLines(const ExerciseResults& results) {
+    const bool learning = results.mode == ExerciseMode::Learning;
     QStringList lines;
-    for (int i = 1; i <= state.wrongCount; ++i) {
-        const QString word = state.wrongWords.value(i);
-        const QString answer = state.wrongAnswers.value(i);
+    for (const WrongWord& wrong : results.wrong) {
+        const QString& word = wrong.word;
+        const QString& answer = wrong.typed;
         if (word.size() > kLongWord) {
             lines << word;
             if (!learning)
@@ -45,12 +44,13 @@ QStringList wrongWordLines(const AppState& state) {
     return lines;
 }
 
-ResultsScreen::ResultsScreen(AppState& state, Services& services, SoundPlayer& sound, Shell& shell,
-                             QWidget* spellingScreen)
+ResultsScreen::ResultsScreen(const ExerciseResults& results, AppState& state, Services& services,
+                             SoundPlayer& sound, Shell& shell, ExerciseHome* home)
     : Form(QStringLiteral("displaywrong"), 5820, 5805,
-           Style{.frameless = false, .closeBox = false, .taskbarEntry = false}, spellingScreen),
-      state_(state), services_(services), sound_(sound), shell_(shell),
-      spellingScreen_(spellingScreen) {
+           Style{.frameless = false, .closeBox = false, .taskbarEntry = false},
+           home ? home->homeWindow() : nullptr),
+      results_(results), state_(state), services_(services), sound_(sound), shell_(shell),
+      home_(home), homeWindow_(home ? home->homeWindow() : nullptr) {
     setWindowTitle(programTitle());
     setColours(this, QColor(192, 255, 192));
 
@@ -110,22 +110,23 @@ ResultsScreen::ResultsScreen(AppState& state, Services& services, SoundPlayer& s
             QStringLiteral("Select 'Spell this List' if you want to learn/practi") +
                 (state_.spellingPreference == 0 ? QStringLiteral("c") : QStringLiteral("s")) +
                 QStringLiteral("e/test only the spellings you have just got wrong."),
-            msg::Information);
+            msg::Icon::Information);
     });
 
     // Load, in order.
     scaleForm(*this, state_, services_.desktop);
-    const int mode = state_.exerciseMode;
+    const ExerciseMode mode = results_.mode;
+    const int wrongCount = int(results_.wrong.size());
     auto top = [this](QWidget* w) { return designRect(w).top(); };
     auto moveTo = [this](QWidget* w, int newTop, int newHeight = -1) {
         const QRect r = designRect(w);
         moveControl(w, QRect(r.left(), newTop, r.width(), newHeight < 0 ? r.height() : newHeight));
     };
-    if (state_.wrongCount == 0 || mode == 0) {
+    if (wrongCount == 0 || mode == ExerciseMode::Learning) {
         note->hide();
         moveTo(heading, int(top(heading) * 1.2));
     }
-    if (state_.wrongCount == 0) {
+    if (wrongCount == 0) {
         print->hide();
         below->hide();
         list_->hide();
@@ -140,18 +141,17 @@ ResultsScreen::ResultsScreen(AppState& state, Services& services, SoundPlayer& s
         moveControl(ok_, QRect((designSize().width() - 90 - okRect.width()) / 2, okTop,
                                okRect.width(), okRect.height()));
         centreForm(*this, services_.desktop);
-        heading->setText(QStringLiteral("Well done ") + state_.displayName + QStringLiteral("!") +
+        heading->setText(QStringLiteral("Well done ") + results_.displayName + QStringLiteral("!") +
                          kNewLine + QStringLiteral("You got all your spellings right."));
         cheer->setText(QStringLiteral("Maybe you are ready") + kNewLine +
-                       (mode == 1   ? QStringLiteral("to be tested!")
-                        : mode == 0 ? QStringLiteral("to go on to practice!")
-                                    : QStringLiteral("to be tested again!")));
+                       (mode == ExerciseMode::Practice   ? QStringLiteral("to be tested!")
+                        : mode == ExerciseMode::Learning ? QStringLiteral("to go on to practice!")
+                                                         : QStringLiteral("to be tested again!")));
         return;
     }
     centreForm(*this, services_.desktop);
-    state_.resultsState = ResultsState::Corrections;
-    list_->addItems(wrongWordLines(state_));
-    if (mode != 2) {
+    list_->addItems(wrongWordLines(results_));
+    if (mode != ExerciseMode::Test) {
         heading->setText(QStringLiteral("Here are the words that") + kNewLine +
                          QStringLiteral("you got wrong: "));
         setDesignFont(below, QStringLiteral("Times New Roman"), 12.75 * 1.15, true);
@@ -167,40 +167,32 @@ ResultsScreen::ResultsScreen(AppState& state, Services& services, SoundPlayer& s
     moveTo(list_, int(b.top() + 1.3 * b.height()), int(designRect(list_).height() * 1.2));
     moveTo(note, designRect(list_).top() - designRect(note).height());
     below->setText(
-        QStringLiteral("You got  ") +
-        QString::number(SpellingExercise::percentRight(state_.runSize, state_.wrongCount)) +
+        QStringLiteral("You got  ") + QString::number(results_.percentRight()) +
         QStringLiteral("%  of your spellings right - these are the ones you got wrong:"));
 }
 
 void ResultsScreen::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     ok_->setFocus();
-    if (state_.wrongCount != 0)
-        state_.resultsState = ResultsState::Corrections;
 }
 
 void ResultsScreen::okClicked() {
     sound_.playClick();
-    state_.redrawButtons = 1;
+    if (home_ && homeWindow_)
+        home_->runEnded();
     accept();
-    state_.resultsState = ResultsState::None;
 }
 
 void ResultsScreen::spellAgain() {
-    if (state_.wrongCount == 0)
+    if (results_.wrong.isEmpty())
         return;
-    state_.spellingCount = 0;
-    state_.redrawButtons = 0;
-    state_.leavingScreen = 0;
     state_.passwordAccepted = 0;
     sound_.playClick();
-    for (int i = 1; i <= state_.wrongCount; ++i)
-        state_.spellings[i] = state_.wrongWords.value(i);
-    state_.spellingCount = state_.wrongCount;
+    const ExerciseRequest again = correctionsRequest(results_, state_.sayWords);
     accept();
     services_.desktop.processEvents();
-    // resultsState stays at corrections: the new run knows it is a corrections run.
-    openSpellingExercise(state_, services_, sound_, shell_, spellingScreen_);
+    // The home's buttons stay closed to presses: the corrections run is still this run's.
+    openSpellingExercise(again, state_, services_, sound_, shell_, homeWindow_ ? home_ : nullptr);
 }
 
 void ResultsScreen::sayLine(const QString& line) {
@@ -211,54 +203,51 @@ void ResultsScreen::sayLine(const QString& line) {
     const QString word = (bracket >= 0 ? trimmed.left(bracket) : trimmed).trimmed();
     if (word.isEmpty())
         return;
-    state_.spellings[kSingleWordSlot] = word;
-    state_.wordIndex = kSingleWordSlot;
     if ((sound_.hasWordSound(word) || sound_.speaksUnrecordedWords()) && sound_.canSayWords())
-        sound_.sayWord();
+        sound_.sayWord(word, state_.sayWords);
 }
 
 void ResultsScreen::printWrongList() {
-    if (state_.wrongCount == 0)
+    if (results_.wrong.isEmpty())
         return;
-    if (services_.dialogs.message(QStringLiteral("This will print out ") + state_.currentName +
+    if (services_.dialogs.message(QStringLiteral("This will print out ") + results_.person +
                                       QStringLiteral("'s list of wrongly spelled words.\n\n"
                                                      " Please check that your printer is ready."),
-                                  msg::OkCancel + msg::Information) != msg::Ok)
+                                  msg::Icon::Information, msg::OkCancel) != msg::Button::Ok)
         return;
     Printer& printer = services_.printer;
     if (!setUpPrintPage(printer)) {
-        services_.dialogs.message(errorPrinting(), msg::Exclamation);
+        services_.dialogs.message(errorPrinting(), msg::Icon::Exclamation);
         return;
     }
-    const bool learning = state_.exerciseMode == 0;
+    const bool learning = results_.mode == ExerciseMode::Learning;
     const double normal = printer.fontSize();
     startPrintPage(printer);
     printer.setFontSize(1.2 * normal);
     printAligned(printer,
-                 QStringLiteral("Tarnwick's Spelling and Word Games  -  ") + state_.currentName, 2);
+                 QStringLiteral("Tarnwick's Spelling and Word Games  -  ") + results_.person, 2);
     printer.setFontSize(normal);
     printer.printLine(QString());
     const QString date = QLocale(QLocale::English)
                              .toString(services_.clock.now().date(), QStringLiteral("d MMMM yyyy"));
     printAligned(printer,
-                 (state_.exerciseMode == 2 ? QStringLiteral("Spelling Test on  ")
-                                           : QStringLiteral("Spelling Practice on  ")) +
+                 (results_.mode == ExerciseMode::Test ? QStringLiteral("Spelling Test on  ")
+                                                      : QStringLiteral("Spelling Practice on  ")) +
                      date,
                  2);
     printer.printLine(QString());
     printer.setX(printer.pageWidth() / 10);
-    printer.printLine(
-        QStringLiteral("You got  ") +
-        QString::number(SpellingExercise::percentRight(state_.runSize, state_.wrongCount)) +
-        QStringLiteral("%  of your spellings right - you got these ones wrong:"));
+    printer.printLine(QStringLiteral("You got  ") + QString::number(results_.percentRight()) +
+                      QStringLiteral("%  of your spellings right - you got these ones wrong:"));
     printer.printLine(QString());
-    for (int i = 1; i <= state_.wrongCount; ++i) {
+    for (int i = 1; i <= results_.wrong.size(); ++i) {
         const QString number = QString::number(i);
+        const WrongWord& wrong = results_.wrong.at(i - 1);
         // Every number ends at 28 % of the width, so one- and two-digit numbers line up.
         printer.setX(0.28 * printer.pageWidth() - printer.textWidth(number));
-        QString line = number + QStringLiteral(". ") + state_.wrongWords.value(i);
+        QString line = number + QStringLiteral(". ") + wrong.word;
         if (!learning)
-            line += QStringLiteral("  (") + state_.wrongAnswers.value(i) + QStringLiteral(")");
+            line += QStringLiteral("  (") + wrong.typed + QStringLiteral(")");
         printer.printLine(line);
     }
     printer.printLine(QString());
@@ -266,5 +255,5 @@ void ResultsScreen::printWrongList() {
         printAligned(printer, QStringLiteral("(Misspellings shown in brackets)."), 2);
     printer.newPage();
     if (!printer.end())
-        services_.dialogs.message(errorPrinting(), msg::Exclamation);
+        services_.dialogs.message(errorPrinting(), msg::Icon::Exclamation);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ExerciseRun.h"
 #include "Form.h"
 
 #include <QPointer>
@@ -23,9 +24,10 @@ class SoundPlayer;
 class ResultsScreen : public Form {
     Q_OBJECT
   public:
-    /// spellingScreen: the screen it is shown over, hidden again by a corrections run.
-    ResultsScreen(AppState& state, Services& services, SoundPlayer& sound, Shell& shell,
-                  QWidget* spellingScreen);
+    /// home: the spelling screen it is shown over, hidden again by a corrections run; may be
+    /// null.
+    ResultsScreen(const ExerciseResults& results, AppState& state, Services& services,
+                  SoundPlayer& sound, Shell& shell, ExerciseHome* home);
 
     /// The button "Spell this List".
     void spellAgain();
@@ -41,15 +43,17 @@ class ResultsScreen : public Form {
     void showEvent(QShowEvent* event) override;
 
   private:
+    const ExerciseResults results_;
     AppState& state_;
     Services& services_;
     SoundPlayer& sound_;
     Shell& shell_;
-    QPointer<QWidget> spellingScreen_;
+    ExerciseHome* home_;
+    QPointer<QWidget> homeWindow_;
     QListWidget* list_ = nullptr;
     QPushButton* ok_ = nullptr;
 };
 
 /// The lines of the wrong-word list: a word with what was typed in brackets, a long word
 /// (over 14 characters) on one line and its answer on the next, no answers after learning.
-QStringList wrongWordLines(const AppState& state);
+QStringList wrongWordLines(const ExerciseResults& results);

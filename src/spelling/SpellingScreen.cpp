@@ -89,7 +89,7 @@ SpellingScreen::SpellingScreen(AppState& state, Services& services, SoundPlayer&
 
     state_.nameSelected = false;
     state_.usePrevious = WhichList::Current;
-    state_.selectedMode = 1;
+    selectedMode_ = ExerciseMode::Learning;
 
     scaleForm(*this, state_, services_.desktop);
     move(0, 0);
@@ -145,7 +145,7 @@ void SpellingScreen::buildControls() {
         setColours(modeCaptions_[i], {}, bgr(0x00800000));
         modeCaptions_[i]->setTag(captionTags[i]);
         selectors_[i] = place(new Image, selectorNames[i], 7530, tops[i], 495, 495);
-        const int mode = i + 1;
+        const auto mode = ExerciseMode(i);
         connect(selectors_[i], &Image::clicked, this, [this, mode] { chooseMode(mode); });
     }
 
@@ -373,9 +373,9 @@ void SpellingScreen::drawButtons() {
 }
 
 void SpellingScreen::activate() {
-    if (state_.redrawButtons == 1) {
+    if (redrawButtons_) {
         drawButtons();
-        state_.redrawButtons = 0;
+        redrawButtons_ = false;
     }
 }
 
@@ -391,8 +391,7 @@ bool SpellingScreen::event(QEvent* event) {
 }
 
 bool SpellingScreen::pressAllowed() const {
-    return state_.resultsState != ResultsState::Pending &&
-           state_.resultsState != ResultsState::Corrections;
+    return !resultsOpen_;
 }
 
 bool SpellingScreen::eventFilter(QObject* watched, QEvent* event) {
@@ -433,15 +432,15 @@ void SpellingScreen::buttonReleased() {
     state_.sayWords = sayWords_->isChecked();
 }
 
-void SpellingScreen::chooseMode(int mode) {
-    Image* chosen = selectors_[mode - 1];
+void SpellingScreen::chooseMode(ExerciseMode mode) {
+    Image* chosen = selectors_[int(mode)];
     if (chosen->picture() == modepictures::unselected()) {
         for (Image* selector : selectors_)
             selector->setPicture(selector == chosen ? modepictures::selected()
                                                     : modepictures::unselected());
         sound_.playClick();
     }
-    state_.selectedMode = mode;
+    selectedMode_ = mode;
 }
 
 void SpellingScreen::showTest(bool shown) {
@@ -468,15 +467,15 @@ void SpellingScreen::toggleSpeech(bool on) {
     state_.speakUnrecorded = on ? 1 : 0;
     saveSpeechSetting(state_, services_.dialogs);
     offerWordSounds();
-    if (!state_.sayWords && state_.selectedMode == 3)
-        chooseMode(1);
+    if (!state_.sayWords && selectedMode_ == ExerciseMode::Test)
+        chooseMode(ExerciseMode::Learning);
 }
 
 void SpellingScreen::toggleSayWords(bool on) {
     state_.sayWords = on;
     showTest(on);
-    if (!on && state_.selectedMode == 3)
-        chooseMode(1);
+    if (!on && selectedMode_ == ExerciseMode::Test)
+        chooseMode(ExerciseMode::Learning);
 }
 
 void SpellingScreen::showNameInTitle() {
@@ -529,17 +528,16 @@ void SpellingScreen::loadShowingProblems() {
 
 void SpellingScreen::begin() {
     enterProgramFolder(state_);
-    state_.exerciseMode = state_.selectedMode - 1;
+    const ExerciseMode mode = selectedMode_;
     state_.spellingCount = 0;
-    state_.redrawButtons = 0;
-    state_.leavingScreen = 0;
+    redrawButtons_ = false;
+    leaving_ = false;
     state_.passwordAccepted = 0;
     if (!namedWithFiles())
         return;
     sound_.playClick();
     const auto loaded = list_.loadList(
-        {.missingSound =
-             missingSoundRule(state_.canRecord == 1, state_.sayWords, state_.exerciseMode),
+        {.missingSound = missingSoundRule(state_.canRecord == 1, state_.sayWords, mode),
          .goOnWithoutSound = [this] { return askGoOnWithoutSound(services_.dialogs); }});
     showListProblem(services_.dialogs, loaded.problem, loaded.which);
     if (loaded.problem != ListProblem::None || state_.spellingCount == 0)
@@ -551,6 +549,7 @@ void SpellingScreen::begin() {
     }
     if (state_.usePrevious == WhichList::Previous && state_.spellingCount >= 20)
         chooseHowManyPrevious(state_, services_, sound_, this);
+    request_ = requestForLoadedList(state_, mode, state_.sayWords);
     const auto open = openers_.value(int(Opener::Exercise));
     if (!open)
         return;
@@ -563,7 +562,7 @@ void SpellingScreen::addSpelling() {
         services_.dialogs.message(
             QStringLiteral("You can't add to the list of previous spellings. Uncheck 'Previous "
                            "spellings' if you want to add the word to the current spelling list."),
-            msg::Exclamation);
+            msg::Icon::Exclamation);
         return;
     }
     if (!namedWithFiles())
@@ -576,7 +575,7 @@ void SpellingScreen::addSpelling() {
         services_.dialogs.message(
             QStringLiteral("The word file is full - you must delete a word first, or enter a new "
                            "set of words with the current list saved in the previous words file"),
-            msg::Exclamation);
+            msg::Icon::Exclamation);
         return;
     }
     QString word;
@@ -590,22 +589,23 @@ void SpellingScreen::addSpelling() {
             present = present || state_.spellings[i].compare(word, Qt::CaseInsensitive) == 0;
         if (present) {
             services_.dialogs.message(QStringLiteral("This spelling already exists."),
-                                      msg::Information);
+                                      msg::Icon::Information);
             return;
         }
         if (state_.canRecord == 1 &&
             services_.dialogs.message(QStringLiteral("Do you want to record a sound for the "
                                                      "spelling?"),
-                                      msg::Question + msg::YesNo,
-                                      QStringLiteral("Record Sound?")) == msg::Yes) {
+                                      msg::Icon::Question, msg::YesNo,
+                                      QStringLiteral("Record Sound?")) == msg::Button::Yes) {
             const QString sound = list_.soundFile(word);
             if (!sound.isEmpty() && QFileInfo(sound).isFile()) {
-                const int answer = services_.dialogs.message(
+                const msg::Button answer = services_.dialogs.message(
                     QStringLiteral("A sound file for '") + word +
                         QStringLiteral("' already exists. Do you want to use this sound? (If "
                                        "not, you will have to enter another word)."),
-                    msg::Exclamation + msg::YesNo, QStringLiteral("Sound File Already Exists"));
-                if (answer != msg::Yes)
+                    msg::Icon::Exclamation, msg::YesNo,
+                    QStringLiteral("Sound File Already Exists"));
+                if (answer != msg::Button::Yes)
                     continue;
             } else {
                 recordWordSound(state_, services_, word, SoundKeeping::Kept, this);
@@ -622,7 +622,7 @@ void SpellingScreen::deleteSpelling() {
     if (state_.usePrevious == WhichList::Previous)
         services_.dialogs.message(
             QStringLiteral("This will delete a word from the list of previous spellings."),
-            msg::Exclamation, QStringLiteral("Take care!"));
+            msg::Icon::Exclamation, msg::OkOnly, QStringLiteral("Take care!"));
     if (!namedWithFiles())
         return;
     loadShowingProblems();
@@ -660,7 +660,8 @@ void SpellingScreen::missingSounds() {
     }
     if (missing.isEmpty()) {
         services_.dialogs.message(
-            QStringLiteral("There are no missing sounds in the current list."), msg::Information);
+            QStringLiteral("There are no missing sounds in the current list."),
+            msg::Icon::Information);
         report->close();
         return;
     }
@@ -672,7 +673,7 @@ void SpellingScreen::missingSounds() {
 void SpellingScreen::download() {
     if (services_.dialogs.message(
             QStringLiteral("Are you sure you want to download spellings from the web now?"),
-            msg::Question + msg::YesNo) != msg::Yes)
+            msg::Icon::Question, msg::YesNo) != msg::Button::Yes)
         return;
     download_->setEnabled(false);
     openWithDesktop(services_.desktop, services_.dialogs, kSpellingListsPage);
@@ -688,28 +689,37 @@ void SpellingScreen::openHelpTopic(int topic) {
 }
 
 void SpellingScreen::returnToMainMenu() {
-    state_.leavingScreen = 1;
-    state_.redrawButtons = 1;
+    leaving_ = true;
     close();
     shell_.showChooser();
 }
 
+void SpellingScreen::runEnded() {
+    resultsOpen_ = false;
+    redrawButtons_ = true;
+}
+
+void SpellingScreen::closeForGood() {
+    leaving_ = true;
+    close();
+}
+
 void SpellingScreen::exitCommand() {
-    if (state_.leavingScreen != 1 && !confirmQuit(services_.dialogs))
+    if (!leaving_ && !confirmQuit(services_.dialogs))
         return;
     done(QDialog::Accepted);
 }
 
 bool SpellingScreen::closeRequested() {
-    return state_.leavingScreen == 1 || confirmQuit(services_.dialogs);
+    return leaving_ || confirmQuit(services_.dialogs);
 }
 
 void SpellingScreen::onClosing() {
     popup_->hide();
     if (missingReport_)
         missingReport_->close();
-    const bool leaving = state_.leavingScreen == 1;
-    state_.leavingScreen = 0;
+    const bool leaving = leaving_;
+    leaving_ = false;
     if (!leaving)
         services_.desktop.endProgram();
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ExerciseRun.h"
 #include "Form.h"
 #include "NamePickerDialog.h"
 #include "NamesRegistry.h"
@@ -35,7 +36,7 @@ class SoundPlayer;
 /// entry dialog, the options, rule and misspelling screens, ...) come in as openers; a menu
 /// entry whose opener is not set stays disabled. The Names and Spellings menus ask the
 /// password guard first while protection is on; without a guard they open as unprotected.
-class SpellingScreen : public Form {
+class SpellingScreen : public Form, public ExerciseHome {
     Q_OBJECT
   public:
     enum class Opener {
@@ -75,8 +76,18 @@ class SpellingScreen : public Form {
     void download();
     void returnToMainMenu();
     void exitCommand();
-    /// A click on a mode selector: 1 Learning, 2 Practice, 3 Test.
-    void chooseMode(int mode);
+    /// A click on a mode selector.
+    void chooseMode(ExerciseMode mode);
+    /// The mode picked on the screen; Learning at every load.
+    ExerciseMode selectedMode() const { return selectedMode_; }
+    /// What the last Begin handed to the exercise.
+    const ExerciseRequest& exerciseRequest() const { return request_; }
+
+    // The screen as the home of a run.
+    QWidget* homeWindow() override { return this; }
+    void resultsShowing() override { resultsOpen_ = true; }
+    void runEnded() override;
+    void closeForGood() override;
 
     /// What the window does each time it is activated.
     void activate();
@@ -151,4 +162,13 @@ class SpellingScreen : public Form {
     QAction* speakUnrecorded_ = nullptr;
     QAction* popupHelp_ = nullptr;
     QPointer<WordPickerDialog> missingReport_;
+
+    ExerciseMode selectedMode_ = ExerciseMode::Learning;
+    ExerciseRequest request_;
+    /// Closing hands over to another screen: no quit question, and the program goes on.
+    bool leaving_ = false;
+    /// Draw the three buttons again at the next activation (a run ended meanwhile).
+    bool redrawButtons_ = false;
+    /// A run's results are due or showing: the buttons take no presses.
+    bool resultsOpen_ = false;
 };

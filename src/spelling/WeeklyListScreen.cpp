@@ -303,7 +303,7 @@ void WeeklyListScreen::helpCommand() {
                        "click the 'Special Characters' button (only visible is you have selected "
                        "'Foreign language characters' from the main options menu) and click on "
                        "the character of your choice."),
-        msg::Information);
+        msg::Icon::Information);
     focusText();
 }
 
@@ -354,7 +354,7 @@ bool startWeeklyList(AppState& state, Services& services, SoundPlayer& sound, Sh
     if (state.usePrevious == WhichList::Previous) {
         dialogs.message(QStringLiteral("Please uncheck the 'Previous spellings' box before "
                                        "entering this weeks spelling list."),
-                        msg::Exclamation);
+                        msg::Icon::Exclamation);
         return false;
     }
     if (!state.nameSelected) {
@@ -371,12 +371,13 @@ bool startWeeklyList(AppState& state, Services& services, SoundPlayer& sound, Sh
         dialogs.message(QStringLiteral("These new words will become your current spelling list. "
                                        "Last week's spellings will be added to the 'previous "
                                        "spellings' list. Do you want to continue?"),
-                        msg::Exclamation + msg::YesNo, QStringLiteral("Take care!")) != msg::Yes)
+                        msg::Icon::Exclamation, msg::YesNo,
+                        QStringLiteral("Take care!")) != msg::Button::Yes)
         return false;
     const bool recording =
         state.canRecord != 1 ||
         dialogs.message(QStringLiteral("Do you want to record sounds for the spellings?"),
-                        msg::Question + msg::YesNo) == msg::Yes;
+                        msg::Icon::Question, msg::YesNo) == msg::Button::Yes;
     WeeklyListScreen screen(state, services, list, shell, parent);
     screen.entry().setRecording(recording);
     return screen.showModal() == QDialog::Accepted;

@@ -13,9 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-constexpr int kSingleWordSlot = 401;
-} // namespace
+namespace {} // namespace
 
 WordPickerDialog::WordPickerDialog(AppState& state, Services& services, SoundPlayer& sound,
                                    QWidget* parent)
@@ -100,12 +98,8 @@ void WordPickerDialog::wordClicked(const QString& word) {
     choiceMade_ = true;
     if (misspellings() || deleting_)
         return;
-    state_.wordIndex = kSingleWordSlot;
-    if (state_.spellings.size() <= kSingleWordSlot)
-        state_.spellings.resize(kSingleWordSlot + 1);
-    state_.spellings[kSingleWordSlot] = word;
     if (sound_.canSayWords())
-        sound_.sayWord();
+        sound_.sayWord(word, state_.sayWords);
 }
 
 void WordPickerDialog::okCommand() {

@@ -90,7 +90,7 @@ MatchingScreen::MatchingScreen(AppState& state, Services& services, QWidget* par
                            "you. You do this by clicking on pairs of identical pictures. The "
                            "problem is finding the pairs that are the same - and every time you "
                            "make a mistake the hangman gets one stage closer."),
-            msg::Information);
+            msg::Icon::Information);
     });
     QAction* about = help->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("abut"));
@@ -98,7 +98,7 @@ MatchingScreen::MatchingScreen(AppState& state, Services& services, QWidget* par
         services_.dialogs.message(
             QStringLiteral("Hangman Matching - game idea and hangman drawing by the makers of "
                            "Tarnwick's Spelling and Word Games."),
-            msg::Information);
+            msg::Icon::Information);
     });
 
     auto* title = place(new Label(QStringLiteral("Hangman Matching")), QStringLiteral("Label4"),

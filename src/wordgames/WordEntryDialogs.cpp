@@ -161,7 +161,7 @@ void WordHintDialog::okCommand() {
         if (list.words[i] == check.word) {
             services_.dialogs.message(QStringLiteral("This word already exists in the selected "
                                                      "list. Please select another."),
-                                      msg::Information);
+                                      msg::Icon::Information);
             focusBox(word_);
             return;
         }
@@ -288,7 +288,7 @@ void WordBatchDialog::addToListCommand() {
     if (list_->count() >= 2 * kMaxBatch) {
         services_.dialogs.message(QStringLiteral("The list already contains the maximum 50 items "
                                                  "to be added at one time."),
-                                  msg::Exclamation);
+                                  msg::Icon::Exclamation);
         return;
     }
     const EntryCheck check = checkBatchEntry(word_->text(), hint_->text(), services_.dialogs);
@@ -310,7 +310,7 @@ void WordBatchDialog::amendSelectedCommand() {
     if (row < 0) {
         services_.dialogs.message(QStringLiteral("Please click on (select) the word you wish to "
                                                  "amend (not the hint)."),
-                                  msg::Exclamation);
+                                  msg::Icon::Exclamation);
     } else {
         word_->setText(list_->item(row)->text());
         hint_->setText(row + 1 < list_->count() ? list_->item(row + 1)->text() : QString());
@@ -328,7 +328,7 @@ void WordBatchDialog::deleteSelectedCommand() {
     if (row < 0) {
         services_.dialogs.message(QStringLiteral("Please click on (select) the word you wish to "
                                                  "remove (not the hint)."),
-                                  msg::Exclamation);
+                                  msg::Icon::Exclamation);
     } else {
         if (row + 1 < list_->count())
             delete list_->takeItem(row + 1);
@@ -343,7 +343,7 @@ void WordBatchDialog::saveCommand() {
             word_->text().isEmpty()
                 ? QStringLiteral("There is nothing to save.")
                 : QStringLiteral("You must transfer your word/hint to the list before saving."),
-            msg::Exclamation);
+            msg::Icon::Exclamation);
         focusLastBox();
         return;
     }
@@ -361,7 +361,7 @@ void WordBatchDialog::helpCommand() {
                        "characters, click the 'Special Characters' button (only visible is you "
                        "have selected 'Foreign language characters' from the main options menu) "
                        "and click on the character of your choice."),
-        msg::Information);
+        msg::Icon::Information);
     focusLastBox();
 }
 

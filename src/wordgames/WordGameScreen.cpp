@@ -51,7 +51,6 @@ void WordGameScreen::clearHighScoresAsked() {
 }
 
 void WordGameScreen::returnToMainMenu() {
-    state_.redrawButtons = 1;
     leaving_ = true;
     leaveGame();
     done(QDialog::Accepted);

@@ -330,7 +330,7 @@ void WordListsScreen::selectWordList() {
 void WordListsScreen::begin() {
     enterProgramFolder(state_);
     if (!state_.nameSelected) {
-        services_.dialogs.message(QStringLiteral("You must choose a name first!"), msg::OkOnly);
+        services_.dialogs.message(QStringLiteral("You must choose a name first!"));
         return;
     }
     if (!fileExists(state_, wordListFile(state_.currentName))) {
@@ -346,7 +346,8 @@ void WordListsScreen::begin() {
         if (count < state_.livesWordCount) {
             dialogs.message(QStringLiteral("There are only ") + QString::number(count) +
                                 QStringLiteral(" words in this file!"),
-                            msg::Exclamation, QStringLiteral("The game will use all these words."));
+                            msg::Icon::Exclamation, msg::OkOnly,
+                            QStringLiteral("The game will use all these words."));
             state_.livesWordCount = count;
         }
         if (!openGame_)
@@ -364,7 +365,6 @@ void WordListsScreen::begin() {
 
 void WordListsScreen::returnToMainMenu() {
     leaving_ = true;
-    state_.redrawButtons = 1;
     done(QDialog::Accepted);
     shell_.showChooser();
 }
@@ -408,7 +408,7 @@ void WordListsScreen::showMissingFile() {
         QStringLiteral("The word file for this person is missing! Restart the program and try "
                        "again. If the problem persists, you may have to delete this name and "
                        "install it again."),
-        msg::Stop, QStringLiteral("Error!"));
+        msg::Icon::Stop, msg::OkOnly, QStringLiteral("Error!"));
 }
 
 bool WordListsScreen::listReady() {
@@ -442,7 +442,7 @@ void WordListsScreen::addWord() {
     if (list.count() >= WordList::kMaxEntries) {
         services_.dialogs.message(
             QStringLiteral("The word file is full - you must delete a word first."),
-            msg::Exclamation);
+            msg::Icon::Exclamation);
     } else {
         QPointer<WordListsScreen> self(this);
         WordHintDialog dialog(state_, services_, this);

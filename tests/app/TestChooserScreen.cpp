@@ -3,10 +3,10 @@
 #include "AppServices.h"
 #include "ChooserScreen.h"
 #include "Controls.h"
-#include "ModalGuard.h"
 #include "OptionsScreen.h"
 #include "ScriptedServices.h"
 #include "SoundPlayer.h"
+#include "WhenShown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,10 +62,7 @@ struct Chooser {
 
 // Answers the next modal options screen with a click on OK.
 void pressOptionsOkSoon() {
-    QTimer::singleShot(0, [] {
-        const ModalGuard guard;
-        auto* options = qobject_cast<OptionsScreen*>(QApplication::activeModalWidget());
-        QVERIFY(options);
+    whenShown<OptionsScreen>([](OptionsScreen* options) {
         QTest::mouseClick(options->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     });
 }
@@ -196,6 +193,24 @@ class TestChooserScreen : public QObject {
         QCOMPARE(c.env.state.buttonStates[3].up, true);
     }
 
+    // Back from an activity, OK is drawn from its own caption again at each activation, as
+    // another screen may have used its button slot meanwhile.
+    void returnFromAnActivityRedrawsOk() {
+        Chooser c;
+        c.openers();
+        c.clickOk();
+        QVERIFY(!c.screen->isVisible());
+        c.env.state.buttonStates[3].caption = QStringLiteral("Begin");
+        c.screen->activate();
+        QCOMPARE(c.env.state.buttonStates[3].caption, QString("Begin"));
+        c.screen->showAgain();
+        QVERIFY(c.screen->isVisible());
+        QCOMPARE(c.env.state.buttonStates[3].caption, QString("OK"));
+        c.env.state.buttonStates[3].caption = QStringLiteral("Begin");
+        c.screen->activate();
+        QCOMPARE(c.env.state.buttonStates[3].caption, QString("OK"));
+    }
+
     void activityMenuKeepsTheHelpBoxInStep() {
         Chooser c;
         c.openers();
@@ -250,13 +265,13 @@ class TestChooserScreen : public QObject {
 
     void exitAsksFirst() {
         Chooser c;
-        c.env.dialogs.expect("Are you sure you want to quit?", msg::No);
+        c.env.dialogs.expect("Are you sure you want to quit?", msg::Button::No);
         c.action("E&xit")->trigger();
         QVERIFY(c.screen->isVisible());
         QCOMPARE(c.env.desktop.programEnds, 0);
-        QCOMPARE(c.env.dialogs.messages[0].icon, int(msg::Question));
-        QCOMPARE(c.env.dialogs.messages[0].buttons, int(msg::YesNo));
-        c.env.dialogs.expect("Are you sure you want to quit?", msg::Yes);
+        QCOMPARE(c.env.dialogs.messages[0].icon, msg::Icon::Question);
+        QCOMPARE(c.env.dialogs.messages[0].buttons, msg::YesNo);
+        c.env.dialogs.expect("Are you sure you want to quit?", msg::Button::Yes);
         c.action("E&xit")->trigger();
         QVERIFY(!c.screen->isVisible());
         QCOMPARE(c.env.desktop.programEnds, 1);
@@ -284,7 +299,7 @@ class TestChooserScreen : public QObject {
         QVERIFY(lines[0].startsWith("Tarnwick's Spelling and Word Games v3.2"));
         QCOMPARE(lines[2], QString());
         QCOMPARE(lines[3], QString("Further information and technical support from:"));
-        QCOMPARE(c.env.dialogs.messages[0].icon, int(msg::Information));
+        QCOMPARE(c.env.dialogs.messages[0].icon, msg::Icon::Information);
     }
 
     void overviewOpensHelpTopicOne() {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
 #include "HelpViewer.h"
-#include "ModalGuard.h"
 #include "ScriptedServices.h"
+#include "WhenShown.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,8 +67,8 @@ class TestHelpViewer : public QObject {
         env.dialogs.expect("Error loading help file.");
         HelpViewer viewer(env.state, env.services);
         QVERIFY(env.dialogs.allShown());
-        QCOMPARE(env.dialogs.messages.value(0).icon, 0);
-        QCOMPARE(env.dialogs.messages.value(0).buttons, 0);
+        QCOMPARE(env.dialogs.messages.value(0).icon, msg::Icon::None);
+        QCOMPARE(env.dialogs.messages.value(0).buttons, msg::OkOnly);
         QCOMPARE(env.dialogs.messages.value(0).title, QString());
         QCOMPARE(viewer.findChild<QListWidget*>("List1")->count(), 0);
     }
@@ -169,10 +169,7 @@ class TestHelpViewer : public QObject {
         TestEnv env;
         env.write("jumword.hyp", "Jumble\r\ntext\r\n\"\r\n");
         int rows = -1;
-        QTimer::singleShot(0, [&] {
-            const ModalGuard guard;
-            auto* viewer = qobject_cast<HelpViewer*>(QApplication::activeModalWidget());
-            QVERIFY(viewer);
+        whenShown<HelpViewer>([&](HelpViewer* viewer) {
             rows = viewer->findChild<QListWidget*>("List1")->count();
             QTest::mouseClick(viewer->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         });

@@ -65,7 +65,7 @@ class TestOptionsScreen : public QObject {
             "vs 15Kb). Schools should probably use low quality to save disc space. This setting "
             "does not affect sound effects provided with the program.");
         QTest::mouseClick(screen.findChild<QPushButton*>("Command2"), Qt::LeftButton);
-        QCOMPARE(env.dialogs.messages.value(0).icon, int(msg::Information));
+        QCOMPARE(env.dialogs.messages.value(0).icon, msg::Icon::Information);
         QVERIFY(env.dialogs.allShown());
     }
 

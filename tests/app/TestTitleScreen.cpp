@@ -68,8 +68,8 @@ class TestTitleScreen : public QObject {
         InstanceLock second(env.state.programFolder);
         env.dialogs.expect("Tarnwick's Spelling and Word Games is already running. ");
         QVERIFY(refuseSecondCopy(second, env.dialogs));
-        QCOMPARE(env.dialogs.messages.value(0).icon, int(msg::Exclamation));
-        QCOMPARE(env.dialogs.messages.value(0).buttons, int(msg::OkOnly));
+        QCOMPARE(env.dialogs.messages.value(0).icon, msg::Icon::Exclamation);
+        QCOMPARE(env.dialogs.messages.value(0).buttons, msg::OkOnly);
         QVERIFY(env.dialogs.messages.value(0).title.isEmpty());
         // The first copy still holds its lock.
         InstanceLock third(env.state.programFolder);

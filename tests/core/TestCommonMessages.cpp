@@ -14,9 +14,9 @@ class TestCommonMessages : public QObject {
         showSelectFirst(env.dialogs);
         env.dialogs.expect("Unable to open/save data file.");
         showDataFileError(env.dialogs);
-        QCOMPARE(env.dialogs.messages[0].icon, int(msg::Exclamation));
+        QCOMPARE(env.dialogs.messages[0].icon, msg::Icon::Exclamation);
         QVERIFY(env.dialogs.messages[0].title.isEmpty());
-        QCOMPARE(env.dialogs.messages[1].icon, int(msg::Exclamation));
+        QCOMPARE(env.dialogs.messages[1].icon, msg::Icon::Exclamation);
         QCOMPARE(env.dialogs.messages[1].title, QString(" Error"));
     }
 
@@ -47,7 +47,7 @@ class TestCommonMessages : public QObject {
         env.desktop.openSucceeds = false;
         env.dialogs.expect("Web page could not be opened");
         QVERIFY(!openWithDesktop(env.desktop, env.dialogs, kSpellingListsPage));
-        QCOMPARE(env.dialogs.messages.value(0).icon, int(msg::Exclamation));
+        QCOMPARE(env.dialogs.messages.value(0).icon, msg::Icon::Exclamation);
     }
 };
 

@@ -1,10 +1,10 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ModalGuard.h"
 #include "Password.h"
 #include "PasswordDialog.h"
 #include "ScriptedServices.h"
 #include "SettingsFile.h"
+#include "WhenShown.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,10 +16,7 @@
 namespace {
 // Types text into the next password dialog, then ends it with key (Enter) or a button.
 void answerSoon(const QString& text, const QString& button = {}) {
-    QTimer::singleShot(0, [text, button] {
-        const ModalGuard guard;
-        auto* dialog = qobject_cast<PasswordDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+    whenShown<PasswordDialog>([text, button](PasswordDialog* dialog) {
         auto* box = dialog->findChild<QLineEdit*>("Text1");
         QVERIFY(box->text().isEmpty());
         QTest::keyClicks(box, text);
@@ -90,7 +87,7 @@ class TestPasswordDialog : public QObject {
         QCOMPARE(askPassword(env.state, env.services), accepted);
         QCOMPARE(env.state.passwordAccepted, accepted ? 1 : 0);
         if (!message.isEmpty())
-            QCOMPARE(env.dialogs.messages.value(0).icon, int(msg::Exclamation));
+            QCOMPARE(env.dialogs.messages.value(0).icon, msg::Icon::Exclamation);
         QVERIFY(env.read("spelopt.dat").isEmpty()); // a hashed password needs no rewrite
     }
 

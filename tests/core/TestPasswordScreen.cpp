@@ -1,11 +1,11 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ModalGuard.h"
 #include "Password.h"
 #include "PasswordDialog.h"
 #include "PasswordScreen.h"
 #include "ScriptedServices.h"
 #include "SettingsFile.h"
+#include "WhenShown.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,13 +46,13 @@ class TestPasswordScreen : public QObject {
             env.dialogs.expectInput(kPrompt, "  Zebra 9 ");
             env.dialogs.expect("Please use letters and numbers only and leave no spaces.");
             env.dialogs.expectInput(kPrompt, "Zebra9");
-            env.dialogs.expect(confirm("Zebra9"), msg::No);
+            env.dialogs.expect(confirm("Zebra9"), msg::Button::No);
             env.dialogs.expectInput(kPrompt, " Zebra9 ");
-            env.dialogs.expect(confirm("Zebra9"), msg::Yes);
+            env.dialogs.expect(confirm("Zebra9"), msg::Button::Yes);
             click(choose);
             QCOMPARE(env.dialogs.inputTitles.value(0), QString("Password"));
-            QCOMPARE(env.dialogs.messages.value(0).icon, int(msg::Exclamation));
-            QCOMPARE(env.dialogs.messages.value(1).icon, int(msg::Question));
+            QCOMPARE(env.dialogs.messages.value(0).icon, msg::Icon::Exclamation);
+            QCOMPARE(env.dialogs.messages.value(1).icon, msg::Icon::Question);
             QVERIFY(env.read("spelopt.dat").startsWith(" 1 \r\n 0 \r\n\r\n")); // not yet saved
             env.state.passwordAccepted = 1;
             click(screen.findChild<QPushButton*>("Command2"));
@@ -70,10 +70,7 @@ class TestPasswordScreen : public QObject {
         QVERIFY(password::protectionOn(after.state));
         QVERIFY(after.state.passwordProtectedSet);
         QCOMPARE(after.state.spellingPreference, 1);
-        QTimer::singleShot(0, [] {
-            const ModalGuard guard;
-            auto* dialog = QApplication::activeModalWidget();
-            QVERIFY(dialog && dialog->objectName() == "passentr");
+        whenShown(QStringLiteral("passentr"), [](QWidget* dialog) {
             QTest::keyClicks(dialog->findChild<QLineEdit*>("Text1"), "zebra9");
             click(dialog->findChild<QPushButton*>("Command2"));
         });
@@ -105,7 +102,7 @@ class TestPasswordScreen : public QObject {
             if (a.contains('-'))
                 env.dialogs.expect("Please use letters and numbers only and leave no spaces.");
             else
-                env.dialogs.expect(confirm(a), no ? msg::No : msg::Yes);
+                env.dialogs.expect(confirm(a), no ? msg::Button::No : msg::Button::Yes);
         }
         choosePassword(env.state, env.dialogs);
         QCOMPARE(env.state.storedPassword != before, changed);
@@ -122,7 +119,7 @@ class TestPasswordScreen : public QObject {
         env.dialogs.expect("Please select a password.");
         click(screen.findChild<QPushButton*>("Command2"));
         QVERIFY(screen.isVisible());
-        QCOMPARE(env.dialogs.messages.value(0).icon, int(msg::Information));
+        QCOMPARE(env.dialogs.messages.value(0).icon, msg::Icon::Information);
         QVERIFY(env.read("spelopt.dat").isEmpty());
     }
 
@@ -152,24 +149,21 @@ class TestPasswordScreen : public QObject {
         env.state.storedPassword = password::hash("owl");
         env.state.passwordAccepted = 1;
         QStringList seen;
-        QTimer::singleShot(0, [&seen] {
-            const ModalGuard guard;
-            auto* dialog = QApplication::activeModalWidget();
+        whenShown(QStringLiteral("passentr"), [&seen](QWidget* dialog) {
             seen << dialog->objectName();
+            whenShown(QStringLiteral("configform"), [&seen](QWidget* options) {
+                seen << options->objectName();
+                options->close();
+            });
             QTest::keyClicks(dialog->findChild<QLineEdit*>("Text1"), "owl");
             QTest::keyClick(dialog->findChild<QLineEdit*>("Text1"), Qt::Key_Return);
-            QTimer::singleShot(0, [&seen] {
-                const ModalGuard guard;
-                seen << QApplication::activeModalWidget()->objectName();
-            });
         });
         openPasswordProtection(env.state, env.services);
         QCOMPARE(seen, (QStringList{"passentr", "configform"}));
 
         env.dialogs.expect("Sorry, wrong password.");
-        QTimer::singleShot(0, [] {
-            const ModalGuard guard;
-            auto* box = QApplication::activeModalWidget()->findChild<QLineEdit*>("Text1");
+        whenShown(QStringLiteral("passentr"), [](QWidget* dialog) {
+            auto* box = dialog->findChild<QLineEdit*>("Text1");
             QTest::keyClicks(box, "cat");
             QTest::keyClick(box, Qt::Key_Return);
         });

@@ -117,7 +117,7 @@ class TestSettingsFile : public QObject {
         env.dialogs.expect("Error writing data to disc.");
         QVERIFY(!settings.saveSettings());
         QCOMPARE(env.dialogs.messages.size(), 1);
-        QCOMPARE(env.dialogs.messages[0].icon, int(msg::Exclamation));
+        QCOMPARE(env.dialogs.messages[0].icon, msg::Icon::Exclamation);
         QCOMPARE(env.state.foreignCharacters, 1);
         QCOMPARE(env.state.passwordAccepted, 0);
     }

@@ -45,7 +45,7 @@ class TestWordRules : public QObject {
         QCOMPARE(validateWord(text, &env.dialogs), valid);
         QVERIFY(env.dialogs.allShown());
         if (!valid)
-            QCOMPARE(env.dialogs.messages.first().icon, int(msg::Exclamation));
+            QCOMPARE(env.dialogs.messages.first().icon, msg::Icon::Exclamation);
     }
 
     void length_data() {

@@ -1,8 +1,8 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
-#include "ModalGuard.h"
 #include "QtServices.h"
+#include "WhenShown.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,8 +13,9 @@
 class TestQtDialogs : public QObject {
     Q_OBJECT
   private slots:
-    void messageFlagsGiveIconButtonsAndResult_data() {
-        QTest::addColumn<int>("flags");
+    void messageShowsIconButtonsAndGivesPressedButton_data() {
+        QTest::addColumn<int>("iconAsked");
+        QTest::addColumn<int>("buttonsAsked");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("icon");
         QTest::addColumn<int>("buttons");
@@ -22,16 +23,28 @@ class TestQtDialogs : public QObject {
         QTest::addColumn<int>("result");
         const int ok = QMessageBox::Ok, cancel = QMessageBox::Cancel;
         const int yes = QMessageBox::Yes, no = QMessageBox::No;
-        QTest::newRow("0") << 0 << "" << int(QMessageBox::NoIcon) << ok << ok << 1;
-        QTest::newRow("16") << 16 << "" << int(QMessageBox::Critical) << ok << ok << 1;
-        QTest::newRow("36 yes") << 36 << "" << int(QMessageBox::Question) << (yes | no) << yes << 6;
-        QTest::newRow("52 no") << 52 << "" << int(QMessageBox::Warning) << (yes | no) << no << 7;
-        QTest::newRow("48 titled") << 48 << " Error" << int(QMessageBox::Warning) << ok << ok << 1;
-        QTest::newRow("65 cancel")
-            << 65 << "" << int(QMessageBox::Information) << (ok | cancel) << cancel << 2;
+        using msg::Icon;
+        const int okOnly = msg::OkOnly, okCancel = msg::OkCancel;
+        const int yesNo = msg::YesNo;
+        QTest::newRow("plain") << int(Icon::None) << okOnly << "" << int(QMessageBox::NoIcon) << ok
+                               << ok << msg::Button::Ok;
+        QTest::newRow("stop") << int(Icon::Stop) << okOnly << "" << int(QMessageBox::Critical) << ok
+                              << ok << msg::Button::Ok;
+        QTest::newRow("question yes")
+            << int(Icon::Question) << yesNo << "" << int(QMessageBox::Question) << (yes | no) << yes
+            << msg::Button::Yes;
+        QTest::newRow("exclamation no")
+            << int(Icon::Exclamation) << yesNo << "" << int(QMessageBox::Warning) << (yes | no)
+            << no << msg::Button::No;
+        QTest::newRow("titled") << int(Icon::Exclamation) << okOnly << " Error"
+                                << int(QMessageBox::Warning) << ok << ok << msg::Button::Ok;
+        QTest::newRow("information cancel")
+            << int(Icon::Information) << okCancel << "" << int(QMessageBox::Information)
+            << (ok | cancel) << cancel << msg::Button::Cancel;
     }
-    void messageFlagsGiveIconButtonsAndResult() {
-        QFETCH(int, flags);
+    void messageShowsIconButtonsAndGivesPressedButton() {
+        QFETCH(int, iconAsked);
+        QFETCH(int, buttonsAsked);
         QFETCH(QString, title);
         QFETCH(int, icon);
         QFETCH(int, buttons);
@@ -40,10 +53,7 @@ class TestQtDialogs : public QObject {
         // Text a person typed: shown as it is, never read as markup.
         const QString text = QStringLiteral("You have chosen '<b>X1' as your password. OK?");
         bool seen = false;
-        QTimer::singleShot(0, [&] {
-            const ModalGuard guard;
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
+        whenShown<QMessageBox>([&](QMessageBox* box) {
             seen = true;
             QCOMPARE(box->text(), text);
             QCOMPARE(box->textFormat(), Qt::PlainText);
@@ -55,7 +65,9 @@ class TestQtDialogs : public QObject {
             box->button(QMessageBox::StandardButton(press))->click();
         });
         QtDialogs dialogs;
-        QCOMPARE(dialogs.message(text, flags, title), result);
+        QCOMPARE(int(dialogs.message(text, msg::Icon(iconAsked),
+                                     msg::Buttons::fromInt(buttonsAsked), title)),
+                 result);
         QVERIFY(seen);
     }
 

@@ -60,7 +60,7 @@ class TestProgressScreen : public QObject {
         QCOMPARE(screen.findChild<QLabel*>("Label3")->text(),
                  QStringLiteral("27 words due for review"));
 
-        env.dialogs.expect(kPrintQuestion, msg::Ok);
+        env.dialogs.expect(kPrintQuestion, msg::Button::Ok);
         QTest::mouseClick(screen.findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QCOMPARE(env.printer.log.filter("image").size(), 1);
         // Twenty words on the first page, the other seven on the next.
@@ -91,7 +91,7 @@ class TestProgressScreen : public QObject {
         fillHistory(store);
         ProgressScreen screen(env.state, env.services, store, "Anna");
         env.printer.failAtEnd = true;
-        env.dialogs.expect(kPrintQuestion, msg::Ok);
+        env.dialogs.expect(kPrintQuestion, msg::Button::Ok);
         env.dialogs.expect("Error printing progress.");
         screen.print();
     }

@@ -154,7 +154,7 @@ class TestSoundPlayer : public QObject {
         env.dialogs.expect("There are only 3 words in this file!");
         player.playClickThen([&](Dialogs& dialogs) {
             env.audio.stillPlaying = 2;
-            dialogs.message("There are only 3 words in this file!", msg::Exclamation);
+            dialogs.message("There are only 3 words in this file!", msg::Icon::Exclamation);
             QCOMPARE(env.desktop.paintWaits, 1);
             QCOMPARE(env.audio.stillPlaying, 0);
             player.playEffect("8");
@@ -261,36 +261,30 @@ class TestSoundPlayer : public QObject {
         TestEnv env;
         env.write(file, "RIFF");
         env.state.currentName = "Anna";
-        env.state.spellings[index] = word;
-        env.state.wordIndex = index;
+        Q_UNUSED(index);
         env.state.soundName = "stale";
         SoundPlayer player(env.state, env.services);
-        player.findWordSound();
+        player.findWordSound(word);
         QCOMPARE(env.state.soundName, expected);
         QVERIFY(QFileInfo::exists(env.path(file)));
     }
 
     void sayWordPlaysWithoutWaitingOrAlerts() {
         TestEnv env;
-        env.state.sayWords = true;
         env.write("Anna/cat.wav", "RIFF");
         env.state.currentName = "Anna";
-        env.state.spellings[401] = "cat";
-        env.state.wordIndex = 401;
         env.state.soundOff = 1; // does not silence word sounds
         SoundPlayer player(env.state, env.services);
-        player.sayWord();
+        player.sayWord("cat", true);
         QCOMPARE(heard(env.audio), QStringList{"cat:go"});
         QCOMPARE(env.audio.plays.value(0).file, QString("cat.wav"));
         QCOMPARE(env.desktop.beeps, 0);
 
-        env.state.spellings[401] = "cow";
-        player.sayWord();
+        player.sayWord("cow", true);
         QCOMPARE(env.desktop.beeps, 1);
         QCOMPARE(env.audio.plays.size(), 1);
 
-        env.state.sayWords = false;
-        player.sayWord();
+        player.sayWord("cat", false);
         QCOMPARE(env.desktop.beeps, 1);
         QCOMPARE(env.audio.plays.size(), 1);
     }
@@ -331,14 +325,14 @@ class TestSoundPlayer : public QObject {
         TestEnv env;
         env.write("Anna/cat.wav", "RIFF");
         env.state.currentName = "Anna";
-        env.state.spellings[index] = word;
-        env.state.wordIndex = index;
-        env.state.sayWords = sayWords == 1;
-        env.state.leavingScreen = leaving;
         env.state.soundOff = 1;
         env.state.speakUnrecorded = speak;
         SoundPlayer player(env.state, env.services);
-        player.sayWordInExercise();
+        // The single-word slot (401) was a word said on its own, without the lead-in.
+        player.sayWordInExercise({.word = word,
+                                  .leadIn = index != 401,
+                                  .sayWords = sayWords == 1,
+                                  .leaving = leaving == 1});
         QCOMPARE(heard(env), expected);
         QCOMPARE(env.desktop.beeps, 0);
     }
@@ -399,9 +393,7 @@ class TestSoundPlayer : public QObject {
         if (announce) {
             player.announceWord(word);
         } else {
-            env.state.spellings[401] = word;
-            env.state.wordIndex = 401;
-            player.sayWord();
+            player.sayWord(word, env.state.sayWords);
         }
         QCOMPARE(heard(env), expected);
         QCOMPARE(env.desktop.beeps, beeps);

@@ -1,12 +1,12 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
-#include "ModalGuard.h"
 #include "ScriptedServices.h"
 #include "ScriptedWaveDevice.h"
 #include "SoundRecorder.h"
 #include "WaveAudioInterpreter.h"
 #include "WaveFile.h"
+#include "WhenShown.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -60,10 +60,11 @@ class ModalDialogs : public Dialogs {
   public:
     explicit ModalDialogs(ScriptedDialogs& inner) : inner_(inner) {}
     std::function<void()> whileShown;
-    int message(const QString& text, int flags, const QString& title) override {
+    msg::Button message(const QString& text, msg::Icon icon, msg::Buttons buttons,
+                        const QString& title) override {
         if (whileShown)
             whileShown();
-        return inner_.message(text, flags, title);
+        return inner_.message(text, icon, buttons, title);
     }
     QString input(const QString& prompt, const QString& title) override {
         return inner_.input(prompt, title);
@@ -148,7 +149,7 @@ class TestSoundRecorder : public QObject {
         QCOMPARE(rig.env.state.canRecord, canRecord);
         QCOMPARE(rig.env.state.canPlay, canPlay);
         if (!message.isEmpty()) {
-            QCOMPARE(rig.env.dialogs.messages.value(0).icon, int(msg::Exclamation));
+            QCOMPARE(rig.env.dialogs.messages.value(0).icon, msg::Icon::Exclamation);
             QVERIFY(recorder->isClosing());
             QVERIFY(!recorder->isVisible());
             QCOMPARE(QDir(rig.env.path("Anna")).entryList(QDir::Files), QStringList());
@@ -229,7 +230,7 @@ class TestSoundRecorder : public QObject {
         rig.env.dialogs.expect(kRecordFirst);
         Rig::click(*recorder, "Command1");
         QVERIFY(rig.env.dialogs.allShown());
-        QCOMPARE(rig.env.dialogs.messages.value(1).icon, int(msg::Exclamation));
+        QCOMPARE(rig.env.dialogs.messages.value(1).icon, msg::Icon::Exclamation);
         QVERIFY(!recorder->isClosing());
         rig.env.clock.advance(160);
         Rig::click(*recorder, "Command1");
@@ -291,13 +292,13 @@ class TestSoundRecorder : public QObject {
         auto recorder = rig.open(SoundRecorder::Mode::StandAlone);
         rig.record(*recorder, 8);
         recorder->findChild<QLineEdit*>("Text1")->setText("dog");
-        rig.env.dialogs.expect(kReplace, msg::No);
+        rig.env.dialogs.expect(kReplace, msg::Button::No);
         Rig::click(*recorder, "Command1");
-        QCOMPARE(rig.env.dialogs.messages.value(0).icon, int(msg::Question));
-        QCOMPARE(rig.env.dialogs.messages.value(0).buttons, int(msg::YesNo));
+        QCOMPARE(rig.env.dialogs.messages.value(0).icon, msg::Icon::Question);
+        QCOMPARE(rig.env.dialogs.messages.value(0).buttons, msg::YesNo);
         QVERIFY(!recorder->isClosing());
         QCOMPARE(rig.env.read("Anna/Dog.wav"), QByteArray("OLD"));
-        rig.env.dialogs.expect(kReplace, msg::Yes);
+        rig.env.dialogs.expect(kReplace, msg::Button::Yes);
         Rig::click(*recorder, "Command1");
         QVERIFY(recorder->isClosing());
         // One sound for the word, whatever the letter case.
@@ -346,7 +347,7 @@ class TestSoundRecorder : public QObject {
         rig.env.dialogs.expect("Cannot save sound.");
         Rig::click(*recorder, "Command1");
         QVERIFY(rig.env.dialogs.allShown());
-        QCOMPARE(rig.env.dialogs.messages.value(0).icon, int(msg::Information));
+        QCOMPARE(rig.env.dialogs.messages.value(0).icon, msg::Icon::Information);
         QVERIFY(recorder->isClosing());
         QCOMPARE(rig.env.state.recordTicks, 0); // callers: nothing was saved
         QCOMPARE(rig.log.sent.count("open new type waveaudio alias mysound"), 1);
@@ -367,7 +368,7 @@ class TestSoundRecorder : public QObject {
         Rig::click(*recorder, "btnPlay");
         QVERIFY(rig.env.dialogs.allShown());
         for (const auto& m : rig.env.dialogs.messages) {
-            QCOMPARE(m.icon, int(msg::Information));
+            QCOMPARE(m.icon, msg::Icon::Information);
             QCOMPARE(m.title, QString("Error"));
         }
     }
@@ -433,7 +434,7 @@ class TestSoundRecorder : public QObject {
         Rig::click(*recorder, "Command3");
         QVERIFY(rig.env.dialogs.allShown());
         for (const auto& m : rig.env.dialogs.messages)
-            QCOMPARE(m.icon, int(msg::Information));
+            QCOMPARE(m.icon, msg::Icon::Information);
         QCOMPARE(recorder->focusWidget(), child(*recorder, "Text1"));
     }
 
@@ -494,10 +495,7 @@ class TestSoundRecorder : public QObject {
 
         // Recorded and saved, driving the device through the real command strings.
         rig.device.counts = {1, 1};
-        QTimer::singleShot(0, [&rig] {
-            const ModalGuard guard;
-            auto* recorder = qobject_cast<SoundRecorder*>(QApplication::activeModalWidget());
-            QVERIFY(recorder);
+        whenShown<SoundRecorder>([&rig](SoundRecorder* recorder) {
             rig.record(*recorder, 8);
             Rig::click(*recorder, "Command1");
         });
@@ -513,7 +511,7 @@ class TestSoundRecorder : public QObject {
         rig.env.dialogs.expect("You must select a name or wordlist first!");
         recordAnySound(rig.env.state, rig.services);
         QVERIFY(rig.env.dialogs.allShown());
-        QCOMPARE(rig.env.dialogs.messages.value(0).icon, int(msg::Exclamation));
+        QCOMPARE(rig.env.dialogs.messages.value(0).icon, msg::Icon::Exclamation);
     }
 };
 

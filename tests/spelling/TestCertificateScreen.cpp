@@ -13,6 +13,16 @@ namespace {
 QString label(const QWidget& screen, const char* name) {
     return screen.findChild<QLabel*>(name)->text();
 }
+
+// A perfect test of person, shown to the child as displayName.
+ExerciseResults perfectTest(const QString& person, const QString& displayName) {
+    ExerciseResults results;
+    results.person = person;
+    results.displayName = displayName;
+    results.mode = ExerciseMode::Test;
+    results.runSize = 3;
+    return results;
+}
 } // namespace
 
 // Notes the sounds played by the time the window first painted.
@@ -68,15 +78,13 @@ class TestCertificateScreen : public QObject {
         SoundPlayer sound(env.state, env.services);
         env.clock.setWallClock(QDateTime(QDate(2027, 3, 5), QTime(10, 0)));
         env.state.currentName = name;
-        env.state.displayName = displayName;
-        CertificateScreen screen(env.state, env.services, sound);
+        CertificateScreen screen(perfectTest(name, displayName), env.state, env.services, sound);
         QCOMPARE(screen.objectName(), QStringLiteral("wingrat"));
         QCOMPARE(label(screen, "Label2"), QStringLiteral("Test Result"));
         QCOMPARE(label(screen, "Label3"), welldone);
         QCOMPARE(label(screen, "Label1"), nameLine);
         QCOMPARE(label(screen, "Label4"),
                  QStringLiteral("You got all your spellings right on 5 March"));
-        QCOMPARE(env.state.leavingScreen, 1);
     }
 
     void fanfareAndOk() {
@@ -84,8 +92,8 @@ class TestCertificateScreen : public QObject {
         SoundPlayer sound(env.state, env.services);
         env.state.currentName = QStringLiteral("tom");
         env.state.nameSelected = true;
-        env.state.resultsState = ResultsState::Pending;
-        CertificateScreen screen(env.state, env.services, sound);
+        CertificateScreen screen(perfectTest(QStringLiteral("tom"), QStringLiteral("Tom")),
+                                 env.state, env.services, sound);
         // The waited fanfare holds the thread, so the certificate must be on screen before it.
         PaintWatch watch(env.audio);
         screen.installEventFilter(&watch);
@@ -102,17 +110,15 @@ class TestCertificateScreen : public QObject {
         QVERIFY(!screen.isVisible());
         QVERIFY(env.state.currentName.isEmpty());
         QVERIFY(!env.state.nameSelected);
-        QCOMPARE(env.state.resultsState, ResultsState::None);
-        QCOMPARE(env.state.redrawButtons, 1);
     }
 
     void printsItsPicture() {
         TestEnv env;
         SoundPlayer sound(env.state, env.services);
         env.state.currentName = QStringLiteral("tom");
-        env.state.displayName = QStringLiteral("Tom");
         env.state.printCertificate = 1;
-        CertificateScreen screen(env.state, env.services, sound);
+        CertificateScreen screen(perfectTest(QStringLiteral("tom"), QStringLiteral("Tom")),
+                                 env.state, env.services, sound);
         screen.show();
         auto* print = screen.findChild<QWidget*>("Picture5(6)");
         auto* ok = screen.findChild<QWidget*>("Picture5(3)");

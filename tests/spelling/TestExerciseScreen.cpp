@@ -6,6 +6,7 @@
 #include "ScriptedServices.h"
 #include "SoundPlayer.h"
 #include "SpellingExercise.h"
+#include "SpellingFixtures.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,18 +31,25 @@ struct Begin {
     TestEnv env;
     SoundPlayer sound{env.state, env.services};
     ScriptedShell shell;
-    QWidget spellingScreen;
+    ScriptedHome home;
+    QWidget& spellingScreen = home.window;
+    ExerciseMode mode;
+    QPointer<ExerciseScreen> screen;
 
-    Begin(int mode, const QStringList& words) {
+    Begin(int mode, const QStringList& words) : mode(ExerciseMode(mode)) {
         env.state.currentName = QStringLiteral("tom");
-        env.state.exerciseMode = mode;
         env.state.sayWords = true;
         for (int i = 0; i < words.size(); ++i)
             env.state.spellings[i + 1] = words.at(i);
         env.state.spellingCount = int(words.size());
         spellingScreen.show();
     }
-    QString word() const { return env.state.spellings.value(env.state.wordIndex); }
+    ExerciseScreen* open() {
+        screen = openSpellingExercise(requestForLoadedList(env.state, mode, true), env.state,
+                                      env.services, sound, shell, &home);
+        return screen;
+    }
+    QString word() const { return screen->exercise().currentWord(); }
 };
 
 } // namespace
@@ -51,8 +59,7 @@ class TestExerciseScreen : public QObject {
   private slots:
     void practiceRunFromBeginToResultsAndBack() {
         Begin begin(1, {QStringLiteral("cat"), QStringLiteral("dog")});
-        QPointer<ExerciseScreen> screen = openSpellingExercise(
-            begin.env.state, begin.env.services, begin.sound, begin.shell, &begin.spellingScreen);
+        QPointer<ExerciseScreen> screen = begin.open();
         QCOMPARE(screen->objectName(), QStringLiteral("prizspel"));
         QCOMPARE(screen->windowTitle(), QStringLiteral("Current Spellings for tom"));
         QVERIFY(!begin.spellingScreen.isVisible());
@@ -77,26 +84,29 @@ class TestExerciseScreen : public QObject {
 
         QTest::keyClick(answer, Qt::Key_Return);
         QStringList listed;
+        bool pressesRefused = false;
         QTimer::singleShot(0, [&] {
             ResultsScreen* results = shown<ResultsScreen>();
             QVERIFY(results);
+            pressesRefused = begin.home.resultsOpen;
             listed << results->findChild<QListWidget*>("List1")->item(0)->text();
             QTest::mouseClick(results->findChild<QPushButton*>("Command3"), Qt::LeftButton);
         });
         begin.env.clock.advance(300);
         QCOMPARE(listed, QStringList{first + QStringLiteral("  (zzz)")});
         QVERIFY(begin.spellingScreen.isVisible());
-        QCOMPARE(begin.env.state.resultsState, ResultsState::None);
-        QCOMPARE(begin.env.state.redrawButtons, 1);
-        QCOMPARE(begin.env.state.leavingScreen, 0);
+        // The spelling screen took no presses while the results showed; now it does again,
+        // with its buttons drawn anew.
+        QVERIFY(pressesRefused);
+        QVERIFY(!begin.home.resultsOpen);
+        QVERIFY(begin.home.redrawDue);
         QTRY_VERIFY(!screen);
         QCOMPARE(begin.env.desktop.programEnds, 0);
     }
 
     void perfectTestEndsOnTheCertificateAndTheChooser() {
         Begin begin(2, {QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("sun")});
-        QPointer<ExerciseScreen> screen = openSpellingExercise(
-            begin.env.state, begin.env.services, begin.sound, begin.shell, &begin.spellingScreen);
+        QPointer<ExerciseScreen> screen = begin.open();
         begin.env.clock.advance(200);
         QVERIFY(!screen->findChild<QMenu*>("filmnu")->menuAction()->isVisible());
         auto* answer = screen->findChild<QLineEdit*>("Text1");
@@ -117,6 +127,7 @@ class TestExerciseScreen : public QObject {
         QTest::mouseClick(ok, Qt::LeftButton);
         QCOMPARE(heading, QStringLiteral("Tom!"));
         QCOMPARE(begin.shell.chooserShown, 1);
+        QCOMPARE(begin.home.closedForGood, 1);
         QVERIFY(!begin.spellingScreen.isVisible());
         QVERIFY(begin.env.state.currentName.isEmpty());
         QTRY_VERIFY(!screen);
@@ -125,16 +136,14 @@ class TestExerciseScreen : public QObject {
 
     void spellingMenuDropsTheRun() {
         Begin begin(0, {QStringLiteral("cat")});
-        QPointer<ExerciseScreen> screen = openSpellingExercise(
-            begin.env.state, begin.env.services, begin.sound, begin.shell, &begin.spellingScreen);
+        QPointer<ExerciseScreen> screen = begin.open();
         begin.env.clock.advance(200);
         QVERIFY(screen->findChild<QWidget*>("Command1")->isVisible());
         QCOMPARE(screen->findChild<QLabel*>("Label4")->text(), QStringLiteral("cat"));
         screen->findChild<QAction*>("spelmu")->trigger();
         QVERIFY(begin.spellingScreen.isVisible());
-        QCOMPARE(begin.env.state.resultsState, ResultsState::None);
-        QCOMPARE(begin.env.state.redrawButtons, 1);
-        QCOMPARE(begin.env.state.leavingScreen, 0);
+        QVERIFY(begin.home.redrawDue);
+        QVERIFY(!begin.home.resultsOpen);
         QCOMPARE(begin.env.desktop.programEnds, 0);
         QTRY_VERIFY(!screen);
     }

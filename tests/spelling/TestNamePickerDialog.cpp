@@ -14,10 +14,11 @@ namespace {
 class WatchingDialogs : public ScriptedDialogs {
   public:
     QStringList openOver;
-    int message(const QString& text, int flags, const QString& title) override {
+    msg::Button message(const QString& text, msg::Icon icon, msg::Buttons buttons,
+                        const QString& title) override {
         QWidget* modal = QApplication::activeModalWidget();
         openOver << (modal ? modal->objectName() : QString());
-        return ScriptedDialogs::message(text, flags, title);
+        return ScriptedDialogs::message(text, icon, buttons, title);
     }
 };
 
@@ -62,7 +63,7 @@ class TestNamePickerDialog : public QObject {
 
     void deleteAsksWhileThePickerIsOpen() {
         PickerEnv env;
-        env.watching.expect("Are you sure you want to delete this name?", msg::Yes);
+        env.watching.expect("Are you sure you want to delete this name?", msg::Button::Yes);
         whenModal([](QWidget* picker) {
             QCOMPARE(picker->windowTitle(), QString("Select the name you want to delete"));
             QCOMPARE(picker->findChild<QPushButton*>("OK")->text(), QString("Delete"));

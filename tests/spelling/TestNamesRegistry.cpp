@@ -168,10 +168,11 @@ class TestNamesRegistry : public QObject {
         QTest::addColumn<int>("activity");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("folder");
-        QTest::newRow("people, yes") << 1 << int(msg::Yes) << QStringList{"names_.dat"};
-        QTest::newRow("people, no") << 1 << int(msg::No) << QStringList{};
-        QTest::newRow("word lists, yes") << 2 << int(msg::Yes) << QStringList{"wornames.lst"};
-        QTest::newRow("word lists, no") << 2 << int(msg::No) << QStringList{};
+        QTest::newRow("people, yes") << 1 << int(msg::Button::Yes) << QStringList{"names_.dat"};
+        QTest::newRow("people, no") << 1 << int(msg::Button::No) << QStringList{};
+        QTest::newRow("word lists, yes")
+            << 2 << int(msg::Button::Yes) << QStringList{"wornames.lst"};
+        QTest::newRow("word lists, no") << 2 << int(msg::Button::No) << QStringList{};
     }
     void missingRegistry() {
         QFETCH(int, activity);
@@ -184,11 +185,11 @@ class TestNamesRegistry : public QObject {
         // Reading says nothing: the activity's start asks.
         QVERIFY(!registry.loadNames());
         QVERIFY(env.dialogs.messages.isEmpty());
-        env.dialogs.expect(kUnreadable, answer);
+        env.dialogs.expect(kUnreadable, msg::Button(answer));
         NamesRegistry::loadNamesOrOfferEmpty(registry, env.dialogs);
         QVERIFY(env.dialogs.allShown());
-        QCOMPARE(env.dialogs.messages.first().icon, int(msg::Exclamation));
-        QCOMPARE(env.dialogs.messages.first().buttons, int(msg::YesNo));
+        QCOMPARE(env.dialogs.messages.first().icon, msg::Icon::Exclamation);
+        QCOMPARE(env.dialogs.messages.first().buttons, msg::YesNo);
         QVERIFY(env.state.names.isEmpty());
         QCOMPARE(entries(env), folder);
         if (!folder.isEmpty())
@@ -288,8 +289,8 @@ class TestNamesRegistry : public QObject {
         registry.loadNames();
         // Every name is listed, but only the one a user could type gets files.
         QCOMPARE(loaded(env), (QStringList{":evil", "a*b", "Ann"}));
-        env.dialogs.expect(kSure, msg::Yes);
-        env.dialogs.expect(kSure, msg::Yes);
+        env.dialogs.expect(kSure, msg::Button::Yes);
+        env.dialogs.expect(kSure, msg::Button::Yes);
         for (const QString& name : {QStringLiteral(":evil"), QStringLiteral("a*b")}) {
             env.state.currentName = name;
             registry.deleteName();
@@ -347,7 +348,7 @@ class TestNamesRegistry : public QObject {
         QCOMPARE(NamesRegistry(env.state, env.services).validateName(name), valid);
         QVERIFY(env.dialogs.allShown());
         if (!valid)
-            QCOMPARE(env.dialogs.messages.first().icon, int(msg::Exclamation));
+            QCOMPARE(env.dialogs.messages.first().icon, msg::Icon::Exclamation);
     }
 
     void addPerson() {
@@ -419,7 +420,7 @@ class TestNamesRegistry : public QObject {
         if (!message.isEmpty()) {
             QCOMPARE(env.dialogs.messages.first().title, title);
             QCOMPARE(env.dialogs.messages.first().icon,
-                     int(count == 40 ? msg::Exclamation : msg::Information));
+                     count == 40 ? msg::Icon::Exclamation : msg::Icon::Information);
         }
         QCOMPARE(loaded(env), numbered("N", 1, count));
         QVERIFY(env.state.nameSelected);
@@ -476,11 +477,11 @@ class TestNamesRegistry : public QObject {
         env.state.currentName = "Ann";
         env.state.canPlay = canPlay;
         env.state.nameSelected = true;
-        env.dialogs.expect(kSure, msg::Yes);
+        env.dialogs.expect(kSure, msg::Button::Yes);
         QVERIFY(NamesRegistry(env.state, env.services)
                     .deleteName(SpellingList::personCleanUp(env.state)));
         QVERIFY(env.dialogs.allShown());
-        QCOMPARE(env.dialogs.messages.first().icon, int(msg::Question));
+        QCOMPARE(env.dialogs.messages.first().icon, msg::Icon::Question);
         QCOMPARE(entries(env), folder);
         QCOMPARE(env.read("Bob/cat.wav"), QByteArray("RIFF"));
         QCOMPARE(env.read("names_.dat"), listBytes({"Bob"}));
@@ -489,7 +490,7 @@ class TestNamesRegistry : public QObject {
         QVERIFY(!env.state.nameSelected);
         // Bob's sounds stay when he goes without a clean-up, and his lists are gone.
         env.state.currentName = "Bob";
-        env.dialogs.expect(kSure, msg::Yes);
+        env.dialogs.expect(kSure, msg::Button::Yes);
         QVERIFY(NamesRegistry(env.state, env.services).deleteName());
         QCOMPARE(env.read("Bob/cat.wav"), QByteArray("RIFF"));
         QVERIFY(listLoadReportsUnreadable(env, "Bob"));
@@ -502,7 +503,7 @@ class TestNamesRegistry : public QObject {
         env.write("Ann/left.tmp", "RIFF");
         env.state.currentName = "ann";
         env.state.canPlay = 1;
-        env.dialogs.expect(kSure, msg::Yes);
+        env.dialogs.expect(kSure, msg::Button::Yes);
         NamesRegistry(env.state, env.services).deleteName(SpellingList::personCleanUp(env.state));
         QCOMPARE(entries(env), (QStringList{"Ann/", "names_.dat", "names_.old"}));
         QCOMPARE(QDir(env.path("Ann")).entryList(QDir::Files), QStringList{"left.tmp"});
@@ -516,7 +517,7 @@ class TestNamesRegistry : public QObject {
         env.state.currentName = "Ann";
         env.state.canPlay = 1;
         // The lists are read silently; the missing file is skipped.
-        env.dialogs.expect(kSure, msg::Yes);
+        env.dialogs.expect(kSure, msg::Button::Yes);
         NamesRegistry(env.state, env.services).deleteName(SpellingList::personCleanUp(env.state));
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(entries(env), (QStringList{"names_.dat", "names_.old"}));
@@ -529,7 +530,7 @@ class TestNamesRegistry : public QObject {
         env.state.currentName = "Ann";
         env.state.canPlay = 1;
         env.state.nameSelected = true;
-        env.dialogs.expect(kSure, msg::No);
+        env.dialogs.expect(kSure, msg::Button::No);
         QVERIFY(!NamesRegistry(env.state, env.services)
                      .deleteName(SpellingList::personCleanUp(env.state)));
         QCOMPARE(entries(env), (QStringList{"Ann.old", "Ann.spl", "Ann/"}));
@@ -559,7 +560,7 @@ class TestNamesRegistry : public QObject {
         const QString file = name + (activity == 1 ? ".spl" : ".wor");
         env.write(file, kEmptyList);
         env.state.currentName = name;
-        env.dialogs.expect(kSure, msg::Yes);
+        env.dialogs.expect(kSure, msg::Button::Yes);
         if (!deleted)
             env.dialogs.expect(kProvided);
         QCOMPARE(NamesRegistry(env.state, env.services).deleteName(), deleted);
@@ -575,7 +576,7 @@ class TestNamesRegistry : public QObject {
         env.write("...spl", kEmptyList);
         env.state.currentName = "..";
         env.state.canPlay = 1;
-        env.dialogs.expect(kSure, msg::Yes);
+        env.dialogs.expect(kSure, msg::Button::Yes);
         NamesRegistry(env.state, env.services).deleteName(SpellingList::personCleanUp(env.state));
         QCOMPARE(loaded(env), QStringList{"Ann"});
         QCOMPARE(entries(env), (QStringList{"...spl", "..spl", "names_.dat", "names_.old"}));
@@ -622,7 +623,7 @@ class TestNamesRegistry : public QObject {
         env.state.currentName = "Ann";
         ScriptedNamePicker picker;
         picker.answers = {2, 1};
-        env.dialogs.expect(kSure, msg::Yes);
+        env.dialogs.expect(kSure, msg::Button::Yes);
         NamesRegistry registry(env.state, env.services);
         registry.setNamePicker(&picker);
         QVERIFY(registry.startDeleteName(SpellingList::personCleanUp(env.state)));

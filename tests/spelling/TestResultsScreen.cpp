@@ -5,6 +5,8 @@
 #include "ResultsScreen.h"
 #include "ScriptedServices.h"
 #include "SoundPlayer.h"
+#include "SpellingExercise.h"
+#include "SpellingFixtures.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,20 +20,22 @@ struct Results {
     TestEnv env;
     SoundPlayer sound{env.state, env.services};
     ScriptedShell shell;
-    QWidget spellingScreen;
+    ScriptedHome home;
+    QWidget& spellingScreen = home.window;
+    ExerciseResults results;
 
     /// A finished run: words got wrong with what was typed ("word=answer").
     Results(int mode, const QStringList& wrong, int runSize) {
         env.state.currentName = QStringLiteral("Tom");
-        env.state.displayName = QStringLiteral("Tom");
-        env.state.exerciseMode = mode;
-        env.state.runSize = runSize;
-        env.state.wrongCount = int(wrong.size());
-        for (int i = 0; i < wrong.size(); ++i) {
-            env.state.wrongWords[i + 1] = wrong.at(i).section(QLatin1Char('='), 0, 0);
-            env.state.wrongAnswers[i + 1] = wrong.at(i).section(QLatin1Char('='), 1);
-        }
-        env.state.resultsState = ResultsState::Pending;
+        results.person = QStringLiteral("Tom");
+        results.displayName = QStringLiteral("Tom");
+        results.mode = ExerciseMode(mode);
+        results.runSize = runSize;
+        for (const QString& w : wrong)
+            results.wrong.append(
+                {w.section(QLatin1Char('='), 0, 0), w.section(QLatin1Char('='), 1)});
+        // As the run leaves it while its results show.
+        home.resultsOpen = true;
     }
 };
 
@@ -88,7 +92,7 @@ class TestResultsScreen : public QObject {
         QFETCH(QStringList, lines);
         QFETCH(bool, note);
         Results r(mode, wrong, runSize);
-        ResultsScreen screen(r.env.state, r.env.services, r.sound, r.shell, &r.spellingScreen);
+        ResultsScreen screen(r.results, r.env.state, r.env.services, r.sound, r.shell, &r.home);
         screen.show();
         QCOMPARE(screen.objectName(), QStringLiteral("displaywrong"));
         QCOMPARE(screen.findChild<QLabel*>("Label1")->text(), heading);
@@ -101,21 +105,19 @@ class TestResultsScreen : public QObject {
             QVERIFY(!list->isVisible() && !print->isVisible());
             // Nothing to spell again, by mouse or keyboard.
             QVERIFY(!again->isVisible() && !again->isEnabled());
-            QCOMPARE(r.env.state.resultsState, ResultsState::Pending);
             QVERIFY(screen.height() < 3400 / 15);
         } else {
             QCOMPARE(screen.findChild<QLabel*>("Label3")->text(), below);
             QCOMPARE(items(list), lines);
             QVERIFY(again->isVisible() && print->isVisible());
-            QCOMPARE(r.env.state.resultsState, ResultsState::Corrections);
         }
         QCOMPARE(screen.focusWidget(), screen.findChild<QPushButton*>("Command3"));
     }
 
     void groupHeadingHasNoName() {
         Results r(1, {}, 3);
-        r.env.state.displayName.clear();
-        ResultsScreen screen(r.env.state, r.env.services, r.sound, r.shell, &r.spellingScreen);
+        r.results.displayName.clear();
+        ResultsScreen screen(r.results, r.env.state, r.env.services, r.sound, r.shell, &r.home);
         QCOMPARE(screen.findChild<QLabel*>("Label1")->text(),
                  QStringLiteral("Well done !\r\nYou got all your spellings right."));
     }
@@ -123,12 +125,12 @@ class TestResultsScreen : public QObject {
     void okGoesBackToTheSpellingScreen() {
         Results r(1, {"cat=kat"}, 3);
         r.env.state.soundOff = 0;
-        ResultsScreen screen(r.env.state, r.env.services, r.sound, r.shell, &r.spellingScreen);
+        ResultsScreen screen(r.results, r.env.state, r.env.services, r.sound, r.shell, &r.home);
         screen.show();
         QTest::mouseClick(screen.findChild<QPushButton*>("Command3"), Qt::LeftButton);
         QVERIFY(!screen.isVisible());
-        QCOMPARE(r.env.state.resultsState, ResultsState::None);
-        QCOMPARE(r.env.state.redrawButtons, 1);
+        QVERIFY(!r.home.resultsOpen);
+        QVERIFY(r.home.redrawDue);
         QCOMPARE(r.env.audio.names(), QStringList{"2"});
     }
 
@@ -148,12 +150,10 @@ class TestResultsScreen : public QObject {
         r.env.state.sayWords = true;
         r.env.state.canRecord = 1;
         r.env.write(QStringLiteral("Tom/ice cream.wav"), "RIFF");
-        ResultsScreen screen(r.env.state, r.env.services, r.sound, r.shell, &r.spellingScreen);
+        ResultsScreen screen(r.results, r.env.state, r.env.services, r.sound, r.shell, &r.home);
         screen.sayLine(line);
         QCOMPARE(r.env.audio.names().contains(QStringLiteral("ice cream")), said);
         QCOMPARE(r.env.desktop.beeps, 0);
-        if (said)
-            QCOMPARE(r.env.state.spellings[401], QStringLiteral("ice cream"));
     }
 
     // No recording, no microphone: the voice says the clicked word when it is on.
@@ -170,7 +170,7 @@ class TestResultsScreen : public QObject {
         r.env.state.sayWords = true;
         r.env.state.canPlay = 1;
         r.env.state.speakUnrecorded = speak;
-        ResultsScreen screen(r.env.state, r.env.services, r.sound, r.shell, &r.spellingScreen);
+        ResultsScreen screen(r.results, r.env.state, r.env.services, r.sound, r.shell, &r.home);
         screen.sayLine(QStringLiteral("ice cream  (ise creem)"));
         QTEST(r.env.speech.texts(), "spoken");
         QVERIFY(r.env.audio.plays.isEmpty());
@@ -180,7 +180,7 @@ class TestResultsScreen : public QObject {
     void explainsSpellThisList() {
         Results r(1, {"cat=kat"}, 3);
         r.env.state.spellingPreference = 1;
-        ResultsScreen screen(r.env.state, r.env.services, r.sound, r.shell, &r.spellingScreen);
+        ResultsScreen screen(r.results, r.env.state, r.env.services, r.sound, r.shell, &r.home);
         screen.show();
         r.env.dialogs.expect(QStringLiteral("Select 'Spell this List' if you want to "
                                             "learn/practise/test only the spellings you have just "
@@ -213,10 +213,10 @@ class TestResultsScreen : public QObject {
         for (int i = 1; i <= 12; ++i)
             wrong << QStringLiteral("w%1=x%1").arg(i);
         Results r(mode, wrong, 48);
-        ResultsScreen screen(r.env.state, r.env.services, r.sound, r.shell, &r.spellingScreen);
+        ResultsScreen screen(r.results, r.env.state, r.env.services, r.sound, r.shell, &r.home);
         r.env.dialogs.expect(QStringLiteral("This will print out Tom's list of wrongly spelled "
                                             "words.\n\n Please check that your printer is ready."),
-                             msg::Ok);
+                             msg::Button::Ok);
         screen.printWrongList();
         QVERIFY(r.env.dialogs.allShown());
         const QStringList& lines = r.env.printer.lines;
@@ -247,19 +247,19 @@ class TestResultsScreen : public QObject {
 
     void printingCancelledOrFailing() {
         Results r(1, {"cat=kat"}, 3);
-        ResultsScreen screen(r.env.state, r.env.services, r.sound, r.shell, &r.spellingScreen);
+        ResultsScreen screen(r.results, r.env.state, r.env.services, r.sound, r.shell, &r.home);
         const QString ask = QStringLiteral("This will print out Tom's list of wrongly spelled "
                                            "words.\n\n Please check that your printer is ready.");
-        r.env.dialogs.expect(ask, msg::Cancel);
+        r.env.dialogs.expect(ask, msg::Button::Cancel);
         screen.printWrongList();
         QVERIFY(r.env.printer.log.isEmpty());
         r.env.printer.available = false;
-        r.env.dialogs.expect(ask, msg::Ok);
+        r.env.dialogs.expect(ask, msg::Button::Ok);
         r.env.dialogs.expect(QStringLiteral("Error printing spelling list."));
         screen.printWrongList();
         r.env.printer.available = true;
         r.env.printer.failAtEnd = true;
-        r.env.dialogs.expect(ask, msg::Ok);
+        r.env.dialogs.expect(ask, msg::Button::Ok);
         r.env.dialogs.expect(QStringLiteral("Error printing spelling list."));
         screen.printWrongList();
         QVERIFY(r.env.dialogs.allShown());
@@ -270,21 +270,25 @@ class TestResultsScreen : public QObject {
         r.env.state.spellingCount = 20;
         r.env.state.spellings[4] = QStringLiteral("left over");
         r.spellingScreen.show();
+        r.env.state.sayWords = true;
         auto* screen =
-            new ResultsScreen(r.env.state, r.env.services, r.sound, r.shell, &r.spellingScreen);
+            new ResultsScreen(r.results, r.env.state, r.env.services, r.sound, r.shell, &r.home);
         screen->show();
         QTest::mouseClick(screen->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QVERIFY(!screen->isVisible());
-        QCOMPARE(r.env.state.spellingCount, 3);
-        QCOMPARE(r.env.state.spellings.mid(1, 3), (QStringList{"cat", "dog", "ice cream"}));
-        QCOMPARE(r.env.state.resultsState, ResultsState::Corrections);
         ExerciseScreen* exercise = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* e = qobject_cast<ExerciseScreen*>(w); e && e->isVisible())
                 exercise = e;
         QVERIFY(exercise);
         QVERIFY(!r.spellingScreen.isVisible());
-        QCOMPARE(r.env.state.runSize, 3);
+        // The home stays closed to presses: the corrections run belongs to this run.
+        QVERIFY(r.home.resultsOpen);
+        const SpellingExercise& run = exercise->exercise();
+        QCOMPARE(run.words(), (QStringList{"cat", "dog", "ice cream"}));
+        QCOMPARE(run.runSize(), 3);
+        QCOMPARE(run.request().mode, ExerciseMode::Test);
+        QVERIFY(run.request().corrections);
         delete exercise;
         delete screen;
     }

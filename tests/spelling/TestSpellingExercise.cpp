@@ -17,18 +17,20 @@ struct Run {
     SoundPlayer sound{env.state, env.services};
     std::unique_ptr<SpellingExercise> exercise;
     std::unique_ptr<QSignalSpy> certificate, results;
-    int presentations = 0;
+    ExerciseMode mode;
 
-    Run(int mode, const QStringList& words) {
+    /// words: the list Begin loaded (mode 0 learning, 1 practice, 2 test).
+    Run(int mode, const QStringList& words) : mode(ExerciseMode(mode)) {
         env.state.currentName = QStringLiteral("tom");
-        env.state.exerciseMode = mode;
         env.state.sayWords = true;
         for (int i = 0; i < words.size(); ++i)
             env.state.spellings[i + 1] = words.at(i);
         env.state.spellingCount = int(words.size());
     }
-    void start() {
-        exercise = std::make_unique<SpellingExercise>(env.state, env.services, sound);
+    ExerciseRequest beginRequest() const { return requestForLoadedList(env.state, mode, true); }
+    void start() { start(beginRequest()); }
+    void start(const ExerciseRequest& request) {
+        exercise = std::make_unique<SpellingExercise>(request, env.state, env.services, sound);
         certificate =
             std::make_unique<QSignalSpy>(exercise.get(), &SpellingExercise::certificateDue);
         results = std::make_unique<QSignalSpy>(exercise.get(), &SpellingExercise::resultsDue);
@@ -36,7 +38,7 @@ struct Run {
         env.clock.advance(200);
     }
     const ExerciseView& view() const { return exercise->view(); }
-    QString word() const { return env.state.spellings.value(env.state.wordIndex); }
+    QString word() const { return exercise->currentWord(); }
     /// Types text (practice and test) and presses OK.
     void answer(const QString& text) {
         QVERIFY2(view().spellIt && view().answerEnabled, "not in the answer phase");
@@ -114,9 +116,10 @@ class TestSpellingExercise : public QObject {
         QVERIFY(!wordShown);
         QCOMPARE(run.certificate->size(), 1);
         QCOMPARE(run.results->size(), 0);
-        QCOMPARE(run.env.state.wrongCount, 0);
-        QCOMPARE(run.env.state.spelledCount, 3);
-        QCOMPARE(run.env.state.leavingScreen, 1);
+        QCOMPARE(run.exercise->wrongCount(), 0);
+        QCOMPARE(run.exercise->spelledCount(), 3);
+        QCOMPARE(run.exercise->phase(), ExercisePhase::Over);
+        QVERIFY(!run.exercise->isRunning());
         QCOMPARE(run.view().progress, 0.98);
         // Each word: the lead-in, and the recording where there is one.
         QCOMPARE(run.env.audio.names().count(QStringLiteral("s")), 3);
@@ -124,14 +127,22 @@ class TestSpellingExercise : public QObject {
     }
 
     void perfectCorrectionsRunShowsResults() {
-        Run run(2, {QStringLiteral("cat")});
-        run.env.state.resultsState = ResultsState::Corrections;
-        run.start();
+        Run run(2, {});
+        ExerciseResults before;
+        before.person = QStringLiteral("tom");
+        before.mode = ExerciseMode::Test;
+        before.wrong = {{QStringLiteral("cat"), QStringLiteral("kat")}};
+        run.start(correctionsRequest(before, true));
         run.answer(QStringLiteral("CAT"));
+        QCOMPARE(run.exercise->phase(), ExercisePhase::ResultsDue);
         run.env.clock.advance(300);
         QCOMPARE(run.certificate->size(), 0);
         QCOMPARE(run.results->size(), 1);
-        QCOMPARE(run.env.state.resultsState, ResultsState::Pending);
+        QCOMPARE(run.exercise->phase(), ExercisePhase::Over);
+        const ExerciseResults after = run.exercise->results();
+        QVERIFY(after.corrections);
+        QCOMPARE(after.asked, QStringList{"cat"});
+        QCOMPARE(after.percentRight(), 100);
     }
 
     void testAsksEachWordOnce() {
@@ -141,12 +152,18 @@ class TestSpellingExercise : public QObject {
         run.answer(QStringLiteral("  xyz "));
         QVERIFY(run.word() != first);
         run.answer(run.word());
+        const QString second = run.word();
         run.env.clock.advance(300);
         QCOMPARE(run.results->size(), 1);
-        QCOMPARE(run.env.state.wrongCount, 1);
-        QCOMPARE(run.env.state.wrongWords[1], first);
-        QCOMPARE(run.env.state.wrongAnswers[1], QStringLiteral("  xyz "));
-        QCOMPARE(run.env.state.spelledCount, 2);
+        QCOMPARE(run.exercise->wrongCount(), 1);
+        QCOMPARE(run.exercise->spelledCount(), 2);
+        const ExerciseResults results = run.exercise->results();
+        QCOMPARE(results.wrong, (QList<WrongWord>{{first, QStringLiteral("  xyz ")}}));
+        QCOMPARE(results.asked, (QStringList{first, second}));
+        QCOMPARE(results.mode, ExerciseMode::Test);
+        QCOMPARE(results.person, QStringLiteral("tom"));
+        QVERIFY(!results.corrections);
+        QCOMPARE(results.percentRight(), 50);
     }
 
     void practiceWrongTwiceShowsOnceWithFirstAnswer() {
@@ -169,11 +186,11 @@ class TestSpellingExercise : public QObject {
         QCOMPARE(run.env.clock.pauses, (QList<int>{2, 4, 3, 4, 3, 4, 2}));
         run.env.clock.advance(300);
         QCOMPARE(run.results->size(), 1);
-        QCOMPARE(run.env.state.presentationCount, 4);
-        QCOMPARE(run.env.state.wrongCount, 1);
-        QCOMPARE(run.env.state.wrongWords[1], QStringLiteral("cat"));
-        QCOMPARE(run.env.state.wrongAnswers[1], QStringLiteral("kat"));
-        QCOMPARE(run.env.state.spelledCount, 1);
+        QCOMPARE(run.exercise->presentationCount(), 4);
+        QCOMPARE(run.exercise->wrongWords(),
+                 (QList<WrongWord>{{QStringLiteral("cat"), QStringLiteral("kat")}}));
+        QCOMPARE(run.exercise->spelledCount(), 1);
+        QCOMPARE(run.exercise->results().asked, QStringList{"cat"});
     }
 
     void emptyAnswerIsIgnored() {
@@ -182,7 +199,7 @@ class TestSpellingExercise : public QObject {
         run.exercise->submitAnswer();
         QVERIFY(run.view().spellIt);
         QCOMPARE(run.view().focus, ExerciseView::Focus::Answer);
-        QCOMPARE(run.env.state.wrongCount, 0);
+        QCOMPARE(run.exercise->wrongCount(), 0);
     }
 
     void learningRefusesWrongLetterAndAcceptsWholeWord() {
@@ -202,9 +219,7 @@ class TestSpellingExercise : public QObject {
         QVERIFY(!run.view().answerPurple);
         QCOMPARE(run.view().answer, QStringLiteral("c"));
         QVERIFY(run.env.audio.names().contains(QStringLiteral("beat8")));
-        QCOMPARE(run.env.state.wrongCount, 1);
-        QCOMPARE(run.env.state.wrongWords[1], QStringLiteral("cat"));
-        QVERIFY(run.env.state.wrongAnswers[1].isEmpty());
+        QCOMPARE(run.exercise->wrongWords(), (QList<WrongWord>{{QStringLiteral("cat"), {}}}));
 
         // A key during the second before judging changes nothing.
         run.env.clock.onPause = [&](int seconds) {
@@ -217,8 +232,8 @@ class TestSpellingExercise : public QObject {
         run.env.clock.onPause = nullptr;
         run.env.clock.advance(300);
         QCOMPARE(run.results->size(), 1);
-        QCOMPARE(run.env.state.spelledCount, 1);
-        QCOMPARE(run.env.state.wrongCount, 1);
+        QCOMPARE(run.exercise->spelledCount(), 1);
+        QCOMPARE(run.exercise->wrongCount(), 1);
     }
 
     void learningIgnoresCaseAndCountsAWordOnce() {
@@ -230,8 +245,7 @@ class TestSpellingExercise : public QObject {
         run.type(QStringLiteral("day"));
         run.env.clock.advance(300);
         QCOMPARE(run.results->size(), 1);
-        QCOMPARE(run.env.state.wrongCount, 1);
-        QCOMPARE(run.env.state.wrongWords[1], QStringLiteral("Monday"));
+        QCOMPARE(run.exercise->wrongWords(), (QList<WrongWord>{{QStringLiteral("Monday"), {}}}));
     }
 
     void learningRefusesTwoLettersAtOnce() {
@@ -261,27 +275,57 @@ class TestSpellingExercise : public QObject {
             run.answer(run.word());
         }
         run.env.clock.advance(300);
-        QCOMPARE(run.env.state.runSize, 20);
+        QCOMPARE(run.exercise->runSize(), 20);
         QCOMPARE(asked.size(), 20);
         QCOMPARE(run.results->size(), 1);
         QCOMPARE(run.view().progress, 0.98);
+        QCOMPARE(run.exercise->results().list, WhichList::Previous);
         int left = 0;
-        for (int i = 1; i <= 60; ++i)
-            left += run.env.state.spellings[i].isEmpty() ? 0 : 1;
+        for (const QString& word : run.exercise->words())
+            left += word.isEmpty() ? 0 : 1;
         // 40 never asked, and the last one asked, which only a next draw would blank.
         QCOMPARE(left, 41);
+        // The run's words are its own: the loaded list stays whole.
+        QCOMPARE(run.env.state.spellings.mid(1, 60), words);
+    }
+
+    void runSizes_data() {
+        QTest::addColumn<bool>("previous");
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("corrections");
+        QTest::addColumn<int>("runSize");
+        QTest::newRow("previous, 20 of 60") << true << 60 << 20 << false << 20;
+        QTest::newRow("previous, 40 of 40") << true << 40 << 40 << false << 40;
+        QTest::newRow("previous of 19: all") << true << 19 << 10 << false << 19;
+        QTest::newRow("current list: all") << false << 45 << 10 << false << 45;
+        QTest::newRow("corrections: all") << true << 25 << 10 << true << 25;
+        QTest::newRow("no number chosen: all") << true << 60 << 0 << false << 60;
+    }
+    void runSizes() {
+        QFETCH(bool, previous);
+        QFETCH(int, words);
+        QFETCH(int, chosen);
+        QFETCH(bool, corrections);
+        QTEST(runSizeFor(previous ? WhichList::Previous : WhichList::Current, words, chosen,
+                         corrections),
+              "runSize");
     }
 
     void correctionsRunCoversTheWholeList() {
-        QStringList words;
+        ExerciseResults before;
+        before.person = QStringLiteral("tom");
+        before.mode = ExerciseMode::Test;
+        before.list = WhichList::Previous;
+        before.runSize = 40;
         for (int i = 1; i <= 25; ++i)
-            words << QStringLiteral("w%1").arg(i);
-        Run run(2, words);
-        run.env.state.usePrevious = WhichList::Previous;
+            before.wrong.append({QStringLiteral("w%1").arg(i), QStringLiteral("x")});
+        Run run(2, {});
         run.env.state.previousToUse = 40;
-        run.env.state.resultsState = ResultsState::Corrections;
-        run.start();
-        QCOMPARE(run.env.state.runSize, 25);
+        run.start(correctionsRequest(before, true));
+        QCOMPARE(run.exercise->runSize(), 25);
+        QCOMPARE(run.exercise->words().size(), 25);
+        QCOMPARE(run.exercise->request().list, WhichList::Previous);
     }
 
     void runsThatCannotGoOnEndInsteadOfHanging_data() {
@@ -315,15 +359,15 @@ class TestSpellingExercise : public QObject {
         QVERIFY(run.view().word.isEmpty());
         QVERIFY(run.view().answer.isEmpty());
         QVERIFY(run.view().spellIt && run.view().lookAgainVisible);
-        QCOMPARE(run.env.state.replaying, 0);
+        QVERIFY(!run.exercise->replaying());
         run.answer(QStringLiteral("cat"));
         QCOMPARE(run.certificate->size(), 1);
     }
 
     void stoppingDuringAWaitLeavesTheRunAlone() {
         Run run(1, {QStringLiteral("cat")});
-        run.exercise =
-            std::make_unique<SpellingExercise>(run.env.state, run.env.services, run.sound);
+        run.exercise = std::make_unique<SpellingExercise>(run.beginRequest(), run.env.state,
+                                                          run.env.services, run.sound);
         run.env.clock.onPause = [&](int seconds) {
             if (seconds == 3)
                 run.exercise->stop();
@@ -331,6 +375,7 @@ class TestSpellingExercise : public QObject {
         run.exercise->start();
         run.env.clock.advance(200);
         QVERIFY(!run.exercise->isRunning());
+        QCOMPARE(run.exercise->phase(), ExercisePhase::Stopped);
         QVERIFY(!run.view().answerVisible);
         QVERIFY(!run.view().spellIt);
     }

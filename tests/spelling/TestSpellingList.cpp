@@ -91,14 +91,11 @@ class TestSpellingList : public QObject {
         env.write(name, file);
         env.write(other, kEmptyList);
         env.state.usePrevious = usePrevious ? WhichList::Previous : WhichList::Current;
-        env.state.resultsState = ResultsState::Corrections;
         const auto loaded = env.list.loadList();
         QCOMPARE(loaded.problem, ListProblem::None);
         QCOMPARE(loaded.words, words);
         QCOMPARE(loaded.which, usePrevious ? WhichList::Previous : WhichList::Current);
         QCOMPARE(env.spellings(), words);
-        QCOMPARE(env.state.wordIndex, int(words.size()));
-        QCOMPARE(env.state.resultsState, ResultsState::None);
         QCOMPARE(env.read(name), rewritten.isEmpty() ? file : rewritten);
         QCOMPARE(env.read(other), kEmptyList);
         // Loading leaves nothing that makes a later showing delete.
@@ -138,7 +135,7 @@ class TestSpellingList : public QObject {
         showListProblem(env.dialogs, loaded.problem, loaded.which);
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.dialogs.messages.first().title, title);
-        QCOMPARE(env.dialogs.messages.first().icon, int(msg::Exclamation));
+        QCOMPARE(env.dialogs.messages.first().icon, msg::Icon::Exclamation);
     }
 
     void problemsWithoutMessage() {
@@ -184,9 +181,10 @@ class TestSpellingList : public QObject {
         QTest::newRow("test without say words")
             << words << 1 << 0 << 2 << 0 << kNoTest << false << QStringList{"cat", "dog"} << 2;
         QTest::newRow("learning asks once, yes")
-            << words << 1 << 1 << 0 << int(msg::Yes) << kContinue << true << words << 4;
-        QTest::newRow("practice asks once, no") << words << 1 << 1 << 1 << int(msg::No) << kContinue
-                                                << false << QStringList{"cat", "dog"} << 2;
+            << words << 1 << 1 << 0 << int(msg::Button::Yes) << kContinue << true << words << 4;
+        QTest::newRow("practice asks once, no")
+            << words << 1 << 1 << 1 << int(msg::Button::No) << kContinue << false
+            << QStringList{"cat", "dog"} << 2;
         // Nothing would come of a missing sound: none is looked for.
         QTest::newRow("say words off")
             << words << 1 << 0 << 1 << 0 << "" << true << QStringList{} << 4;
@@ -213,11 +211,10 @@ class TestSpellingList : public QObject {
         env.write("Ann/Cat.wav", "RIFF");
         env.state.canRecord = canRecord;
         env.state.sayWords = sayWords == 1;
-        env.state.exerciseMode = mode;
         if (!message.isEmpty())
-            env.dialogs.expect(message, answer);
+            env.dialogs.expect(message, msg::Button(answer));
         const auto loaded = env.list.loadList(
-            {.missingSound = missingSoundRule(canRecord == 1, sayWords == 1, mode),
+            {.missingSound = missingSoundRule(canRecord == 1, sayWords == 1, ExerciseMode(mode)),
              .goOnWithoutSound = [&] { return askGoOnWithoutSound(env.dialogs); }});
         QCOMPARE(!loaded.refused(), result);
         showListProblem(env.dialogs, loaded.problem, loaded.which);
@@ -431,7 +428,7 @@ class TestSpellingList : public QObject {
         QVERIFY(saved.dropped.isEmpty());
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.dialogs.messages.first().title, title);
-        QCOMPARE(env.dialogs.messages.first().icon, int(msg::Exclamation));
+        QCOMPARE(env.dialogs.messages.first().icon, msg::Icon::Exclamation);
         // Last week's words are still on disk and the entry can try again.
         QCOMPARE(env.read("Ann.spl"), listBytes({"last", "week"}));
         QVERIFY(env.list.droppedWords().isEmpty());

@@ -53,11 +53,11 @@ class TestSpellingPrint : public QObject {
         QStringList words = numbered("word", 1, 12);
         words[4] = "ice cream";
         env.write("Ann.spl", listBytes(words));
-        env.dialogs.expect(kAsk, msg::Ok);
+        env.dialogs.expect(kAsk, msg::Button::Ok);
         printSpellingList(env.state, env.services);
         QVERIFY(env.dialogs.allShown());
-        QCOMPARE(env.dialogs.messages[0].icon, int(msg::Information));
-        QCOMPARE(env.dialogs.messages[0].buttons, int(msg::OkCancel));
+        QCOMPARE(env.dialogs.messages[0].icon, msg::Icon::Information);
+        QCOMPARE(env.dialogs.messages[0].buttons, msg::OkCancel);
 
         // Portrait A4 here: 27.7 cm high gives 27.7 x 13/24 points.
         const double normal = 27.7 * 13.0 / 24.0;
@@ -91,7 +91,7 @@ class TestSpellingPrint : public QObject {
         env.write("Ann.spl", listBytes({"cat"}));
         env.printer.width = 27.7;
         env.printer.height = 19.0;
-        env.dialogs.expect(kAsk, msg::Ok);
+        env.dialogs.expect(kAsk, msg::Button::Ok);
         printSpellingList(env.state, env.services);
         QCOMPARE(env.printer.log[4], QString("size %1").arg(27.7 * 0.65));
         QVERIFY(27.7 * 0.65 > 27.7 * 13.0 / 24.0);
@@ -136,12 +136,12 @@ class TestSpellingPrint : public QObject {
         env.write("Ann.old", listBytes({"old", "older"}));
         env.dialogs.expect("This will print out Ann's list of previous spellings.\n\n Please check "
                            "that your printer is ready.",
-                           msg::Cancel);
+                           msg::Button::Cancel);
         printSpellingList(env.state, env.services);
         QVERIFY(env.printer.log.isEmpty());
         env.dialogs.expect("This will print out Ann's list of previous spellings.\n\n Please check "
                            "that your printer is ready.",
-                           msg::Ok);
+                           msg::Button::Ok);
         printSpellingList(env.state, env.services);
         QCOMPARE(env.printer.lines.mid(6), (QStringList{"1. old", "2. older"}));
     }
@@ -150,13 +150,13 @@ class TestSpellingPrint : public QObject {
         PrintEnv env;
         env.write("Ann.spl", listBytes({"cat"}));
         env.printer.available = false;
-        env.dialogs.expect(kAsk, msg::Ok);
+        env.dialogs.expect(kAsk, msg::Button::Ok);
         env.dialogs.expect(kError);
         printSpellingList(env.state, env.services);
         QVERIFY(env.dialogs.allShown());
         env.printer.available = true;
         env.printer.failAtEnd = true;
-        env.dialogs.expect(kAsk, msg::Ok);
+        env.dialogs.expect(kAsk, msg::Button::Ok);
         env.dialogs.expect(kError);
         printSpellingList(env.state, env.services);
         QVERIFY(env.dialogs.allShown());
@@ -168,7 +168,7 @@ class TestSpellingPrint : public QObject {
         env.write("Ann.old", listBytes(numbered("w", 1, 120)));
         env.dialogs.expect("This will print out Ann's list of previous spellings.\n\n Please check "
                            "that your printer is ready.",
-                           msg::Ok);
+                           msg::Button::Ok);
         printSpellingList(env.state, env.services);
         QVERIFY(env.printer.log.count("page") > 1);
         QCOMPARE(env.printer.lines.last(), QString("120. w120"));
@@ -182,7 +182,7 @@ class TestSpellingPrint : public QObject {
         Services services{env.dialogs, env.clock,  env.desktop,    env.keyboard,
                           env.audio,   env.random, noWaveDevice(), printer};
         env.write("Ann.spl", listBytes(numbered("word", 1, 50)));
-        env.dialogs.expect(kAsk, msg::Ok);
+        env.dialogs.expect(kAsk, msg::Button::Ok);
         printSpellingList(env.state, services);
         QVERIFY(env.dialogs.allShown());
         QVERIFY(QFileInfo(pdf).size() > 1000);
@@ -204,7 +204,7 @@ class TestSpellingPrint : public QObject {
                           env.audio,   env.random, noWaveDevice(), printer};
         env.write("Ann.spl", listBytes(numbered("word", 1, 12)));
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-        env.dialogs.expect(kAsk, msg::Ok);
+        env.dialogs.expect(kAsk, msg::Button::Ok);
         printSpellingList(env.state, services);
 
         // The spooler converts in the background: wait for a new PDF.

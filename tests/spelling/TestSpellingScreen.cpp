@@ -105,7 +105,7 @@ class TestSpellingScreen : public QObject {
         // Screens of later work are not offered yet.
         QVERIFY(!s.action("&Input weekly spelling list")->isEnabled());
         QVERIFY(!s.action("&Plurals")->isEnabled());
-        QCOMPARE(s.env.state.selectedMode, 1);
+        QCOMPARE(s.screen->selectedMode(), ExerciseMode::Learning);
     }
 
     void withoutARecorderNoTestIsOffered() {
@@ -144,7 +144,7 @@ class TestSpellingScreen : public QObject {
         speak->trigger();
         QCOMPARE(s.env.read("speech.dat"), QByteArray(" 0 \r\n"));
         QVERIFY(!s.find<Label>("Label4")->isVisible());
-        QCOMPARE(s.env.state.selectedMode, 1);
+        QCOMPARE(s.screen->selectedMode(), ExerciseMode::Learning);
         QVERIFY(!s.env.state.sayWords);
         QCOMPARE(s.env.read("spelopt.dat"), options);
 
@@ -201,10 +201,10 @@ class TestSpellingScreen : public QObject {
     void uncheckingSayWordsLeavesTest() {
         Screen s;
         QTest::mouseClick(s.find<Image>("image5"), Qt::LeftButton);
-        QCOMPARE(s.env.state.selectedMode, 3);
+        QCOMPARE(s.screen->selectedMode(), ExerciseMode::Test);
         s.action("saywrd")->trigger();
         QVERIFY(!s.env.state.sayWords);
-        QCOMPARE(s.env.state.selectedMode, 1);
+        QCOMPARE(s.screen->selectedMode(), ExerciseMode::Learning);
         QCOMPARE(s.find<Image>("image3")->picture(), QString(":/pictures/mode-on.svg"));
         QVERIFY(!s.find<Image>("image5")->isVisible());
         s.action("saywrd")->trigger();
@@ -261,7 +261,12 @@ class TestSpellingScreen : public QObject {
         s.press(2);
         QCOMPARE(s.exercises, 1);
         QVERIFY(!s.screen->isVisible());
-        QCOMPARE(s.env.state.exerciseMode, 2);
+        const ExerciseRequest& request = s.screen->exerciseRequest();
+        QCOMPARE(request.mode, ExerciseMode::Test);
+        QCOMPARE(request.person, QString("Ann"));
+        QCOMPARE(request.list, WhichList::Previous);
+        QCOMPARE(request.words, numbered("w", 1, previousWords));
+        QCOMPARE(request.runSize, asked ? 10 : previousWords);
         QCOMPARE(s.env.state.usePrevious, WhichList::Previous);
         QCOMPARE(s.env.state.spellingCount, previousWords);
         QCOMPARE(s.env.state.passwordAccepted, 0);
@@ -328,16 +333,16 @@ class TestSpellingScreen : public QObject {
         s.screen->setWordEntry([&] { return std::optional(typed.takeFirst()); });
         s.choose("Ann");
         s.env.write("Ann.spl", listBytes({"ant"}));
-        s.env.dialogs.expect("Do you want to record a sound for the spelling?", msg::Yes);
+        s.env.dialogs.expect("Do you want to record a sound for the spelling?", msg::Button::Yes);
         s.env.dialogs.expect(
             "A sound file for 'Cat' already exists. Do you want to use this sound? "
             "(If not, you will have to enter another word).",
-            msg::No);
-        s.env.dialogs.expect("Do you want to record a sound for the spelling?", msg::Yes);
+            msg::Button::No);
+        s.env.dialogs.expect("Do you want to record a sound for the spelling?", msg::Button::Yes);
         s.env.dialogs.expect(
             "A sound file for 'dog' already exists. Do you want to use this sound? "
             "(If not, you will have to enter another word).",
-            msg::Yes);
+            msg::Button::Yes);
         s.action("&Add a spelling")->trigger();
         QVERIFY(s.env.dialogs.allShown());
         QCOMPARE(s.env.read("Ann.spl"), listBytes({"ant", "dog"}));
@@ -423,7 +428,7 @@ class TestSpellingScreen : public QObject {
 
     void returnAndExit() {
         Screen s;
-        s.env.dialogs.expect(kQuit, msg::No);
+        s.env.dialogs.expect(kQuit, msg::Button::No);
         s.action("E&xit")->trigger();
         QVERIFY(s.screen->isVisible());
         s.action("&Return to main menu")->trigger();
@@ -431,13 +436,33 @@ class TestSpellingScreen : public QObject {
         QVERIFY(!s.screen->isVisible());
         QCOMPARE(s.shell.chooserShown, 1);
         QCOMPARE(s.env.desktop.programEnds, 0);
-        QCOMPARE(s.env.state.leavingScreen, 0);
-        QCOMPARE(s.env.state.redrawButtons, 1);
 
         Screen t;
-        t.env.dialogs.expect(kQuit, msg::Yes);
+        t.env.dialogs.expect(kQuit, msg::Button::Yes);
         t.action("E&xit")->trigger();
         QCOMPARE(t.env.desktop.programEnds, 1);
+    }
+
+    // While a run's results show, the buttons take no presses; once the run is over they
+    // work again, drawn anew from their own captions.
+    void homeOfARun() {
+        Screen s;
+        s.screen->resultsShowing();
+        s.press(0);
+        QVERIFY(s.env.state.buttonStates[0].up);
+        QCOMPARE(s.env.state.nameSelected, 0);
+
+        s.env.state.buttonStates[2].caption = QStringLiteral("OK"); // another screen's slot
+        s.screen->runEnded();
+        s.screen->activate();
+        QCOMPARE(s.env.state.buttonStates[2].caption, QString("Begin"));
+        s.choose("Ann");
+        QCOMPARE(s.env.state.nameSelected, 1);
+
+        // After a perfect test the visit ends: no quit question, and the program goes on.
+        s.screen->closeForGood();
+        QVERIFY(!s.screen->isVisible());
+        QCOMPARE(s.env.desktop.programEnds, 0);
     }
 
     void helpAndDownload() {
@@ -448,7 +473,7 @@ class TestSpellingScreen : public QObject {
         s.action("&Pop up help  on")->trigger();
         QCOMPARE(s.shell.popupHelpBox, 1);
         s.env.dialogs.expect("Are you sure you want to download spellings from the web now?",
-                             msg::Yes);
+                             msg::Button::Yes);
         s.action("&Download spellings from web")->trigger();
         QCOMPARE(s.env.desktop.openedUrls.size(), 1);
         QVERIFY(s.action("&Download spellings from web")->isEnabled());

@@ -206,7 +206,7 @@ class TestWeeklyListEntry : public QObject {
         env.entry.importSpellingFile();
         QVERIFY(env.dialogs.allShown());
         QVERIFY(!env.entry.importShown());
-        QCOMPARE(env.dialogs.messages.first().icon, int(msg::Information));
+        QCOMPARE(env.dialogs.messages.first().icon, msg::Icon::Information);
     }
 
     void addSelectedStopsWhenFull() {
@@ -229,7 +229,7 @@ class TestWeeklyListEntry : public QObject {
         const QString length = "Words or phrases should contain between 2 and 24 characters and "
                                "must not begin with a number.";
         auto refused = [&](const QString& typed, const QString& message) {
-            env.dialogs.expect(message, msg::No);
+            env.dialogs.expect(message, msg::Button::No);
             QVERIFY2(!env.entry.addWord(typed), qPrintable(typed));
             QVERIFY(env.dialogs.allShown());
         };
@@ -249,7 +249,7 @@ class TestWeeklyListEntry : public QObject {
         const QString exists = "A sound file for 'owl' already exists. Do you want to use this "
                                "sound? (If not, you will have to enter another word).";
         refused("owl", exists);
-        env.dialogs.expect(exists, msg::Yes);
+        env.dialogs.expect(exists, msg::Button::Yes);
         QVERIFY(env.entry.addWord("owl"));
         // A cancelled recording adds nothing.
         env.recorderSaves = false;

@@ -101,7 +101,7 @@ class TestWeeklyListScreen : public QObject {
         env.dialogs.expect("These new words will become your current spelling list. Last week's "
                            "spellings will be added to the 'previous spellings' list. Do you "
                            "want to continue?",
-                           msg::No);
+                           msg::Button::No);
         QVERIFY(!startWeeklyList(env.state, env.withDevice, env.sound, env.shell));
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.dialogs.messages.first().title, QStringLiteral("Take care!"));
@@ -115,8 +115,8 @@ class TestWeeklyListScreen : public QObject {
         env.dialogs.expect("These new words will become your current spelling list. Last week's "
                            "spellings will be added to the 'previous spellings' list. Do you "
                            "want to continue?",
-                           msg::Yes);
-        env.dialogs.expect("Do you want to record sounds for the spellings?", msg::Yes);
+                           msg::Button::Yes);
+        env.dialogs.expect("Do you want to record sounds for the spellings?", msg::Button::Yes);
         env.dialogs.expectOpenFile(env.path("Bob.spl"));
         bool checked = false;
         QTimer::singleShot(0, [&] {

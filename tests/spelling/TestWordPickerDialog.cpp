@@ -60,8 +60,6 @@ class TestWordPickerDialog : public QObject {
         picker.setWords({"dog", "cat"});
         picker.show();
         pickAndPress(&picker, "cat", "OK");
-        QCOMPARE(env.state.wordIndex, 401);
-        QCOMPARE(env.state.spellings[401], QString("cat"));
         QCOMPARE(env.audio.names(), QStringList{"cat"});
         QCOMPARE(picker.taken(), 0);
         QVERIFY(!picker.isVisible());
@@ -89,8 +87,8 @@ class TestWordPickerDialog : public QObject {
         picker.setWords({"cat"});
         picker.show();
         pickAndPress(&picker, "cat", "OK");
-        QVERIFY(env.state.spellings[401].isEmpty());
         QVERIFY(env.audio.plays.isEmpty());
+        QCOMPARE(env.desktop.beeps, 0);
     }
 
     void deleteTakesOnlyAClickedWord() {

@@ -99,7 +99,7 @@ class TestMisspellings : public QObject {
         const MisspellingsTable table = loadMisspellings(env.state.programFolder, env.dialogs);
         QVERIFY(table.readFailed);
         QCOMPARE(table.rows.size(), rows);
-        QCOMPARE(env.dialogs.messages.value(0).icon, int(msg::Exclamation));
+        QCOMPARE(env.dialogs.messages.value(0).icon, msg::Icon::Exclamation);
     }
 
     void wordsForThePicker() {

@@ -80,10 +80,8 @@ class TestMisspellingsQuiz : public QObject {
         Quiz q;
         q.useShippedWords();
         q.env.state.activity = Activity::WordJumble;
-        q.env.state.wordDone = 1;
         QVERIFY(q.quiz.begin());
         QCOMPARE(q.env.state.activity, Activity::Spelling);
-        QCOMPARE(q.env.state.wordDone, 0);
         int tries = 0, wrong = 0;
         for (int n = 0; n < 10; ++n) {
             // Four different spellings, the right one among them.
@@ -124,7 +122,7 @@ class TestMisspellingsQuiz : public QObject {
         q.env.write("q.dat", bytes);
         q.env.dialogs.expect(kNotEnough);
         QVERIFY(!q.quiz.begin());
-        QCOMPARE(q.env.dialogs.messages.value(0).icon, int(msg::Exclamation));
+        QCOMPARE(q.env.dialogs.messages.value(0).icon, msg::Icon::Exclamation);
     }
 
     void missingFileSaysBoth() {

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
 #include "MessageCard.h"
-#include "ModalGuard.h"
 #include "QuizScreen.h"
 #include "ScriptedServices.h"
+#include "WhenShown.h"
 
 #include <QApplication>
 #include <QFile>
@@ -60,10 +60,7 @@ class TestQuizScreen : public QObject {
         QTest::mouseClick(exit, Qt::LeftButton);
         QVERIFY(screen.isVisible());
         QString heading, text;
-        QTimer::singleShot(0, [&] {
-            const ModalGuard guard;
-            auto* card = qobject_cast<MessageCard*>(QApplication::activeModalWidget());
-            QVERIFY(card);
+        whenShown<MessageCard>([&](MessageCard* card) {
             heading = card->findChild<Label*>("Label2")->text();
             text = card->findChild<Label*>("Label1")->text();
             QTest::mouseClick(card->findChild<QPushButton*>("Command1"), Qt::LeftButton);

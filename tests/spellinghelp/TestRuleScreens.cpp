@@ -3,6 +3,7 @@
 #include "MessageCard.h"
 #include "RuleScreens.h"
 #include "ScriptedServices.h"
+#include "WhenShown.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,10 +18,7 @@ bool enterClosed = false;
 /// Presses Enter on the OK button of the modal window that opens next, reporting what it saw.
 void answerNextWindow(std::function<void(QWidget*)> look) {
     okHadFocus = false;
-    QTimer::singleShot(0, [look] {
-        QWidget* window = QApplication::activeModalWidget();
-        if (!window)
-            return;
+    whenModalShown([look](QWidget* window) {
         look(window);
         auto* ok = window->findChild<QPushButton*>("Command1");
         okHadFocus = ok && window->focusWidget() == ok;

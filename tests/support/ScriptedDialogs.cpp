@@ -13,20 +13,25 @@ ScriptedDialogs::~ScriptedDialogs() {
                  __FILE__, __LINE__);
 }
 
-void ScriptedDialogs::expect(const QString& text, int answer) {
-    queue_.append({Kind::Message, text, answer, {}});
+void ScriptedDialogs::expect(const QString& text, msg::Button answer) {
+    queue_.append({Kind::Message, text, answer, {}, {}, {}});
+}
+
+void ScriptedDialogs::expect(const QString& text, msg::Icon icon, msg::Buttons buttons,
+                             msg::Button answer) {
+    queue_.append({Kind::Message, text, answer, {}, icon, buttons});
 }
 
 void ScriptedDialogs::expectInput(const QString& prompt, const QString& answer) {
-    queue_.append({Kind::Input, prompt, 0, answer});
+    queue_.append({Kind::Input, prompt, {}, answer, {}, {}});
 }
 
 void ScriptedDialogs::expectOpenFile(const QString& path) {
-    queue_.append({Kind::OpenFile, {}, 0, path});
+    queue_.append({Kind::OpenFile, {}, {}, path, {}, {}});
 }
 
 void ScriptedDialogs::expectSaveFile(const QString& path) {
-    queue_.append({Kind::SaveFile, {}, 0, path});
+    queue_.append({Kind::SaveFile, {}, {}, path, {}, {}});
 }
 
 QStringList ScriptedDialogs::pending() const {
@@ -38,17 +43,31 @@ QStringList ScriptedDialogs::pending() const {
     return out;
 }
 
-int ScriptedDialogs::message(const QString& text, int flags, const QString& title) {
-    messages.append({text, title, msg::icon(flags), msg::buttons(flags)});
+msg::Button ScriptedDialogs::message(const QString& text, msg::Icon icon, msg::Buttons buttons,
+                                     const QString& title) {
+    messages.append({text, title, icon, buttons});
     if (queue_.isEmpty() || queue_.first().kind != Kind::Message || queue_.first().text != text) {
         if (strict)
             QTest::qFail(qPrintable(QStringLiteral("Unexpected message: \"%1\"").arg(text)),
                          __FILE__, __LINE__);
-        return msg::buttons(flags) == msg::YesNo      ? msg::No
-               : msg::buttons(flags) == msg::OkCancel ? msg::Cancel
-                                                      : msg::Ok;
+        return buttons == msg::YesNo      ? msg::Button::No
+               : buttons == msg::OkCancel ? msg::Button::Cancel
+                                          : msg::Button::Ok;
     }
-    return queue_.takeFirst().answer;
+    const Expected e = queue_.takeFirst();
+    if (e.icon && *e.icon != icon)
+        QTest::qFail(qPrintable(QStringLiteral("Message \"%1\" has icon %2, expected %3")
+                                    .arg(text)
+                                    .arg(int(icon))
+                                    .arg(int(*e.icon))),
+                     __FILE__, __LINE__);
+    if (e.buttons && *e.buttons != buttons)
+        QTest::qFail(qPrintable(QStringLiteral("Message \"%1\" has buttons %2, expected %3")
+                                    .arg(text)
+                                    .arg(int(buttons))
+                                    .arg(int(*e.buttons))),
+                     __FILE__, __LINE__);
+    return e.answer;
 }
 
 QString ScriptedDialogs::input(const QString& prompt, const QString& title) {

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <optional>
+
 /// Dialogs for tests: records every message and answers from a queue the test fills.
 /// A message or input box nobody expected fails the running test with its text, and so does
 /// an expected one never shown by the time the dialogs are destroyed (the end of the test).
@@ -15,13 +17,16 @@ class ScriptedDialogs : public Dialogs {
     ~ScriptedDialogs() override;
     struct Message {
         QString text;
-        QString title;   ///< as passed: empty means the program title
-        int icon = 0;    ///< msg::Stop, Question, Exclamation, Information or 0
-        int buttons = 0; ///< msg::OkOnly, OkCancel or YesNo
+        QString title; ///< as passed: empty means the program title
+        msg::Icon icon = msg::Icon::None;
+        msg::Buttons buttons = msg::OkOnly;
     };
 
     /// The next message must have this text; it is answered with answer.
-    void expect(const QString& text, int answer = msg::Ok);
+    void expect(const QString& text, msg::Button answer = msg::Button::Ok);
+    /// The same, and the message must also show this icon and these buttons.
+    void expect(const QString& text, msg::Icon icon, msg::Buttons buttons,
+                msg::Button answer = msg::Button::Ok);
     /// The next input box must have this prompt; it is answered with answer ("" = cancelled).
     void expectInput(const QString& prompt, const QString& answer);
     /// The next open-file dialog is answered with path.
@@ -40,7 +45,8 @@ class ScriptedDialogs : public Dialogs {
     QStringList inputPrompts; ///< every input box prompt, in order
     QStringList inputTitles;
 
-    int message(const QString& text, int flags, const QString& title) override;
+    msg::Button message(const QString& text, msg::Icon icon, msg::Buttons buttons,
+                        const QString& title) override;
     QString input(const QString& prompt, const QString& title) override;
     QString openFile(const QString& filter, const QString& title, const QString& folder) override;
     QString saveFile(const QString& filter, const QString& title,
@@ -52,8 +58,10 @@ class ScriptedDialogs : public Dialogs {
     struct Expected {
         Kind kind;
         QString text;
-        int answer = 0;
+        msg::Button answer = msg::Button::Ok;
         QString textAnswer;
+        std::optional<msg::Icon> icon;
+        std::optional<msg::Buttons> buttons;
     };
     QList<Expected> queue_;
 };

@@ -4,6 +4,7 @@
 #include "HighScoreTable.h"
 #include "ListItems.h"
 #include "ScriptedServices.h"
+#include "WhenShown.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -58,12 +59,9 @@ class TestHighScoreScreen : public QObject {
         env.state.activity = Activity::FindTheWord;
         env.dialogs.expectInput(QStringLiteral("Type in your first name"), QStringLiteral("Bob"));
         QStringList seen;
-        QTimer::singleShot(0, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* shown = qobject_cast<HighScoreScreen*>(w); shown && shown->isVisible()) {
-                    seen = items(shown->findChild<QListWidget*>("List2"));
-                    QTest::mouseClick(shown->findChild<QPushButton*>("OK"), Qt::LeftButton);
-                }
+        whenShown<HighScoreScreen>([&](HighScoreScreen* shown) {
+            seen = items(shown->findChild<QListWidget*>("List2"));
+            QTest::mouseClick(shown->findChild<QPushButton*>("OK"), Qt::LeftButton);
         });
         QVERIFY(enterHighScore(env.state, env.services, 37));
         QCOMPARE(seen.value(0), QStringLiteral("Bob"));

@@ -172,7 +172,7 @@ class TestHighScoreTable : public QObject {
         env.state.highScores.names.fill(QStringLiteral("before"));
         env.dialogs.expect(kReadProblem);
         QVERIFY(!readHighScores(env.state, env.dialogs));
-        QCOMPARE(env.dialogs.messages.last().icon, int(msg::Exclamation));
+        QCOMPARE(env.dialogs.messages.last().icon, msg::Icon::Exclamation);
         QCOMPARE(env.state.highScores.names[1], QStringLiteral("Ben"));
         QCOMPARE(env.state.highScores.scores[2], 3);
         QCOMPARE(env.state.highScores.names[5], QStringLiteral("before"));
@@ -194,7 +194,7 @@ class TestHighScoreTable : public QObject {
         int shown = 0;
         QVERIFY(!enterHighScore(env.state, env.dialogs, 20, [&] { ++shown; }));
         QCOMPARE(shown, 0);
-        QCOMPARE(env.dialogs.messages.last().icon, int(msg::Exclamation));
+        QCOMPARE(env.dialogs.messages.last().icon, msg::Icon::Exclamation);
     }
 
     void fullDiskKeepsTheTable() {
@@ -232,7 +232,7 @@ class TestHighScoreTable : public QObject {
             env.write(QStringLiteral("Hiscore2.lst"), file);
         env.dialogs.expect(kNoScores);
         QVERIFY(!clearHighScores(env.state, env.dialogs, nullptr));
-        QCOMPARE(env.dialogs.messages.last().icon, int(msg::Exclamation));
+        QCOMPARE(env.dialogs.messages.last().icon, msg::Icon::Exclamation);
     }
 
     void clearAsksFirst_data() {
@@ -244,13 +244,14 @@ class TestHighScoreTable : public QObject {
         QTest::addColumn<int>("answer"); // to the question; 0: not asked
         QTest::addColumn<bool>("cleared");
         QTest::newRow("unprotected, yes")
-            << 0 << "BDF" << true << false << 0 << int(msg::Yes) << true;
+            << 0 << "BDF" << true << false << 0 << msg::Button::Yes << true;
         QTest::newRow("unprotected, no")
-            << 0 << "BDF" << true << false << 0 << int(msg::No) << false;
+            << 0 << "BDF" << true << false << 0 << msg::Button::No << false;
         QTest::newRow("no password stored")
-            << 1 << "" << true << false << 0 << int(msg::Yes) << true;
+            << 1 << "" << true << false << 0 << msg::Button::Yes << true;
         QTest::newRow("wrong password") << 1 << "BDF" << true << false << 1 << 0 << false;
-        QTest::newRow("right password") << 1 << "BDF" << true << true << 1 << int(msg::Yes) << true;
+        QTest::newRow("right password")
+            << 1 << "BDF" << true << true << 1 << msg::Button::Yes << true;
         QTest::newRow("protected, no way to ask") << 1 << "BDF" << false << true << 0 << 0 << false;
     }
     void clearAsksFirst() {
@@ -271,13 +272,13 @@ class TestHighScoreTable : public QObject {
         ScriptedGuard guard;
         guard.answer = guardAnswer;
         if (answer)
-            env.dialogs.expect(kClearQuestion, answer);
+            env.dialogs.expect(kClearQuestion, msg::Button(answer));
 
         QCOMPARE(clearHighScores(env.state, env.dialogs, hasGuard ? &guard : nullptr), cleared);
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(guard.asked, guardAsks);
         if (answer)
-            QCOMPARE(env.dialogs.messages.last().icon, int(msg::Question));
+            QCOMPARE(env.dialogs.messages.last().icon, msg::Icon::Question);
         QCOMPARE(env.read(QStringLiteral("Hiscore.lst")), cleared ? QByteArray() : fullTable());
         QCOMPARE(env.read(QStringLiteral("Hiscore2.lst")), fullTable());
         if (cleared) {
@@ -291,7 +292,7 @@ class TestHighScoreTable : public QObject {
         TestEnv env;
         env.state.activity = Activity::FindTheWord;
         env.write(QStringLiteral("Hiscore2.lst"), fullTable());
-        env.dialogs.expect(kClearQuestion, msg::Yes);
+        env.dialogs.expect(kClearQuestion, msg::Button::Yes);
         QVERIFY(clearHighScores(env.state, env.dialogs, nullptr));
         QCOMPARE(QFileInfo(env.path(QStringLiteral("Hiscore2.lst"))).size(), 0);
         env.dialogs.expectInput(kAskName, QStringLiteral("Ann"));

@@ -180,7 +180,7 @@ class TestMatchingGame : public QObject {
         g.env.dialogs.expect("Sorry, you are about to be hung!");
         g.miss();
         QVERIFY(g.env.dialogs.allShown());
-        QCOMPARE(g.env.dialogs.messages.last().icon, int(msg::Exclamation));
+        QCOMPARE(g.env.dialogs.messages.last().icon, msg::Icon::Exclamation);
         QVERIFY(g.game.isLost() && g.game.partShown(11));
         QCOMPARE(g.env.audio.names(), (QStringList{"2", "2", "w", "4b"}));
         QCOMPARE(g.env.clock.pauses, (QList<int>{1, 1, 1}));

@@ -94,7 +94,7 @@ class TestMatchingScreen : public QObject {
                            "make a mistake the hangman gets one stage closer.");
         screen.findChild<QAction*>("hlpply")->trigger();
         QVERIFY(env.dialogs.allShown());
-        QCOMPARE(env.dialogs.messages.last().icon, int(msg::Information));
+        QCOMPARE(env.dialogs.messages.last().icon, msg::Icon::Information);
 
         QTest::mouseClick(exit, Qt::LeftButton);
         QVERIFY(!screen.isVisible());

@@ -62,7 +62,7 @@ class TestWordEntryDialogs : public QObject {
         QTest::keyClick(hint, Qt::Key_Return);
         QVERIFY(env.dialogs.allShown());
         QVERIFY(dialog.acceptedWord().isEmpty());
-        QCOMPARE(env.dialogs.messages.last().icon, int(msg::Information));
+        QCOMPARE(env.dialogs.messages.last().icon, msg::Icon::Information);
         QVERIFY(dialog.isVisible());
         QVERIFY(word->hasFocus());
 

@@ -40,7 +40,7 @@ class TestWordEntryRules : public QObject {
         QVERIFY2(env.dialogs.allShown(), qPrintable(env.dialogs.pending().join('|')));
         QCOMPARE(env.dialogs.messages.size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty())
-            QCOMPARE(env.dialogs.messages.first().icon, int(msg::Exclamation));
+            QCOMPARE(env.dialogs.messages.first().icon, msg::Icon::Exclamation);
         QCOMPARE(c.accepted, message.isEmpty());
         QCOMPARE(c.focus, focus);
         if (c.accepted) {

@@ -96,10 +96,10 @@ class TestWordList : public QObject {
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.read(QStringLiteral("animals.wor")), rewritten.isEmpty() ? file : rewritten);
         if (message == kReadError) {
-            QCOMPARE(env.dialogs.messages.last().icon, int(msg::Stop));
+            QCOMPARE(env.dialogs.messages.last().icon, msg::Icon::Stop);
             QCOMPARE(env.dialogs.messages.last().title, QStringLiteral("Error!"));
         } else if (!message.isEmpty()) {
-            QCOMPARE(env.dialogs.messages.last().icon, int(msg::Exclamation));
+            QCOMPARE(env.dialogs.messages.last().icon, msg::Icon::Exclamation);
         }
     }
 
@@ -139,7 +139,7 @@ class TestWordList : public QObject {
         env.state.currentWordList.append(QStringLiteral("CAT"), QStringLiteral("A pet"));
         env.dialogs.expect(QStringLiteral("Disk error. Cannot create word file."));
         QVERIFY(!writeWordList(env.state, env.dialogs));
-        QCOMPARE(env.dialogs.messages.last().icon, int(msg::Exclamation));
+        QCOMPARE(env.dialogs.messages.last().icon, msg::Icon::Exclamation);
     }
 
     void fullDiskKeepsTheList() {
@@ -250,7 +250,7 @@ class TestWordList : public QObject {
         env.dialogs.expect(QStringLiteral("Error writing data to disc"));
         QVERIFY(
             !appendWords(env.state, env.dialogs, {{QStringLiteral("NEW"), QStringLiteral("H")}}));
-        QCOMPARE(env.dialogs.messages.last().icon, int(msg::Exclamation));
+        QCOMPARE(env.dialogs.messages.last().icon, msg::Icon::Exclamation);
         QCOMPARE(env.read(QStringLiteral("bad.wor")), file);
     }
 

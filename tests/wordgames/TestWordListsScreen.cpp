@@ -196,11 +196,11 @@ class TestWordListsScreen : public QObject {
             const auto& shown = f.env.dialogs.messages.last();
             if (words == 7) {
                 QCOMPARE(shown.title, QStringLiteral("The game will use all these words."));
-                QCOMPARE(shown.icon, int(msg::Exclamation));
+                QCOMPARE(shown.icon, msg::Icon::Exclamation);
             } else if (words == -1) {
-                QCOMPARE(shown.icon, 0);
+                QCOMPARE(shown.icon, msg::Icon::None);
             } else if (words == -2) {
-                QCOMPARE(shown.icon, int(msg::Stop));
+                QCOMPARE(shown.icon, msg::Icon::Stop);
                 QCOMPARE(shown.title, QStringLiteral("Error!"));
             }
         }
@@ -267,7 +267,7 @@ class TestWordListsScreen : public QObject {
             "again. If the problem persists, you may have to delete this name and enter it "
             "again."));
         bool opened = false;
-        const QPointer<QTimer> watch = whenShown<WordHintDialog>([&](WordHintDialog* dialog) {
+        const QPointer<QObject> watch = whenShown<WordHintDialog>([&](WordHintDialog* dialog) {
             opened = true;
             dialog->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("new"));
             dialog->findChild<QLineEdit*>("Text2")->setText(QStringLiteral("Hint"));
@@ -289,7 +289,7 @@ class TestWordListsScreen : public QObject {
         f.env.dialogs.expect(
             QStringLiteral("The word file is full - you must delete a word first."));
         bool opened = false;
-        const QPointer<QTimer> watch = whenShown<WordHintDialog>([&](WordHintDialog* dialog) {
+        const QPointer<QObject> watch = whenShown<WordHintDialog>([&](WordHintDialog* dialog) {
             opened = true;
             dialog->cancelCommand();
         });
@@ -375,15 +375,14 @@ class TestWordListsScreen : public QObject {
         f.action("retmain")->trigger();
         QVERIFY(!f.screen->isVisible());
         QCOMPARE(f.shell.chooserShown, 1);
-        QCOMPARE(f.env.state.redrawButtons, 1);
         QCOMPARE(f.env.desktop.programEnds, 0);
 
         Fixture g;
         g.screen->show();
-        g.env.dialogs.expect(QStringLiteral("Are you sure you want to quit?"), msg::No);
+        g.env.dialogs.expect(QStringLiteral("Are you sure you want to quit?"), msg::Button::No);
         g.action("exitprog")->trigger();
         QVERIFY(g.screen->isVisible());
-        g.env.dialogs.expect(QStringLiteral("Are you sure you want to quit?"), msg::Yes);
+        g.env.dialogs.expect(QStringLiteral("Are you sure you want to quit?"), msg::Button::Yes);
         g.action("exitprog")->trigger();
         QVERIFY(g.env.dialogs.allShown());
         QVERIFY(!g.screen->isVisible());

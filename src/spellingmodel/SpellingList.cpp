@@ -22,7 +22,8 @@ const QString kPreviousSuffix = QStringLiteral(".old");
 const QString kOldListSuffix = QStringLiteral(".dat");
 
 void showDiskError(Dialogs& dialogs) {
-    dialogs.message(QStringLiteral("Disk error. Cannot create spelling files."), msg::Exclamation);
+    dialogs.message(QStringLiteral("Disk error. Cannot create spelling files."),
+                    msg::Icon::Exclamation);
 }
 
 /// The words of a list file's bytes, each trimmed, at most 120; a file shorter than its count
@@ -118,7 +119,6 @@ SpellingList::LoadResult SpellingList::loadList(const LoadOptions& options) {
     const QString file = listFile(previous);
     const auto bytes =
         file.isEmpty() ? std::nullopt : datafile::readWholeFile(state_.programFolder, file);
-    state_.resultsState = ResultsState::None;
     if (!bytes) {
         state_.spellingCount = 0;
         result.problem = ListProblem::Unreadable;
@@ -148,7 +148,6 @@ SpellingList::LoadResult SpellingList::loadList(const LoadOptions& options) {
         if (word.isEmpty())
             word = QStringLiteral("***");
         state_.spellings[i] = word;
-        state_.wordIndex = i;
         result.words << word;
         if (options.missingSound == MissingSound::Ignore || hasSound(word))
             continue;
@@ -263,7 +262,7 @@ bool SpellingList::rollOverWeeklyList() {
         out.text(datafile::fieldText(word));
     if (!datafile::writeFile(state_.programFolder, listFile(true), out.bytes())) {
         services_.dialogs.message(QStringLiteral("Error. Cannot save old spellings."),
-                                  msg::Exclamation);
+                                  msg::Icon::Exclamation);
         return false;
     }
     dropped_ = dropped;
@@ -370,14 +369,12 @@ void SpellingList::renameOldListFiles() {
     }
 }
 
-MissingSound missingSoundRule(bool canRecord, bool sayWords, int exerciseMode) {
+MissingSound missingSoundRule(bool canRecord, bool sayWords, ExerciseMode mode) {
     if (!canRecord)
         return MissingSound::Ignore;
-    if (exerciseMode == 2)
+    if (mode == ExerciseMode::Test)
         return MissingSound::Refuse;
-    if (sayWords && (exerciseMode == 0 || exerciseMode == 1))
-        return MissingSound::Ask;
-    return MissingSound::Ignore;
+    return sayWords ? MissingSound::Ask : MissingSound::Ignore;
 }
 
 ListMessage listProblemMessage(ListProblem problem, WhichList which) {
@@ -405,11 +402,11 @@ ListMessage listProblemMessage(ListProblem problem, WhichList which) {
 void showListProblem(Dialogs& dialogs, ListProblem problem, WhichList which) {
     const ListMessage message = listProblemMessage(problem, which);
     if (!message.text.isEmpty())
-        dialogs.message(message.text, msg::Exclamation, message.title);
+        dialogs.message(message.text, msg::Icon::Exclamation, msg::OkOnly, message.title);
 }
 
 bool askGoOnWithoutSound(Dialogs& dialogs) {
     return dialogs.message(QStringLiteral("One or more of the sound files is missing. Do you want "
                                           "to continue?"),
-                           msg::Exclamation + msg::YesNo) == msg::Yes;
+                           msg::Icon::Exclamation, msg::YesNo) == msg::Button::Yes;
 }

@@ -9,7 +9,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kMaxWrong = 50;
 constexpr int kPurpleBeat = 8;
 
 // Answer box sizes by word length, in design twips.
@@ -25,9 +24,9 @@ BoxSize answerBoxFor(int length) {
 }
 } // namespace
 
-SpellingExercise::SpellingExercise(AppState& state, Services& services, SoundPlayer& sound,
-                                   QObject* parent)
-    : QObject(parent), state_(state), services_(services), sound_(sound) {
+SpellingExercise::SpellingExercise(const ExerciseRequest& request, AppState& state,
+                                   Services& services, SoundPlayer& sound, QObject* parent)
+    : QObject(parent), request_(request), state_(state), services_(services), sound_(sound) {
     startTimer_ = services_.clock.timer(100, [this] {
         if (++startTicks_ < 2)
             return;
@@ -42,15 +41,21 @@ SpellingExercise::~SpellingExercise() {
     *alive_ = false;
 }
 
-bool SpellingExercise::isTest() const {
-    return state_.exerciseMode == 2;
-}
-bool SpellingExercise::isLearning() const {
-    return state_.exerciseMode == 0;
+QString SpellingExercise::currentWord() const {
+    return words_.value(wordIndex_);
 }
 
-QString SpellingExercise::currentWord() const {
-    return state_.spellings.value(state_.wordIndex);
+ExerciseResults SpellingExercise::results() const {
+    ExerciseResults r;
+    r.person = request_.person;
+    r.displayName = request_.displayName;
+    r.mode = request_.mode;
+    r.list = request_.list;
+    r.corrections = request_.corrections;
+    r.asked = asked_;
+    r.wrong = wrong_;
+    r.runSize = runSize_;
+    return r;
 }
 
 int SpellingExercise::percentRight(int runSize, int wrongCount) {
@@ -80,34 +85,30 @@ void SpellingExercise::start() {
     *alive_ = false;
     alive_ = std::make_shared<bool>(true);
     running_ = true;
-    state_.wordIndex = 0;
-    state_.displayName = displayNameFor(state_.currentName);
-    state_.spelledCount = 0;
-    state_.wrongCount = 0;
-    state_.repeatWord = 0;
-    state_.replaying = 0;
-    state_.letterErrorShown = 0;
-    state_.presentationCount = 1;
-    const bool corrections = state_.resultsState == ResultsState::Corrections;
-    state_.runSize =
-        state_.usePrevious == WhichList::Previous && state_.spellingCount > 19 && !corrections
-            ? std::min(state_.previousToUse, state_.spellingCount)
-            : state_.spellingCount;
-    // A picker that was never shown leaves no number: use the whole list then.
-    if (state_.runSize <= 0)
-        state_.runSize = state_.spellingCount;
+    phase_ = ExercisePhase::Starting;
+    words_ = request_.words;
+    wordIndex_ = -1;
+    asked_.clear();
+    wrong_.clear();
+    spelledCount_ = 0;
+    repeatWord_ = false;
+    replaying_ = false;
+    letterErrorShown_ = false;
+    wordDone_ = false;
+    presentationCount_ = 1;
+    runSize_ = request_.runSize > 0 ? request_.runSize : int(words_.size());
     lastText_.clear();
 
     view_ = ExerciseView{};
-    switch (state_.exerciseMode) {
-    case 0:
+    switch (request_.mode) {
+    case ExerciseMode::Learning:
         view_.title = QStringLiteral("Learning!");
         break;
-    case 1:
+    case ExerciseMode::Practice:
         view_.title = QStringLiteral("Just a Practice!");
         break;
-    default:
-        view_.title = QStringLiteral("Go  for  it  ") + state_.displayName + QStringLiteral(" !");
+    case ExerciseMode::Test:
+        view_.title = QStringLiteral("Go  for  it  ") + request_.displayName + QStringLiteral(" !");
         break;
     }
     view_.fileMenuVisible = !isTest();
@@ -119,6 +120,8 @@ void SpellingExercise::start() {
 
 void SpellingExercise::stop() {
     running_ = false;
+    if (phase_ != ExercisePhase::Over)
+        phase_ = ExercisePhase::Stopped;
     *alive_ = false;
     startTimer_->stop();
     feedbackTimer_->stop();
@@ -129,6 +132,7 @@ void SpellingExercise::presentWord() {
     if (!running_)
         return;
     const std::shared_ptr<bool> alive = alive_;
+    phase_ = ExercisePhase::Presenting;
     view_.fileMenuEnabled = false;
     view_.answerVisible = false;
     view_.penVisible = false;
@@ -137,16 +141,16 @@ void SpellingExercise::presentWord() {
 
     if (!showWord() || !*alive)
         return;
-    if (state_.leavingScreen == 1)
-        return;
 
     if (isLearning()) {
+        phase_ = ExercisePhase::Studying;
         view_.study = QStringLiteral("Click here when you are ready :");
         view_.readyVisible = true;
         view_.focus = ExerciseView::Focus::Ready;
         view_.okVisible = false;
     } else {
         if (!isTest()) {
+            phase_ = ExercisePhase::Preview;
             changed();
             if (!wait(3))
                 return;
@@ -160,22 +164,23 @@ void SpellingExercise::presentWord() {
         showAnswerBox();
         view_.specialMenuEnabled = true;
     }
-    state_.wordDone = 1;
+    wordDone_ = true;
     view_.fileMenuEnabled = true;
     changed();
 }
 
 bool SpellingExercise::drawWord() {
     // The word done with leaves the list, so the draw only ever meets unused words.
-    if (state_.wordIndex >= 1 && state_.wordIndex <= state_.spellingCount)
-        state_.spellings[state_.wordIndex].clear();
+    if (wordIndex_ >= 0 && wordIndex_ < words_.size())
+        words_[wordIndex_].clear();
     QList<int> unused;
-    for (int i = 1; i <= state_.spellingCount; ++i)
-        if (!state_.spellings.value(i).isEmpty())
+    for (int i = 0; i < words_.size(); ++i)
+        if (!words_.at(i).isEmpty())
             unused << i;
     if (unused.isEmpty())
         return false;
-    state_.wordIndex = unused.at(int(services_.random.real() * unused.size()));
+    wordIndex_ = unused.at(int(services_.random.real() * unused.size()));
+    asked_ << words_.at(wordIndex_);
     return true;
 }
 
@@ -183,8 +188,8 @@ bool SpellingExercise::showWord() {
     const std::shared_ptr<bool> alive = alive_;
     if (!isTest())
         view_.promptVisible = true;
-    if (state_.replaying != 1) {
-        if (isTest() || state_.repeatWord == 0) {
+    if (!replaying_) {
+        if (isTest() || !repeatWord_) {
             if (!drawWord()) {
                 // Nothing left to ask: the run is over as it stands.
                 endRun();
@@ -198,10 +203,10 @@ bool SpellingExercise::showWord() {
         view_.answerLeft = box.left;
         view_.answerWidth = box.width;
         changed();
-        if (!wait(state_.presentationCount == 1 ? 1 : 2))
+        if (!wait(presentationCount_ == 1 ? 1 : 2))
             return false;
     }
-    ++state_.presentationCount;
+    ++presentationCount_;
     if (!isTest()) {
         const QString word = currentWord();
         view_.word = word;
@@ -210,7 +215,10 @@ bool SpellingExercise::showWord() {
         view_.feedbackVisible = false;
     }
     changed();
-    sound_.sayWordInExercise();
+    sound_.sayWordInExercise({.word = currentWord(),
+                              .leadIn = true,
+                              .sayWords = request_.sayWords,
+                              .leaving = !running_});
     return *alive;
 }
 
@@ -222,6 +230,7 @@ void SpellingExercise::readyClicked() {
         changed();
         return;
     }
+    phase_ = ExercisePhase::Answering;
     view_.specialMenuEnabled = true;
     sound_.playClick();
     view_.fileMenuEnabled = false;
@@ -234,13 +243,13 @@ void SpellingExercise::readyClicked() {
 }
 
 void SpellingExercise::keyTyped() {
-    state_.letterErrorShown = 0;
+    letterErrorShown_ = false;
 }
 
 void SpellingExercise::appendCharacter(QChar c) {
     if (!running_ || !view_.answerEnabled || view_.answerLocked)
         return;
-    state_.letterErrorShown = 0;
+    letterErrorShown_ = false;
     answerEdited(view_.answer + c);
 }
 
@@ -260,7 +269,7 @@ void SpellingExercise::answerEdited(const QString& text) {
     const qsizetype added = text.size() - lastText_.size();
     if (added > 1) {
         services_.dialogs.message(QStringLiteral("Please enter one letter at a time."),
-                                  msg::Exclamation);
+                                  msg::Icon::Exclamation);
         view_.answer.clear();
         lastText_.clear();
         changed();
@@ -273,7 +282,7 @@ void SpellingExercise::answerEdited(const QString& text) {
 }
 
 void SpellingExercise::checkLetters() {
-    if (view_.feedback == QLatin1String("good!") || state_.letterErrorShown == 1)
+    if (view_.feedback == QLatin1String("good!") || letterErrorShown_)
         return;
     const std::shared_ptr<bool> alive = alive_;
     const Qt::CaseSensitivity cs =
@@ -283,7 +292,7 @@ void SpellingExercise::checkLetters() {
     const bool allRight = typed.size() <= target.size() &&
                           QStringView(target).left(typed.size()).compare(typed, cs) == 0;
     if (allRight) {
-        state_.letterErrorShown = 0;
+        letterErrorShown_ = false;
         sound_.playRightAsync();
         if (typed.compare(target, cs) == 0 && typed.size() == target.size()) {
             view_.answerLocked = true;
@@ -297,7 +306,7 @@ void SpellingExercise::checkLetters() {
     view_.answerPurple = true;
     changed();
     sound_.playBeat(kPurpleBeat);
-    state_.letterErrorShown = 1;
+    letterErrorShown_ = true;
     enterWrongWord(false);
     if (!wait(0) || !*alive)
         return;
@@ -325,6 +334,7 @@ void SpellingExercise::submitAnswer() {
 }
 
 void SpellingExercise::judgeAnswer() {
+    phase_ = ExercisePhase::Feedback;
     const QString answer = view_.answer.trimmed();
     view_.lookAgainVisible = false;
     view_.okVisible = false;
@@ -333,7 +343,7 @@ void SpellingExercise::judgeAnswer() {
     const Qt::CaseSensitivity cs =
         state_.caseSensitive == 1 ? Qt::CaseSensitive : Qt::CaseInsensitive;
     if (answer.compare(currentWord(), cs) == 0) {
-        ++state_.spelledCount;
+        ++spelledCount_;
         answerRight();
     } else {
         answerWrong();
@@ -359,7 +369,7 @@ QPointF SpellingExercise::placePicture(bool scaledDistances) {
 void SpellingExercise::answerRight() {
     const std::shared_ptr<bool> alive = alive_;
     view_.fileMenuEnabled = false;
-    state_.repeatWord = 0;
+    repeatWord_ = false;
     view_.feedback = QStringLiteral("good!");
     view_.feedbackVisible = true;
     feedbackTicks_ = 0;
@@ -369,7 +379,7 @@ void SpellingExercise::answerRight() {
     view_.answer = QStringLiteral(" ");
     view_.answerLocked = false;
     changed();
-    sound_.playRight(state_.wordDone == 1);
+    sound_.playRight(wordDone_);
     if (!*alive)
         return;
     view_.answer.clear();
@@ -383,7 +393,7 @@ void SpellingExercise::answerWrong() {
     feedbackTimer_->start();
     view_.wrongPicture = placePicture(false);
     view_.wrongPictureVisible = true;
-    state_.repeatWord = 1;
+    repeatWord_ = true;
     enterWrongWord(true);
     view_.answer.clear();
     lastText_.clear();
@@ -395,28 +405,27 @@ void SpellingExercise::answerWrong() {
         changed();
         presentWord();
     } else {
-        ++state_.spelledCount;
+        ++spelledCount_;
         advanceRun();
     }
 }
 
 void SpellingExercise::enterWrongWord(bool withAnswer) {
+    // A word goes in once however often it goes wrong in a row.
     const QString word = currentWord();
-    if (state_.wrongCount >= kMaxWrong || word == state_.wrongWords.value(state_.wrongCount))
+    const QString last = wrong_.isEmpty() ? QString() : wrong_.last().word;
+    if (wrong_.size() >= kMaxWrong || word == last)
         return;
-    ++state_.wrongCount;
-    state_.wrongWords[state_.wrongCount] = word;
-    if (withAnswer)
-        state_.wrongAnswers[state_.wrongCount] = view_.answer;
+    wrong_.append({word, withAnswer ? view_.answer : QString()});
 }
 
 void SpellingExercise::advanceRun() {
     if (!running_)
         return;
     view_.progressVisible = true;
-    view_.progress = state_.runSize > 0 ? 0.98 * state_.spelledCount / state_.runSize : 0.98;
+    view_.progress = runSize_ > 0 ? 0.98 * spelledCount_ / runSize_ : 0.98;
     changed();
-    if (state_.spelledCount < state_.runSize) {
+    if (spelledCount_ < runSize_) {
         presentWord();
         return;
     }
@@ -424,24 +433,25 @@ void SpellingExercise::advanceRun() {
 }
 
 void SpellingExercise::endRun() {
+    phase_ = ExercisePhase::Ending;
     if (!wait(1))
         return;
-    if (isTest() && state_.wrongCount == 0 && state_.resultsState != ResultsState::Corrections &&
-        state_.spelledCount > 0) {
-        state_.leavingScreen = 1;
+    if (isTest() && wrong_.isEmpty() && !request_.corrections && spelledCount_ > 0) {
         running_ = false;
+        phase_ = ExercisePhase::Over;
         emit certificateDue();
         return;
     }
-    state_.resultsState = ResultsState::Pending;
+    phase_ = ExercisePhase::ResultsDue;
     resultsTimer_->start();
 }
 
 void SpellingExercise::resultsTick() {
     resultsTimer_->stop();
-    if (state_.resultsState != ResultsState::Pending)
+    if (phase_ != ExercisePhase::ResultsDue)
         return;
     running_ = false;
+    phase_ = ExercisePhase::Over;
     emit resultsDue();
 }
 
@@ -460,14 +470,14 @@ void SpellingExercise::feedbackTick() {
 }
 
 void SpellingExercise::replayWord() {
-    if (!running_ || state_.replaying == 1 || !view_.lookAgainVisible)
+    if (!running_ || replaying_ || !view_.lookAgainVisible)
         return;
     view_.specialMenuEnabled = false;
     view_.answerEnabled = false;
     changed();
     sound_.playClick();
     view_.fileMenuEnabled = false;
-    state_.replaying = 1;
+    replaying_ = true;
     view_.answer.clear();
     lastText_.clear();
     view_.spellIt = false;
@@ -479,11 +489,12 @@ void SpellingExercise::replayWord() {
     const std::shared_ptr<bool> alive = alive_;
     presentWord();
     if (*alive)
-        state_.replaying = 0;
+        replaying_ = false;
 }
 
 void SpellingExercise::showAnswerBox() {
     // "Now spell it!": the word goes, the answer box opens with the focus.
+    phase_ = ExercisePhase::Answering;
     view_.spellIt = true;
     view_.word.clear();
     view_.answerVisible = true;

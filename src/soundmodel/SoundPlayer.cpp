@@ -10,16 +10,16 @@
 #include <QFileInfo>
 
 namespace {
-constexpr int kSingleWordSlot = 401;
 
 // Dialogs that let a playing click end before any message shows.
 class AfterClickDialogs : public Dialogs {
   public:
     AfterClickDialogs(Dialogs& dialogs, std::function<void()> finish)
         : dialogs_(dialogs), finish_(std::move(finish)) {}
-    int message(const QString& text, int flags, const QString& title) override {
+    msg::Button message(const QString& text, msg::Icon icon, msg::Buttons buttons,
+                        const QString& title) override {
         finish_();
-        return dialogs_.message(text, flags, title);
+        return dialogs_.message(text, icon, buttons, title);
     }
     QString input(const QString& prompt, const QString& title) override {
         finish_();
@@ -169,8 +169,7 @@ bool SoundPlayer::hasWordSound(const QString& word) const {
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-void SoundPlayer::findWordSound() {
-    const QString word = state_.spellings.value(state_.wordIndex);
+void SoundPlayer::findWordSound(const QString& word) {
     state_.soundName = hasWordSound(word) ? word : QString();
 }
 
@@ -193,22 +192,22 @@ bool SoundPlayer::sayFoundWord(const QString& word, bool wait) {
     return speaksUnrecordedWords() && services_.speech.say(word, voice(), wait);
 }
 
-void SoundPlayer::sayWord() {
-    if (state_.sayWords == 0)
+void SoundPlayer::sayWord(const QString& word, bool sayWords) {
+    if (!sayWords)
         return;
-    findWordSound();
+    findWordSound(word);
     // A word without a sound names a file that does not exist: the alert is heard instead.
-    if (!sayFoundWord(state_.spellings.value(state_.wordIndex), false))
+    if (!sayFoundWord(word, false))
         services_.desktop.beep();
 }
 
-void SoundPlayer::sayWordInExercise() {
-    if (state_.sayWords == 0 || state_.leavingScreen == 1)
+void SoundPlayer::sayWordInExercise(const RunWord& run) {
+    if (!run.sayWords || run.leaving)
         return;
-    findWordSound();
-    if (state_.wordIndex != kSingleWordSlot)
+    findWordSound(run.word);
+    if (run.leadIn)
         services_.audio.play(effectPath(QStringLiteral("s")), true);
-    sayFoundWord(state_.spellings.value(state_.wordIndex), true);
+    sayFoundWord(run.word, true);
 }
 
 void SoundPlayer::announceWord(const QString& word) {

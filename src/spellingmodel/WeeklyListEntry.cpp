@@ -28,11 +28,11 @@ const QString kPending = QStringLiteral(".tmp");
 
 void showUnableToRead(Dialogs& dialogs) {
     qCWarning(logData) << "a spelling list to import cannot be read";
-    dialogs.message(QStringLiteral("Unable to read data"), msg::Exclamation);
+    dialogs.message(QStringLiteral("Unable to read data"), msg::Icon::Exclamation);
 }
 
 void showTooLarge(Dialogs& dialogs) {
-    dialogs.message(QStringLiteral("This file is too large to open."), msg::Exclamation);
+    dialogs.message(QStringLiteral("This file is too large to open."), msg::Icon::Exclamation);
 }
 
 /// True when path is an ordinary file of usable size that reads as wave audio.
@@ -68,7 +68,7 @@ bool WeeklyListEntry::addWord(const QString& typed) {
     if (words_.size() >= kMaxWords) {
         dialogs.message(QStringLiteral("The list already contains the maximum 50 spellings to be "
                                        "added at one time."),
-                        msg::Exclamation);
+                        msg::Icon::Exclamation);
         return false;
     }
     const QString w = typed.trimmed();
@@ -79,13 +79,14 @@ bool WeeklyListEntry::addWord(const QString& typed) {
                             ? QStringLiteral("Please enter a word (click the bottom right button "
                                              "to transfer imported words to the current list).")
                             : QStringLiteral("Please enter a word."),
-                        msg::Exclamation);
+                        msg::Icon::Exclamation);
         return false;
     }
     if (holds(w)) {
         dialogs.message(QStringLiteral("This spelling already exists in this list - choose "
                                        "another!"),
-                        msg::Information, QStringLiteral("Spelling Already Present"));
+                        msg::Icon::Information, msg::OkOnly,
+                        QStringLiteral("Spelling Already Present"));
         return false;
     }
     if (!checkWordLength(w, &dialogs))
@@ -98,7 +99,7 @@ bool WeeklyListEntry::addWord(const QString& typed) {
                                     QStringLiteral("' already exists. Do you want to use this "
                                                    "sound? (If not, you will have to enter "
                                                    "another word)."),
-                                msg::Exclamation + msg::YesNo) != msg::Yes)
+                                msg::Icon::Exclamation, msg::YesNo) != msg::Button::Yes)
                 return false;
         } else {
             // Kept only once the list is saved, so Cancel leaves the disk as it was.
@@ -119,7 +120,7 @@ void WeeklyListEntry::deleteWord(int row) {
     if (row < 0 || row >= words_.size()) {
         services_.dialogs.message(QStringLiteral("Please click on the word you wish to delete "
                                                  "first."),
-                                  msg::Exclamation);
+                                  msg::Icon::Exclamation);
         return;
     }
     words_.removeAt(row);
@@ -145,7 +146,7 @@ void WeeklyListEntry::addImported(QList<int> rows) {
         if (words_.size() >= kMaxWords) {
             services_.dialogs.message(QStringLiteral("The current spelling list is now full "
                                                      "(maximum 50 spellings)."),
-                                      msg::Information);
+                                      msg::Icon::Information);
             break;
         }
         words_ << imported_.at(row);
@@ -177,7 +178,7 @@ void WeeklyListEntry::importSpellingFile() {
         if (isOwnList(path)) {
             services_.dialogs.message(QStringLiteral("This spelling file is already in use; "
                                                      "please choose another."),
-                                      msg::Information);
+                                      msg::Icon::Information);
             continue;
         }
         const QFileInfo info(path);
@@ -220,7 +221,7 @@ void WeeklyListEntry::readImportFile(const QString& path) {
     const ImportedWords read = parseImportFile(*bytes);
     if (read.count == 0) {
         services_.dialogs.message(QStringLiteral("There are no spellings in this file!"),
-                                  msg::Exclamation);
+                                  msg::Icon::Exclamation);
         return;
     }
 
@@ -243,14 +244,14 @@ void WeeklyListEntry::readImportFile(const QString& path) {
         services_.dialogs.message(QStringLiteral("The sounds of these words could not be copied "
                                                  "(the disk may be full): ") +
                                       soundsLost.join(QStringLiteral(", ")),
-                                  msg::Exclamation);
+                                  msg::Icon::Exclamation);
     }
     if (!read.complete) {
         qCWarning(logData) << "imported spellings stop short: damaged file" << info.filePath();
         services_.dialogs.message(QStringLiteral("Error importing spellings.The spelling file may "
                                                  "be corrupted. Restart the program and try "
                                                  "again."),
-                                  msg::Exclamation);
+                                  msg::Icon::Exclamation);
     }
 }
 
@@ -310,7 +311,7 @@ bool WeeklyListEntry::save(const QString& typed) {
             typed.isEmpty() ? QStringLiteral("There is nothing to save.")
                             : QStringLiteral("You must transfer your word to the spelling list "
                                              "before saving."),
-            msg::Exclamation);
+            msg::Icon::Exclamation);
         return false;
     }
     setBusy(true);
@@ -343,7 +344,8 @@ bool WeeklyListEntry::save(const QString& typed) {
         services_.dialogs.message(QStringLiteral("There are 120 spellings in the previous "
                                                  "spellings file. Some old spellings will be "
                                                  "lost."),
-                                  msg::Exclamation, QStringLiteral("Previous Spellings full!"));
+                                  msg::Icon::Exclamation, msg::OkOnly,
+                                  QStringLiteral("Previous Spellings full!"));
         emit droppingSounds();
         list_.removeDroppedSounds(written.dropped);
     }

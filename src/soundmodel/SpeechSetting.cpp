@@ -25,6 +25,6 @@ bool saveSpeechSetting(const AppState& state, Dialogs& dialogs) {
     out.number(state.speakUnrecorded == 1 ? 1 : 0);
     const bool ok = datafile::writeFile(state.programFolder, kFile, out.bytes());
     if (!ok)
-        dialogs.message(QStringLiteral("Error writing data to disc."), msg::Exclamation);
+        dialogs.message(QStringLiteral("Error writing data to disc."), msg::Icon::Exclamation);
     return ok;
 }

@@ -44,15 +44,15 @@ void showReadError(Dialogs& dialogs) {
     dialogs.message(QStringLiteral("Unable to open/read the word file for this person! Restart "
                                    "the program and try again. If the problem persists, you may "
                                    "have to delete this name and enter it again."),
-                    msg::Stop, QStringLiteral("Error!"));
+                    msg::Icon::Stop, msg::OkOnly, QStringLiteral("Error!"));
 }
 
 void showNoWords(Dialogs& dialogs) {
-    dialogs.message(QStringLiteral("There are no words in this file!"), msg::Exclamation);
+    dialogs.message(QStringLiteral("There are no words in this file!"), msg::Icon::Exclamation);
 }
 
 void showDiskError(Dialogs& dialogs) {
-    dialogs.message(QStringLiteral("Disk error. Cannot create word file."), msg::Exclamation);
+    dialogs.message(QStringLiteral("Disk error. Cannot create word file."), msg::Icon::Exclamation);
 }
 
 QByteArray listBytes(const WordList& list) {
@@ -142,7 +142,7 @@ bool appendWords(AppState& state, Dialogs& dialogs, const QList<WordEntry>& batc
         merged.append(batch[i].word, batch[i].hint);
 
     const auto readFailed = [&dialogs] {
-        dialogs.message(QStringLiteral("Error writing data to disc"), msg::Exclamation);
+        dialogs.message(QStringLiteral("Error writing data to disc"), msg::Icon::Exclamation);
         return false;
     };
     const auto bytes = readListBytes(state.programFolder, state.currentName);
@@ -156,7 +156,7 @@ bool appendWords(AppState& state, Dialogs& dialogs, const QList<WordEntry>& batc
         oldCount = WordList::kMaxEntries - n;
         dialogs.message(
             QStringLiteral("There are 400 words in this file. Some older words will be lost."),
-            msg::Exclamation);
+            msg::Icon::Exclamation);
     }
     for (int i = 0; i < oldCount; ++i) {
         QString word, hint;
@@ -167,7 +167,7 @@ bool appendWords(AppState& state, Dialogs& dialogs, const QList<WordEntry>& batc
 
     if (saveWordList(state.programFolder, state.currentName, merged))
         return true;
-    dialogs.message(QStringLiteral("Error. Cannot create/save new word file."), msg::OkOnly);
+    dialogs.message(QStringLiteral("Error. Cannot create/save new word file."));
     return false;
 }
 
@@ -186,7 +186,7 @@ bool validateListWord(const QString& text, Dialogs* dialogs) {
     if (!ok && dialogs)
         dialogs->message(QStringLiteral("Invalid character in word! Please use letters only (this "
                                         "limitation applies to the words, not the hints)."),
-                         msg::Exclamation);
+                         msg::Icon::Exclamation);
     return ok;
 }
 
@@ -195,6 +195,6 @@ bool validateHint(const QString& text, Dialogs* dialogs) {
     if (!ok && dialogs)
         dialogs->message(QStringLiteral("Invalid character in hint! Please stick to letters, "
                                         "numbers and other standard characters."),
-                         msg::Exclamation);
+                         msg::Icon::Exclamation);
     return ok;
 }

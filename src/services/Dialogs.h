@@ -2,40 +2,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFlags>
 #include <QString>
 
 class QWidget;
 
 /// Message flags, added together as the program's messages give them.
 namespace msg {
-enum Flags : int {
-    OkOnly = 0,
-    OkCancel = 1,
-    YesNo = 4,
-    Stop = 16,
-    Question = 32,
-    Exclamation = 48,
-    Information = 64,
-};
-/// What a message box returns.
-enum Result : int { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
-inline int buttons(int flags) {
-    return flags & 15;
-}
-inline int icon(int flags) {
-    return flags & 0x70;
-}
+/// The picture a message box shows beside its text.
+enum class Icon { None, Stop, Question, Exclamation, Information };
+/// A message box's buttons, and which one was pressed.
+enum class Button { Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8 };
+Q_DECLARE_FLAGS(Buttons, Button)
+} // namespace msg
+Q_DECLARE_OPERATORS_FOR_FLAGS(msg::Buttons)
+
+namespace msg {
+inline constexpr Buttons OkOnly{Button::Ok};
+inline constexpr Buttons OkCancel = Button::Ok | Button::Cancel;
+inline constexpr Buttons YesNo = Button::Yes | Button::No;
 } // namespace msg
 
-/// The modal dialogs a screen asks of the desktop: message box, input box, open-file and
-/// save-file dialogs.
-/// The program title stands in for an empty message title.
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
-    /// Shows text with the icon and buttons of flags (msg::Flags summed); returns msg::Result.
-    virtual int message(const QString& text, int flags = msg::OkOnly,
-                        const QString& title = {}) = 0;
+    /// Shows text with an icon and buttons (msg::OkOnly, OkCancel or YesNo); returns the
+    /// button pressed. An empty title means the program's own.
+    virtual msg::Button message(const QString& text, msg::Icon icon = msg::Icon::None,
+                                msg::Buttons buttons = msg::OkOnly, const QString& title = {}) = 0;
     /// Asks for a line of text; empty when cancelled.
     virtual QString input(const QString& prompt, const QString& title = {}) = 0;
     /// Asks for a file to open; empty when cancelled. filter as "Spelling files (*.spl)".

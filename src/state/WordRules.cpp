@@ -19,7 +19,7 @@ bool validateWord(const QString& text, Dialogs* dialogs) {
             QStringLiteral("Invalid character in word or phrase! You can use letters "
                            "(and spaces between words), but do not include any "
                            "punctuation, except for full stops and exclamation marks."),
-            msg::Exclamation);
+            msg::Icon::Exclamation);
     return ok;
 }
 
@@ -29,7 +29,7 @@ bool checkWordLength(const QString& text, Dialogs* dialogs) {
     if (!ok && dialogs)
         dialogs->message(QStringLiteral("Words or phrases should contain between 2 and 24 "
                                         "characters and must not begin with a number."),
-                         msg::Exclamation);
+                         msg::Icon::Exclamation);
     return ok;
 }
 

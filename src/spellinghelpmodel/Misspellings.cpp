@@ -71,7 +71,7 @@ MisspellingsTable loadMisspellings(const QString& folder, Dialogs& dialogs) {
     if (table.readFailed) {
         qCWarning(logData) << "the misspellings file" << kFile << "cannot be read or is damaged";
         dialogs.message(QStringLiteral("Error. There was a problem opening the data file."),
-                        msg::Exclamation);
+                        msg::Icon::Exclamation);
     }
     return table;
 }

@@ -59,7 +59,7 @@ void parsePlace(const QString& line, int& score, QString& name) {
 } // namespace
 
 void showNoHighScores(Dialogs& dialogs) {
-    dialogs.message(QStringLiteral("There are no High Scores."), msg::Exclamation);
+    dialogs.message(QStringLiteral("There are no High Scores."), msg::Icon::Exclamation);
 }
 
 QString highScoreFile(Activity activity) {
@@ -112,7 +112,7 @@ bool readHighScores(AppState& state, Dialogs& dialogs) {
         dialogs.message(QStringLiteral("There was a problem reading the High Score file. You may "
                                        "wish to clear all to clear all high scores (select 'High "
                                        "Scores' from the menu bar)."),
-                        msg::Exclamation);
+                        msg::Icon::Exclamation);
     return complete;
 }
 
@@ -156,7 +156,7 @@ bool enterHighScore(AppState& state, Dialogs& dialogs, int score,
 
     const auto written = saveHighScores(state.programFolder, state.activity, table);
     if (!written) {
-        dialogs.message(QStringLiteral("Error writing High Score file."), msg::Exclamation);
+        dialogs.message(QStringLiteral("Error writing High Score file."), msg::Icon::Exclamation);
         return false;
     }
     table = *written;
@@ -176,11 +176,11 @@ bool clearHighScores(AppState& state, Dialogs& dialogs, PasswordGuard* guard) {
         return false;
     if (dialogs.message(
             QStringLiteral("Are you sure you want to completely erase previous high scores?"),
-            msg::Question + msg::YesNo) != msg::Yes)
+            msg::Icon::Question, msg::YesNo) != msg::Button::Yes)
         return false;
     if (!datafile::writeFile(state.programFolder, currentFile(state), QByteArray())) {
         // Saying nothing would look as if the scores were gone.
-        dialogs.message(QStringLiteral("Error writing High Score file."), msg::Exclamation);
+        dialogs.message(QStringLiteral("Error writing High Score file."), msg::Icon::Exclamation);
         return false;
     }
     for (int i = 0; i < HighScoreTable::kPlaces; ++i) {

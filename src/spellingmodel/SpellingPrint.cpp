@@ -41,7 +41,7 @@ bool checkListFiles(const AppState& state, Dialogs& dialogs) {
                                        "missing!  Try retstarting the program. If the problem "
                                        "persists, you may have to delete this name and install it "
                                        "again."),
-                        msg::Stop, QStringLiteral("Error!"));
+                        msg::Icon::Stop, msg::OkOnly, QStringLiteral("Error!"));
     return present;
 }
 
@@ -102,22 +102,22 @@ void printSpellingList(AppState& state, Services& services) {
     // An empty list file is " 0 " and its line end, five bytes.
     const auto bytes = datafile::readFile(state.programFolder, file);
     if (!bytes) {
-        dialogs.message(QStringLiteral("Error printing spelling list."), msg::Exclamation);
+        dialogs.message(QStringLiteral("Error printing spelling list."), msg::Icon::Exclamation);
         return;
     }
     if (bytes->size() < 6) {
         dialogs.message(QStringLiteral(" There are no spellings in ") + name +
                             (previous ? QStringLiteral("'s previous spelling list.")
                                       : QStringLiteral("'s current spelling list.")),
-                        msg::Exclamation);
+                        msg::Icon::Exclamation);
         return;
     }
     const QString question = QStringLiteral("This will print out ") + name + QStringLiteral("'s ") +
                              (previous ? QStringLiteral("list of previous spellings.")
                                        : QStringLiteral("current spelling list.")) +
                              QStringLiteral("\n\n Please check that your printer is ready.");
-    if (dialogs.message(question, msg::OkCancel + msg::Information) != msg::Ok)
+    if (dialogs.message(question, msg::Icon::Information, msg::OkCancel) != msg::Button::Ok)
         return;
     if (!printListFile(services.printer, *bytes, name))
-        dialogs.message(QStringLiteral("Error printing spelling list."), msg::Exclamation);
+        dialogs.message(QStringLiteral("Error printing spelling list."), msg::Icon::Exclamation);
 }

@@ -42,8 +42,6 @@ struct WordGamesState {
     bool showHints = true;
     bool upperCase = false;  ///< the games show their letters in upper case
     int livesWordCount = 10; ///< 10, or the list's count when smaller: the lives come from it
-    /// Set by the spelling exercise when a word is spelt; its right-answer sound reads it.
-    int wordDone = 0;
 
     /// The selected word list as last read. A game plays its own copy.
     WordList currentWordList;

@@ -23,7 +23,6 @@ MisspellingsQuiz::~MisspellingsQuiz() = default;
 
 bool MisspellingsQuiz::begin() {
     tries_ = wrong_ = 0;
-    state_.wordDone = 0;
     state_.activity = Activity::Spelling; // right answers sound "r", not a cheer
     const MisspellingsTable table = loadMisspellings(state_.programFolder, services_.dialogs);
     unasked_.clear();
@@ -33,7 +32,7 @@ bool MisspellingsQuiz::begin() {
     if (unasked_.size() < kQuestions) {
         services_.dialogs.message(
             QStringLiteral("There are not enough words in the data file to run the quiz."),
-            msg::Exclamation);
+            msg::Icon::Exclamation);
         return false;
     }
     ask();
@@ -70,7 +69,8 @@ void MisspellingsQuiz::answer(int label) {
         return;
     }
     answered_ = true;
-    sound_.playRight(state_.wordDone == 1);
+    // A quiz answer is never a completed word: "r", not a cheer.
+    sound_.playRight(false);
     emit correctChanged(correct());
     for (int i = 0; i < 4; ++i)
         setEnabled(i, false);

@@ -52,9 +52,9 @@ class SoundPlayer : public WordSoundLookup {
     /// A life lost with a bang: "b1", waited. The game screen shows the burst itself.
     void playBang();
 
-    /// Sets soundName to spellings[wordIndex] when <program folder>/<currentName>/<word>.wav
-    /// exists, else empties it. Effect files are never moved into a person's folder.
-    void findWordSound();
+    /// Sets soundName to word when <program folder>/<currentName>/<word>.wav exists, else
+    /// empties it. Effect files are never moved into a person's folder.
+    void findWordSound(const QString& word);
     bool hasWordSound(const QString& word) const override;
     /// True when "Speak unrecorded words" (speakUnrecorded) is on and the voice is there. A
     /// recorded sound always wins over the voice.
@@ -65,14 +65,21 @@ class SoundPlayer : public WordSoundLookup {
     /// The voice of the spelling preference: "en-gb" for UK spelling, "en-us" otherwise.
     QString voice() const;
 
-    /// A word clicked in a list: starts its sound without waiting when sayWords is 1; a word
-    /// without a sound is spoken when speaksUnrecordedWords(), else gives the desktop's alert.
-    /// Not silenced by soundOff.
-    void sayWord();
-    /// The word of the exercise: "s" (except for the single-word slot 401), then the word's
-    /// sound (or the word spoken), each waited; nothing when sayWords is 0 or the screen is
-    /// being left.
-    void sayWordInExercise();
+    /// A word clicked in a list: starts its sound without waiting when sayWords ("Say words
+    /// out loud") is on; a word without a sound is spoken when speaksUnrecordedWords(), else
+    /// gives the desktop's alert. Not silenced by soundOff.
+    void sayWord(const QString& word, bool sayWords);
+
+    /// The word of a spelling run and how to say it.
+    struct RunWord {
+        QString word;
+        bool leadIn = true;   ///< "s" first; false for a word said on its own
+        bool sayWords = true; ///< "Say words out loud" is on
+        bool leaving = false; ///< the run's screen is closing
+    };
+    /// The lead-in "s", then the word's sound (or the word spoken), each waited; nothing
+    /// when words are not said or the screen is being left.
+    void sayWordInExercise(const RunWord& run);
     /// A word game's word at its end: its recording in the list's folder, else the word
     /// spoken. Only while speaksUnrecordedWords(), so without the option the games sound as
     /// they always have; nothing with soundOff. Never waits: the game's clocks go on.

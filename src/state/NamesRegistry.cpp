@@ -70,12 +70,12 @@ bool NamesRegistry::createEmptyRegistry() {
 void NamesRegistry::loadNamesOrOfferEmpty(NamesRegistry& registry, Dialogs& dialogs) {
     if (registry.loadNames())
         return;
-    const int answer = dialogs.message(
+    const msg::Button answer = dialogs.message(
         QStringLiteral("Unable to open/read the file for storing names. Try restarting the "
                        "program. If this does not work, let the program create a new(empty) "
                        "file. Create a new(empty) file now ?"),
-        msg::Exclamation + msg::YesNo);
-    if (answer == msg::Yes)
+        msg::Icon::Exclamation, msg::YesNo);
+    if (answer == msg::Button::Yes)
         registry.createEmptyRegistry();
 }
 
@@ -87,7 +87,7 @@ bool NamesRegistry::saveNames() {
     bool ok = datafile::writeFile(state_.programFolder, registryFile(), out.bytes());
     if (!ok)
         services_.dialogs.message(QStringLiteral("Disk error. Cannot create new names file."),
-                                  msg::Exclamation);
+                                  msg::Icon::Exclamation);
     else if (forPeople())
         datafile::writeFile(state_.programFolder, kPeopleBackup, out.bytes());
     return ok;
@@ -102,7 +102,7 @@ bool NamesRegistry::validateName(const QString& text) {
             QStringLiteral("Invalid name!  Names should have between 2 and 20 characters and "
                            "should not contain any of these characters: \\  /  :  *  <  >  ?  | "
                            " \""),
-            msg::Exclamation);
+            msg::Icon::Exclamation);
     return ok;
 }
 
@@ -110,7 +110,7 @@ QString NamesRegistry::addName() {
     if (state_.names.size() > kMaxNames - 1) {
         services_.dialogs.message(
             QStringLiteral("There are already 40 names in the file. You must delete a name first."),
-            msg::Exclamation, QStringLiteral("Names file full!"));
+            msg::Icon::Exclamation, msg::OkOnly, QStringLiteral("Names file full!"));
         return {};
     }
     if (!forPeople())
@@ -132,7 +132,7 @@ QString NamesRegistry::addName() {
         if (present.compare(name, Qt::CaseInsensitive) == 0) {
             services_.dialogs.message(
                 QStringLiteral("This name already exists. Choose another or add an initial."),
-                msg::Information, QStringLiteral("Name already present"));
+                msg::Icon::Information, msg::OkOnly, QStringLiteral("Name already present"));
             return {};
         }
     }
@@ -155,7 +155,7 @@ bool NamesRegistry::createListFiles(const QString& name) {
     for (const QString& file : files) {
         if (!isPathName(name) || !datafile::writeFile(state_.programFolder, file, empty)) {
             services_.dialogs.message(QStringLiteral("Disk error. Cannot create word file(s)."),
-                                      msg::Exclamation);
+                                      msg::Icon::Exclamation);
             return false;
         }
     }
@@ -177,7 +177,7 @@ void NamesRegistry::showPicker(bool deleting, const BeforeDelete& beforeDelete, 
     if (count == 0) {
         services_.dialogs.message(
             QStringLiteral("There aren't any names in the file. Add some names first!"),
-            msg::Exclamation);
+            msg::Icon::Exclamation);
     }
     bool taken = false;
     auto take = [&](int position) {
@@ -216,7 +216,7 @@ bool NamesRegistry::deleteName(const BeforeDelete& beforeDelete) {
 bool NamesRegistry::deleteNameAt(int index, const BeforeDelete& beforeDelete) {
     const QString name = state_.names[index];
     if (services_.dialogs.message(QStringLiteral("Are you sure you want to delete this name?"),
-                                  msg::Question + msg::YesNo) != msg::Yes) {
+                                  msg::Icon::Question, msg::YesNo) != msg::Button::Yes) {
         state_.nameSelected = false;
         return false;
     }
@@ -226,7 +226,7 @@ bool NamesRegistry::deleteNameAt(int index, const BeforeDelete& beforeDelete) {
             if (name.compare(QLatin1String(provided), Qt::CaseInsensitive) == 0) {
                 services_.dialogs.message(
                     QStringLiteral("The word files provided with the program cannot be deleted."),
-                    msg::Exclamation);
+                    msg::Icon::Exclamation);
                 state_.nameSelected = false;
                 return false;
             }

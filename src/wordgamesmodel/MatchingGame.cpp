@@ -163,7 +163,8 @@ void MatchingGame::pairMissed() {
     services_.clock.pause(0);
     if (stopped_)
         return;
-    services_.dialogs.message(QStringLiteral("Sorry, you are about to be hung!"), msg::Exclamation);
+    services_.dialogs.message(QStringLiteral("Sorry, you are about to be hung!"),
+                              msg::Icon::Exclamation);
     coversEnabled_ = false;
     emit coversEnabledChanged(false);
     services_.clock.pause(0);

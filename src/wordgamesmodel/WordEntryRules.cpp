@@ -10,7 +10,7 @@ namespace {
 
 EntryCheck refuse(Dialogs& dialogs, const QString& text, EntryBox box, EntryCheck check) {
     if (!text.isEmpty())
-        dialogs.message(text, msg::Exclamation);
+        dialogs.message(text, msg::Icon::Exclamation);
     check.accepted = false;
     check.focus = box;
     return check;

@@ -31,7 +31,7 @@ enum class MissingSound { Ignore, Ask, Refuse };
 
 /// The rule before a run: without sound input nothing is checked; a test needs every sound;
 /// learning and practice with words said out loud ask whether to go on.
-MissingSound missingSoundRule(bool canRecord, bool sayWords, int exerciseMode);
+MissingSound missingSoundRule(bool canRecord, bool sayWords, ExerciseMode mode);
 
 /// A message for the person: its text and title (empty: the program's title).
 struct ListMessage {

@@ -57,7 +57,7 @@ bool SettingsFile::saveSettings() {
     const bool ok = datafile::writeFile(state_.programFolder, kFile, out.bytes());
     state_.passwordAccepted = 0;
     if (!ok)
-        dialogs_.message(QStringLiteral("Error writing data to disc."), msg::Exclamation);
+        dialogs_.message(QStringLiteral("Error writing data to disc."), msg::Icon::Exclamation);
     return ok;
 }
 
