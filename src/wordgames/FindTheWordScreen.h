@@ -48,10 +48,11 @@ class FindTheWordScreen : public WordGameScreen {
 
   private:
     void render();
+    /// Paints at once what has changed since the last paint.
+    void paintNow();
     void drawBox(int box);
-    void pressLetterBox(int box);
-    void releaseLetterBox(int box);
-    void typeLetter(int box);
+    /// How box 0..25 looks now (fresh, used, held down), to redraw it only when that changes.
+    int boxLook(int box) const;
     void pointerOver(QWidget* control, QPoint pos);
     void showHelp(QWidget* anchor, QWidget* under, QPoint pos, const QString& text,
                   int minLeftTwips);
@@ -81,7 +82,7 @@ class FindTheWordScreen : public WordGameScreen {
     Image* eyes_ = nullptr;               // Image1(5)
     PictureBox* cover_ = nullptr;         // Picture1
     std::array<PictureBox*, 26> boxes_{}; // Picture5
-    std::array<int, 26> boxLook_{};       // what each box was last drawn as
+    std::array<int, 26> boxLook_{};       // boxLook() when each box was last drawn
     PictureBox* balloon_ = nullptr;       // Picture9, the pop-up help
     PopupHelp* help_ = nullptr;
     QMenu* fileMenu_ = nullptr;
