@@ -225,7 +225,7 @@ void ChooserScreen::startActivity() {
     // The next screen is built while the click plays.
     sound_.playClickThen([&](Dialogs&) {
         state_.passwordAccepted = 0;
-        state_.nameCount = 0;
+        state_.names.clear();
         state_.popupHelpOn = check1_->isChecked() ? 1 : 0;
         open();
         hide();

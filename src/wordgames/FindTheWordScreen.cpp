@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FindTheWordScreen.h"
 
-#include "AddWordDialog.h"
 #include "AppState.h"
 #include "BonusAnnouncer.h"
+#include "CharacterPalette.h"
 #include "Clock.h"
 #include "Controls.h"
 #include "Eyes.h"
@@ -360,12 +360,12 @@ void FindTheWordScreen::faceTalks(QPoint posInClient) {
 
 void FindTheWordScreen::openPalette() {
     if (!palette_) {
-        palette_ = new AddWordDialog(state_, services_, AddWordDialog::Mode::Palette, this,
-                                     CharacterPaletteOptions{.capitals = upperCase_,
-                                                             .caseButton = false,
-                                                             .holdPressed = true,
-                                                             .hideOnExit = true});
-        connect(palette_, &AddWordDialog::characterChosen, this, [this](QChar c) {
+        palette_ = new CharacterPalette(state_, services_, this,
+                                        CharacterPaletteOptions{.capitals = upperCase_,
+                                                                .caseButton = false,
+                                                                .holdPressed = true,
+                                                                .hideOnExit = true});
+        connect(palette_, &CharacterPalette::characterChosen, this, [this](QChar c) {
             const QDateTime at = services_.clock.now();
             game_->press(FindTheWordGame::Press::palette(c, at));
         });

@@ -31,7 +31,7 @@ struct Services;
 /// (FindTheWordGame) and passes the child's presses to it; at the end of the game it shows the
 /// "Game Over" card, offers the score to the high-score table, runs the bonus game when one
 /// was earned and a runner is set, and returns to the activity chooser.
-class AddWordDialog;
+class CharacterPalette;
 class FindTheWordScreen : public WordGameScreen {
     Q_OBJECT
   public:
@@ -88,7 +88,7 @@ class FindTheWordScreen : public WordGameScreen {
     QMenu* fileMenu_ = nullptr;
     QMenu* highScoresMenu_ = nullptr;
     QAction* specialChars_ = nullptr;
-    QPointer<AddWordDialog> palette_;
+    QPointer<CharacterPalette> palette_;
     bool happyShown_ = true;
     const bool upperCase_;
 };
