@@ -126,8 +126,7 @@ SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode, con
 
     timer_ = services_.clock.timer(kShortInterval, [this] { tick(); });
 
-    // Load. A stale count from an earlier recording must not pass for a saved sound.
-    state_.recordTicks = 0;
+    // Load.
     scaleForm(*this, state_, services_.desktop);
     framePixels_ = toPixelsY(kDesignHeight) - height();
     longWordBox_->setChecked(state_.longWord == 1);
@@ -193,7 +192,7 @@ void SoundRecorder::onClosing() {
 
 void SoundRecorder::recordCommand() {
     bar_->hide();
-    state_.recordTicks = 0;
+    ticks_ = 0;
     const bool longWord = longWordBox_->isChecked();
     timer_->setInterval(longWord ? kLongInterval : kShortInterval);
     state_.longWord = longWord ? 1 : 0;
@@ -201,17 +200,17 @@ void SoundRecorder::recordCommand() {
 }
 
 void SoundRecorder::tick() {
-    if (state_.recordTicks == 0) {
+    if (ticks_ == 0) {
         startRecording();
         if (isClosing())
             return;
     }
-    ++state_.recordTicks;
+    ++ticks_;
     const QRect track = designRect(track_);
-    const int width = int(track.width() / 1.01 * state_.recordTicks / kTicks);
+    const int width = int(track.width() / 1.01 * ticks_ / kTicks);
     moveControl(bar_, QRect(track.left(), track.top(), width, track.height()));
     bar_->show();
-    if (state_.recordTicks >= kTicks) {
+    if (ticks_ >= kTicks) {
         timer_->stop();
         playButton_->setFocus();
     }
@@ -252,7 +251,7 @@ void SoundRecorder::playCommand() {
 }
 
 void SoundRecorder::saveCommand() {
-    if (state_.recordTicks < 3) {
+    if (ticks_ < 3) {
         services_.dialogs.message(QStringLiteral("Please record a sound before you try saving!"),
                                   msg::Icon::Exclamation);
         return;
@@ -274,7 +273,7 @@ void SoundRecorder::saveCommand() {
     // No new recording may start while saving, nor behind the failure message below.
     timer_->stop();
     if (!saveRecording()) {
-        state_.recordTicks = 0; // callers: nothing was saved
+        ticks_ = 0; // callers: nothing was saved
         if (isClosing())
             return;
         services_.dialogs.message(QStringLiteral("Cannot save sound."), msg::Icon::Information);
@@ -318,7 +317,7 @@ bool SoundRecorder::saveRecording() {
 
 void SoundRecorder::cancelCommand() {
     commands_->send(QStringLiteral("close mysound"));
-    state_.recordTicks = 0;
+    ticks_ = 0;
     done(QDialog::Rejected);
 }
 
@@ -364,7 +363,7 @@ bool recordWordSound(AppState& state, Services& services, const QString& word, S
     SoundRecorder recorder(state, services, SoundRecorder::Mode::Word, word, keeping, nullptr,
                            parent);
     recorder.showModal();
-    return state.recordTicks != 0;
+    return recorder.saved();
 }
 
 void recordAnySound(AppState& state, Services& services, QWidget* parent) {

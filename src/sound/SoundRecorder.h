@@ -24,8 +24,7 @@ class Timer;
 /// saves it as the word's sound in the current name's folder, kept (<word>.wav) or pending
 /// (<word>.tmp) as the caller says. It drives the wave-audio device with command strings and
 /// shows its progress over eight timer ticks. Opened for a word the caller chose, or
-/// stand-alone, where the user types the word. After it closes, recordTicks is 0 unless a
-/// sound was saved.
+/// stand-alone, where the user types the word.
 class SoundRecorder : public Form {
     Q_OBJECT
   public:
@@ -37,6 +36,11 @@ class SoundRecorder : public Form {
                   SoundKeeping keeping, MediaCommands* commands = nullptr,
                   QWidget* parent = nullptr);
     ~SoundRecorder() override;
+
+    /// How far the recording went, 0..8; 0 again once nothing was saved.
+    int ticks() const { return ticks_; }
+    /// A sound was saved before the recorder closed.
+    bool saved() const { return ticks_ != 0; }
 
     /// The device check of each opening; closes the recorder when recording is impossible.
     /// Runs by itself when the window is first shown.
@@ -76,6 +80,7 @@ class SoundRecorder : public Form {
     PictureBox* track_ = nullptr;
     Label* bar_ = nullptr;
     QCheckBox* longWordBox_ = nullptr;
+    int ticks_ = 0; ///< progress of the recording, 0..8; 0 again when nothing was saved
     QPushButton* playButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* readMeButton_ = nullptr;

@@ -57,7 +57,7 @@ void SoundPlayer::playEffect(const QString& name) {
     finishClick();
     if (state_.soundOff == 0) {
         services_.audio.play(effectPath(name), true);
-        state_.soundName.clear();
+        foundSound_.clear();
     }
     if (state_.caseSensitive == 1 && services_.keyboard.capsLockOn())
         services_.keyboard.switchCapsLockOff();
@@ -67,7 +67,7 @@ void SoundPlayer::playEffectAsync(const QString& name) {
     finishClick();
     if (state_.soundOff == 0) {
         services_.audio.play(effectPath(name), false);
-        state_.soundName.clear();
+        foundSound_.clear();
     }
 }
 
@@ -170,7 +170,7 @@ bool SoundPlayer::hasWordSound(const QString& word) const {
 }
 
 void SoundPlayer::findWordSound(const QString& word) {
-    state_.soundName = hasWordSound(word) ? word : QString();
+    foundSound_ = hasWordSound(word) ? word : QString();
 }
 
 bool SoundPlayer::speaksUnrecordedWords() const {
@@ -187,8 +187,8 @@ QString SoundPlayer::voice() const {
 
 bool SoundPlayer::sayFoundWord(const QString& word, bool wait) {
     finishClick();
-    if (!state_.soundName.isEmpty())
-        return services_.audio.play(wordSoundPath(state_.soundName), wait);
+    if (!foundSound_.isEmpty())
+        return services_.audio.play(wordSoundPath(foundSound_), wait);
     return speaksUnrecordedWords() && services_.speech.say(word, voice(), wait);
 }
 
@@ -213,8 +213,8 @@ void SoundPlayer::sayWordInExercise(const RunWord& run) {
 void SoundPlayer::announceWord(const QString& word) {
     if (state_.soundOff == 1 || !speaksUnrecordedWords() || word.trimmed().isEmpty())
         return;
-    state_.soundName = hasWordSound(word) ? word : QString();
+    foundSound_ = hasWordSound(word) ? word : QString();
     // The games keep their words in capitals; in lower case no voice spells them out.
     sayFoundWord(word.toLower(), false);
-    state_.soundName.clear();
+    foundSound_.clear();
 }

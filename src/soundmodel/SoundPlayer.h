@@ -52,9 +52,11 @@ class SoundPlayer : public WordSoundLookup {
     /// A life lost with a bang: "b1", waited. The game screen shows the burst itself.
     void playBang();
 
-    /// Sets soundName to word when <program folder>/<currentName>/<word>.wav exists, else
-    /// empties it. Effect files are never moved into a person's folder.
+    /// Notes word as the sound to say when <program folder>/<currentName>/<word>.wav exists,
+    /// else notes none. Effect files are never moved into a person's folder.
     void findWordSound(const QString& word);
+    /// The word whose recording is to be said next, or empty: the voice says it instead.
+    const QString& foundSound() const { return foundSound_; }
     bool hasWordSound(const QString& word) const override;
     /// True when "Speak unrecorded words" (speakUnrecorded) is on and the voice is there. A
     /// recorded sound always wins over the voice.
@@ -94,7 +96,8 @@ class SoundPlayer : public WordSoundLookup {
     /// Holds the thread until a hand-over's click has ended.
     void finishClick();
     bool clickPlaying_ = false;
-    /// The word's recording named by soundName, or the word spoken when it has none.
+    QString foundSound_;
+    /// The word's recording named by foundSound_, or the word spoken when it has none.
     bool sayFoundWord(const QString& word, bool wait);
     AppState& state_;
     Services& services_;

@@ -173,7 +173,7 @@ class TestPulseWaveDevice : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!device.isRecording(), 8000);
         QTest::mouseClick(recorder.findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QVERIFY(recorder.isClosing());
-        QCOMPARE(env.state.recordTicks, 8);
+        QCOMPARE(recorder.ticks(), 8);
 
         const QString file = env.path(pending ? "Anna/le café.tmp" : "Anna/le café.wav");
         const std::optional<WaveSound> saved = readWaveFile(file);

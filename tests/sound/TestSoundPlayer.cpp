@@ -102,11 +102,14 @@ class TestSoundPlayer : public QObject {
         QFETCH(QStringList, expected);
         TestEnv env;
         env.state.activity = Activity(activity);
-        env.state.soundName = "x";
+        env.state.currentName = "Anna";
+        env.write("Anna/x.wav", "RIFF");
         SoundPlayer player(env.state, env.services);
+        player.findWordSound("x");
+        QCOMPARE(player.foundSound(), QString("x"));
         run(player, Op(op), arg);
         QCOMPARE(heard(env.audio), expected);
-        QVERIFY(env.state.soundName.isEmpty());
+        QVERIFY(player.foundSound().isEmpty());
         // The effects come from the program folder.
         env.audio.plays.clear();
         player.playEffect("w");
@@ -176,14 +179,16 @@ class TestSoundPlayer : public QObject {
             TestEnv env;
             env.state.soundOff = 1;
             env.state.activity = Activity(activity);
-            env.state.soundName = "kept";
+            env.state.currentName = "Anna";
+            env.write("Anna/kept.wav", "RIFF");
             SoundPlayer player(env.state, env.services);
+            player.findWordSound("kept");
             for (int op = Click; op <= Bang; ++op)
                 run(player, Op(op), 4);
             player.playEffect("6");
             player.playEffectAsync("6");
             QVERIFY(env.audio.plays.isEmpty());
-            QCOMPARE(env.state.soundName, QString("kept"));
+            QCOMPARE(player.foundSound(), QString("kept"));
             QCOMPARE(env.desktop.eventRuns, 0); // nor does it repaint a game screen
         }
     }
@@ -262,10 +267,12 @@ class TestSoundPlayer : public QObject {
         env.write(file, "RIFF");
         env.state.currentName = "Anna";
         Q_UNUSED(index);
-        env.state.soundName = "stale";
         SoundPlayer player(env.state, env.services);
         player.findWordSound(word);
-        QCOMPARE(env.state.soundName, expected);
+        QCOMPARE(player.foundSound(), expected);
+        // A later word without a sound leaves nothing of this one behind.
+        player.findWordSound(QStringLiteral("nothing"));
+        QVERIFY(player.foundSound().isEmpty());
         QVERIFY(QFileInfo::exists(env.path(file)));
     }
 

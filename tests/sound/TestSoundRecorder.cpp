@@ -188,14 +188,14 @@ class TestSoundRecorder : public QObject {
                  (QStringList{"close mysound", "open new type waveaudio alias mysound", set,
                               "status mysound bitspersample",
                               QString("record mysound to %1").arg(limit)}));
-        QCOMPARE(rig.env.state.recordTicks, 1);
+        QCOMPARE(recorder->ticks(), 1);
 
         // Eight ticks fill the bar; then the timer stops.
         auto* bar = child(*recorder, "label12");
         rig.env.clock.advance(3 * interval);
         QCOMPARE(recorder->designRect(bar).width(), int(3600 / 1.01 * 4 / 8));
         rig.env.clock.advance(10 * interval);
-        QCOMPARE(rig.env.state.recordTicks, 8);
+        QCOMPARE(recorder->ticks(), 8);
         QCOMPARE(recorder->designRect(bar).width(), int(3600 / 1.01));
         QVERIFY(bar->isVisible());
         QCOMPARE(recorder->focusWidget(), child(*recorder, "btnPlay"));
@@ -211,7 +211,7 @@ class TestSoundRecorder : public QObject {
         QCOMPARE(rig.log.sent,
                  (QStringList{"save mysound tmpsnd.wav", "close mysound", "close mysound"}));
         QVERIFY(recorder->isClosing());
-        QCOMPARE(rig.env.state.recordTicks, 8);
+        QCOMPARE(recorder->ticks(), 8);
         const std::optional<WaveSound> saved = readWaveFile(rig.env.path("Anna/le café.wav"));
         QVERIFY(saved);
         QCOMPARE(saved->bitsPerSample, quality ? 16 : 8);
@@ -236,7 +236,7 @@ class TestSoundRecorder : public QObject {
         Rig::click(*recorder, "Command1");
         QVERIFY(recorder->isClosing());
         QVERIFY(QFile::exists(rig.env.path("Anna/cat.wav")));
-        QCOMPARE(rig.env.state.recordTicks, 3);
+        QCOMPARE(recorder->ticks(), 3);
     }
 
     void standAloneChecksTheTypedWord_data() {
@@ -349,7 +349,7 @@ class TestSoundRecorder : public QObject {
         QVERIFY(rig.env.dialogs.allShown());
         QCOMPARE(rig.env.dialogs.messages.value(0).icon, msg::Icon::Information);
         QVERIFY(recorder->isClosing());
-        QCOMPARE(rig.env.state.recordTicks, 0); // callers: nothing was saved
+        QCOMPARE(recorder->ticks(), 0); // callers: nothing was saved
         QCOMPARE(rig.log.sent.count("open new type waveaudio alias mysound"), 1);
         QCOMPARE(rig.log.sent.last(), QString("close mysound"));
         QCOMPARE(rig.env.read("Anna/cat.wav"), QByteArray("OLD"));
@@ -375,16 +375,15 @@ class TestSoundRecorder : public QObject {
 
     void cancelStopsTheRecorder() {
         Rig rig;
-        rig.env.state.recordTicks = 5; // from an earlier recording
         auto recorder = rig.open(SoundRecorder::Mode::StandAlone);
-        QCOMPARE(rig.env.state.recordTicks, 0);
+        QCOMPARE(recorder->ticks(), 0);
         Rig::click(*recorder, "btnRecord");
         Rig::click(*recorder, "Command2");
         QVERIFY(recorder->isClosing());
         rig.env.clock.advance(5000);
         QCOMPARE(rig.log.sent, (QStringList{"close mysound", "close mysound"}));
         QVERIFY(rig.device.starts.isEmpty());
-        QCOMPARE(rig.env.state.recordTicks, 0);
+        QCOMPARE(recorder->ticks(), 0);
 
         // Closed mid-recording by other means, it stops too.
         Rig again;
@@ -392,9 +391,9 @@ class TestSoundRecorder : public QObject {
         again.record(*second, 3);
         second->close();
         QVERIFY(second->isClosing());
-        const int ticks = again.env.state.recordTicks;
+        const int ticks = second->ticks();
         again.env.clock.advance(5000);
-        QCOMPARE(again.env.state.recordTicks, ticks);
+        QCOMPARE(second->ticks(), ticks);
         QCOMPARE(again.log.sent.last(), QString("close mysound"));
     }
 
