@@ -172,6 +172,18 @@ bool SpellingList::loadList(const LoadOptions& options) {
     return true;
 }
 
+bool SpellingList::confirmSounds(const QStringList& words) {
+    if (state_.canRecord != 1 || state_.sayWords != 1)
+        return true;
+    for (const QString& word : words)
+        if (!hasSound(word))
+            return services_.dialogs.message(
+                       QStringLiteral("One or more of the sound files is missing. Do you want to "
+                                      "continue?"),
+                       msg::Icon::Exclamation, msg::YesNo) == msg::Button::Yes;
+    return true;
+}
+
 bool SpellingList::writeList(bool previous) {
     makeRoom(state_.spellings);
     const int count = std::clamp(state_.spellingCount, 0, 400);

@@ -50,6 +50,9 @@ class SpellingList {
     /// a read error (what was read stays).
     bool loadList(const LoadOptions& options);
     bool loadList() { return loadList(LoadOptions{}); }
+    /// Before a practice run over words that are not the loaded list (a review): asks, as
+    /// loadList does, whether to go on when a word has no sound. False when the answer is no.
+    bool confirmSounds(const QStringList& words);
     /// Writes spellings to the list which. With weeklyListPending it rolls last week's list
     /// over first, and writes nothing when that fails. False when nothing was written (the
     /// message has been shown).
