@@ -171,9 +171,9 @@ class TestSpellingList : public QObject {
         QTest::newRow("test without say words")
             << words << 1 << 0 << 2 << 0 << kNoTest << false << QStringList{"cat", "dog"} << 2;
         QTest::newRow("learning asks once, yes")
-            << words << 1 << 1 << 0 << msg::Button::Yes << kContinue << true << words << 4;
+            << words << 1 << 1 << 0 << int(msg::Button::Yes) << kContinue << true << words << 4;
         QTest::newRow("practice asks once, no")
-            << words << 1 << 1 << 1 << msg::Button::No << kContinue << false
+            << words << 1 << 1 << 1 << int(msg::Button::No) << kContinue << false
             << QStringList{"cat", "dog"} << 2;
         QTest::newRow("say words off") << words << 1 << 0 << 1 << 0 << "" << true << words << 4;
         QTest::newRow("no sound input")
@@ -208,6 +208,39 @@ class TestSpellingList : public QObject {
                      int(message == kContinue ? msg::YesNo : msg::OkOnly));
         QCOMPARE(env.lookup.asked, asked);
         QCOMPARE(env.spellings(), words.mid(0, loaded));
+    }
+
+    // The review's words are not the loaded list: a word without a sound asks as practice
+    // does, unless the voice says it or no words are said at all.
+    void reviewWordsAskAboutMissingSounds_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<bool>("sayWords");
+        QTest::addColumn<bool>("voice");
+        QTest::addColumn<int>("answer"); // 0: no question
+        QTest::addColumn<bool>("result");
+        QTest::newRow("all recorded") << QStringList{"cat"} << true << false << 0 << true;
+        QTest::newRow("missing, yes")
+            << QStringList{"cat", "dog"} << true << false << int(msg::Button::Yes) << true;
+        QTest::newRow("missing, no")
+            << QStringList{"dog", "cat"} << true << false << int(msg::Button::No) << false;
+        QTest::newRow("voice says it") << QStringList{"dog"} << true << true << 0 << true;
+        QTest::newRow("words not said") << QStringList{"dog"} << false << false << 0 << true;
+    }
+    void reviewWordsAskAboutMissingSounds() {
+        QFETCH(QStringList, words);
+        QFETCH(bool, sayWords);
+        QFETCH(bool, voice);
+        QFETCH(int, answer);
+        QFETCH(bool, result);
+        ListEnv env;
+        env.sounds({"cat"});
+        env.state.canRecord = 1;
+        env.state.sayWords = sayWords;
+        env.lookup.voice = voice;
+        if (answer != 0)
+            env.dialogs.expect(kContinue, msg::Icon::Exclamation, msg::YesNo, msg::Button(answer));
+        QCOMPARE(env.list.confirmSounds(words), result);
+        QVERIFY(env.dialogs.allShown());
     }
 
     void repairDuringWeeklyEntryDoesNotRollOver() {
