@@ -159,17 +159,16 @@ int main(int argc, char** argv) {
             if (!f.exists() && f.open(QIODevice::WriteOnly))
                 f.write(wave);
         }
-        state.weeklyListPending = 0;
     };
     results.push_back(measure("spellings: load 50 current", reps, storeLists,
                               [&] {
-                                  state.usePrevious = 0;
+                                  state.usePrevious = WhichList::Current;
                                   list.loadList();
                               },
                               {}, {at("Ann.spl")}));
     results.push_back(measure("spellings: load 120 previous", reps, storeLists,
                               [&] {
-                                  state.usePrevious = 1;
+                                  state.usePrevious = WhichList::Previous;
                                   list.loadList();
                               },
                               {}, {at("Ann.old")}));
@@ -181,12 +180,11 @@ int main(int argc, char** argv) {
             for (int i = 1; i <= 50; ++i)
                 state.spellings[i] = QStringLiteral("next%1").arg(i);
             state.spellingCount = 50;
-            state.usePrevious = 0;
-            state.weeklyListPending = 1;
+            state.usePrevious = WhichList::Current;
         },
         [&] {
-            list.saveList();
-            list.removeDroppedSounds();
+            list.removeDroppedSounds(
+                list.saveList(WhichList::Current, {.rollOverFirst = true}).dropped);
         },
         {at("Ann.old"), at("Ann.spl")}));
 

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     env.state.activity = people ? Activity::Spelling : Activity::WordJumble;
     env.store(people ? "names_.dat" : "wornames.lst", data + 1, size - 1);
     NamesRegistry registry(env.state, env.services);
-    registry.loadNames();
+    NamesRegistry::loadNamesOrOfferEmpty(registry, env.dialogs);
     if (people) {
         NoWordSounds lookup;
         SpellingList(env.state, env.services, lookup).renameOldListFiles();

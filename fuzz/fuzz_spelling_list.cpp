@@ -18,13 +18,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     env.store(previous ? "Ann.spl" : "Ann.old", data + 1, size - 1);
     NoWordSounds lookup;
     SpellingList list(env.state, env.services, lookup);
-    env.state.usePrevious = previous ? 1 : 0;
+    env.state.usePrevious = previous ? WhichList::Previous : WhichList::Current;
     env.state.canRecord = 1;
-    list.loadList({.checkSounds = bool((data[0] >> 1) & 1)});
+    const bool checkSounds = (data[0] >> 1) & 1;
+    const bool ask = (data[0] >> 3) & 1;
+    list.loadList({.missingSound = !checkSounds ? MissingSound::Ignore
+                                   : ask        ? MissingSound::Ask
+                                                : MissingSound::Refuse,
+                   .goOnWithoutSound = [&] { return bool((data[0] >> 4) & 1); }});
     if (data[0] & 4) {
-        env.state.weeklyListPending = 1;
-        list.saveList();
-        list.removeDroppedSounds();
+        list.removeDroppedSounds(
+            list.saveList(WhichList::Current, {.rollOverFirst = true}).dropped);
     } else if (env.state.spellingCount > 0) {
         list.deleteSpelling(1);
     }

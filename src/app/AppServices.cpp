@@ -3,8 +3,8 @@
 #include "AppServices.h"
 
 #include "About.h"
-#include "AddWordDialog.h"
 #include "AppState.h"
+#include "CharacterPalette.h"
 #include "ChooserScreen.h"
 #include "DataFile.h"
 #include "EspeakSynthesizer.h"
@@ -37,6 +37,7 @@
 #include "SpellingScreen.h"
 #include "TitleScreen.h"
 #include "WeeklyListScreen.h"
+#include "WordEntryDialog.h"
 #include "WordGameScreen.h"
 #include "WordJumbleScreen.h"
 #include "WordListsScreen.h"
@@ -72,7 +73,6 @@ void startProgramState(AppState& state, Dialogs& dialogs) {
     state.soundQuality = 0;
     state.foreignCharacters = 0;
     state.spellingPreference = 0;
-    state.listEntryOpen = 0;
     SettingsFile(state, dialogs).loadSettings();
     loadSpeechSetting(state);
 }
@@ -80,7 +80,8 @@ void startProgramState(AppState& state, Dialogs& dialogs) {
 std::function<void(int activity)> activityLoader(AppState& state, Services& services,
                                                  WordSoundLookup& lookup) {
     return [&state, &services, &lookup](int activity) {
-        NamesRegistry(state, services).loadNames();
+        NamesRegistry registry(state, services);
+        NamesRegistry::loadNamesOrOfferEmpty(registry, services.dialogs);
         if (activity == 1)
             SpellingList(state, services, lookup).renameOldListFiles();
     };
@@ -91,10 +92,10 @@ namespace {
 /// The special characters of a spelling run: a palette beside the exercise that types into
 /// its answer box, made once per run.
 void openAnswerPalette(AppState& state, Services& services, QWidget* run, QLineEdit* answer) {
-    auto* palette = run->findChild<AddWordDialog*>(QStringLiteral("addword"));
+    auto* palette = run->findChild<CharacterPalette*>(QStringLiteral("addword"));
     if (!palette) {
-        palette = new AddWordDialog(state, services, AddWordDialog::Mode::Palette, run);
-        QObject::connect(palette, &AddWordDialog::characterChosen, answer, [answer](QChar c) {
+        palette = new CharacterPalette(state, services, run);
+        QObject::connect(palette, &CharacterPalette::characterChosen, answer, [answer](QChar c) {
             if (answer->isEnabled() && !answer->isReadOnly()) {
                 answer->insert(QString(c));
                 answer->setFocus();
@@ -195,7 +196,7 @@ class Program : public QObject {
         screen->setOpener(O::WeeklyList, [this, screen] {
             startWeeklyList(state_, services_, sound_, shell_, screen);
         });
-        screen->setOpener(O::WordEntry, [this, screen] { enterWord(state_, services_, screen); });
+        screen->setWordEntry([this, screen] { return enterWord(state_, services_, screen); });
         screen->setOpener(O::Options, [this] {
             OptionsScreen options(state_, services_);
             options.showModal();

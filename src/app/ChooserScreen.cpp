@@ -90,7 +90,7 @@ ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& s
         state_, services_.desktop, kOkSlot, ok_, [this] { startActivity(); },
         [this] { enterProgramFolder(state_); });
 
-    timer1_ = services_.clock.timer(1200, [this] { firstRunTick(); });
+    firstRunTimer_ = services_.clock.timer(1200, [this] { firstRunTick(); });
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     connect(file->addAction(QStringLiteral("&Other programs by the same author")),
@@ -131,7 +131,7 @@ ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& s
     state_.showHints = true;
     state_.activity = Activity::Spelling;
     if (SettingsFile(state_, services_.dialogs).firstRun())
-        timer1_->start();
+        firstRunTimer_->start();
     setKeepOnTop(true);
     centreForm(*this, services_.desktop);
 }
@@ -213,11 +213,11 @@ void ChooserScreen::firstRunTick() {
     OptionsScreen screen(state_, services_);
     screen.showModal();
     if (self)
-        timer1_->stop();
+        firstRunTimer_->stop();
 }
 
 void ChooserScreen::startActivity() {
-    if (timer1_->isActive())
+    if (firstRunTimer_->isActive())
         return; // the options screen is about to open
     const ActivityOpener& open = openActivity_[int(state_.activity) - 1];
     if (!open)
@@ -225,7 +225,7 @@ void ChooserScreen::startActivity() {
     // The next screen is built while the click plays.
     sound_.playClickThen([&](Dialogs&) {
         state_.passwordAccepted = 0;
-        state_.nameCount = 0;
+        state_.names.clear();
         state_.popupHelpOn = check1_->isChecked() ? 1 : 0;
         open();
         hide();
@@ -255,5 +255,5 @@ void ChooserScreen::toggleForeignCharacters() {
 }
 
 void ChooserScreen::onClosing() {
-    timer1_->stop();
+    firstRunTimer_->stop();
 }

@@ -83,5 +83,5 @@ class ChooserScreen : public Form {
     PictureBox* ok_ = nullptr;
     QAction* foreign_ = nullptr;
     QAction* overview_ = nullptr;
-    std::unique_ptr<Timer> timer1_;
+    std::unique_ptr<Timer> firstRunTimer_;
 };

@@ -56,8 +56,8 @@ TitleScreen::TitleScreen(AppState& state, Services& services, SoundPlayer& sound
     centreForm(*this, services_.desktop);
     paintGradient();
 
-    timer1_ = services_.clock.timer(800, [this] { tick(); });
-    timer1_->start();
+    showTimer_ = services_.clock.timer(800, [this] { tick(); });
+    showTimer_->start();
 }
 
 TitleScreen::~TitleScreen() = default;
@@ -73,7 +73,7 @@ void TitleScreen::tick() {
     if (ticks_ == 2)
         sound_.playEffectAsync(QStringLiteral("6"));
     if (ticks_ > 5) {
-        timer1_->stop();
+        showTimer_->stop();
         close();
         if (showChooser_)
             showChooser_();
@@ -81,5 +81,5 @@ void TitleScreen::tick() {
 }
 
 void TitleScreen::onClosing() {
-    timer1_->stop();
+    showTimer_->stop();
 }

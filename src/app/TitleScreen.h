@@ -35,7 +35,7 @@ class TitleScreen : public Form {
     SoundPlayer& sound_;
     std::function<void()> showChooser_;
     PictureBox* background_ = nullptr;
-    std::unique_ptr<Timer> timer1_;
+    std::unique_ptr<Timer> showTimer_; ///< the title's ticks until the chooser
     int ticks_ = 0;
 };
 

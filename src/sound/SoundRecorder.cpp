@@ -42,11 +42,12 @@ const QColor kFormColour = bgr(0x00C0FFC0);
 
 } // namespace
 
-SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode,
-                             MediaCommands* commands, QWidget* parent)
+SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode, const QString& word,
+                             SoundKeeping keeping, MediaCommands* commands, QWidget* parent)
     : Form(QStringLiteral("Record"), kDesignWidth, kDesignHeight,
            Style{.frameless = false, .closeBox = false, .taskbarEntry = false}, parent),
-      state_(state), services_(services), mode_(mode), commands_(commands) {
+      state_(state), services_(services), mode_(mode), word_(word), keeping_(keeping),
+      commands_(commands) {
     if (!commands_) {
         ownCommands_ =
             std::make_unique<WaveAudioInterpreter>(services_.waveDevice, state_.programFolder);
@@ -284,9 +285,9 @@ void SoundRecorder::saveCommand() {
 
 bool SoundRecorder::saveRecording() {
     if (mode_ == Mode::StandAlone)
-        state_.newWord = text_->text().trimmed();
-    const QString name = state_.newWord + (state_.listEntryOpen == 1 ? QStringLiteral(".tmp")
-                                                                     : QStringLiteral(".wav"));
+        word_ = text_->text().trimmed();
+    const bool pending = keeping_ == SoundKeeping::Pending;
+    const QString name = word_ + (pending ? QStringLiteral(".tmp") : QStringLiteral(".wav"));
     // A temporary file left by an earlier run must not pass for this recording.
     datafile::removeFile(state_.programFolder, kTempFile);
     commands_->send(QStringLiteral("save mysound ") + kTempFile);
@@ -306,8 +307,7 @@ bool SoundRecorder::saveRecording() {
         saved = QDir().mkpath(folder) && datafile::writeFile(folder, name, *sound);
         // A pending sound replaces the word's kept one, which the list's save would otherwise
         // prefer to it; the kept one goes only once the new one is safely written.
-        if (saved && state_.listEntryOpen == 1 &&
-            !datafile::removeFile(folder, state_.newWord + QStringLiteral(".wav"))) {
+        if (saved && pending && !datafile::removeFile(folder, word_ + QStringLiteral(".wav"))) {
             datafile::removeFile(folder, name);
             saved = false;
         }
@@ -359,18 +359,20 @@ void SoundRecorder::focusText() {
     text_->end(false);
 }
 
-bool recordWordSound(AppState& state, Services& services, const QString& word, QWidget* parent) {
-    state.newWord = word;
-    SoundRecorder recorder(state, services, SoundRecorder::Mode::Word, nullptr, parent);
+bool recordWordSound(AppState& state, Services& services, const QString& word, SoundKeeping keeping,
+                     QWidget* parent) {
+    SoundRecorder recorder(state, services, SoundRecorder::Mode::Word, word, keeping, nullptr,
+                           parent);
     recorder.showModal();
     return state.recordTicks != 0;
 }
 
 void recordAnySound(AppState& state, Services& services, QWidget* parent) {
-    if (state.nameSelected != 1) {
+    if (!state.nameSelected) {
         showSelectFirst(services.dialogs);
         return;
     }
-    SoundRecorder recorder(state, services, SoundRecorder::Mode::StandAlone, nullptr, parent);
+    SoundRecorder recorder(state, services, SoundRecorder::Mode::StandAlone, {}, SoundKeeping::Kept,
+                           nullptr, parent);
     recorder.showModal();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Form.h"
+#include "SoundKeeping.h"
 
 #include <QString>
 
@@ -20,9 +21,9 @@ class ForeignCharsPanel;
 class Timer;
 
 /// The recorder `Record`: records a word or phrase from the microphone, plays it back and
-/// saves it as the word's sound in the current name's folder (<word>.wav, or <word>.tmp while
-/// the weekly list entry is open). It drives the wave-audio device with command strings and
-/// shows its progress over eight timer ticks. Opened for a word the caller chose (newWord), or
+/// saves it as the word's sound in the current name's folder, kept (<word>.wav) or pending
+/// (<word>.tmp) as the caller says. It drives the wave-audio device with command strings and
+/// shows its progress over eight timer ticks. Opened for a word the caller chose, or
 /// stand-alone, where the user types the word. After it closes, recordTicks is 0 unless a
 /// sound was saved.
 class SoundRecorder : public Form {
@@ -30,9 +31,10 @@ class SoundRecorder : public Form {
   public:
     enum class Mode { Word, StandAlone };
 
-    /// commands: the device to drive; null uses the services' wave device, saving in the
-    /// program folder.
-    SoundRecorder(AppState& state, Services& services, Mode mode, MediaCommands* commands = nullptr,
+    /// word: the word whose sound is recorded (Mode::Word). commands: the device to drive;
+    /// null uses the services' wave device, saving in the program folder.
+    SoundRecorder(AppState& state, Services& services, Mode mode, const QString& word,
+                  SoundKeeping keeping, MediaCommands* commands = nullptr,
                   QWidget* parent = nullptr);
     ~SoundRecorder() override;
 
@@ -63,6 +65,8 @@ class SoundRecorder : public Form {
     AppState& state_;
     Services& services_;
     Mode mode_;
+    QString word_;
+    SoundKeeping keeping_;
     std::unique_ptr<MediaCommands> ownCommands_;
     MediaCommands* commands_ = nullptr;
     std::unique_ptr<Timer> timer_;
@@ -80,9 +84,11 @@ class SoundRecorder : public Form {
     ForeignCharsPanel* panel_ = nullptr;
 };
 
-/// Opens the recorder modally for word (newWord := word). True when a sound was saved.
-bool recordWordSound(AppState& state, Services& services, const QString& word,
+/// Opens the recorder modally for word, keeping its sound as keeping says. True when a sound
+/// was saved.
+bool recordWordSound(AppState& state, Services& services, const QString& word, SoundKeeping keeping,
                      QWidget* parent = nullptr);
 
-/// "Add or replace a sound": the stand-alone recorder, which needs a chosen name.
+/// "Add or replace a sound": the stand-alone recorder, which needs a chosen name. Its sounds
+/// are kept.
 void recordAnySound(AppState& state, Services& services, QWidget* parent = nullptr);

@@ -122,7 +122,7 @@ void CertificateScreen::paintEvent(QPaintEvent* event) {
 void CertificateScreen::okClicked() {
     sound_.playClick();
     // The visit to Spelling ends: the next one starts without a name.
-    state_.nameSelected = 0;
+    state_.nameSelected = false;
     state_.currentName.clear();
     accept();
 }

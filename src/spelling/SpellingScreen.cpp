@@ -91,8 +91,8 @@ SpellingScreen::SpellingScreen(AppState& state, Services& services, SoundPlayer&
         offerWordSounds();
     });
 
-    state_.nameSelected = 0;
-    state_.usePrevious = 0;
+    state_.nameSelected = false;
+    state_.usePrevious = WhichList::Current;
     selectedMode_ = ExerciseMode::Learning;
 
     scaleForm(*this, state_, services_.desktop);
@@ -157,7 +157,7 @@ void SpellingScreen::buildControls() {
     setTag(check2_,
            QStringLiteral(" If selected,  words from the 'previous spellings' list will be used."));
     connect(check2_, &QCheckBox::clicked, this, [this](bool checked) {
-        state_.usePrevious = checked ? 1 : 0;
+        state_.usePrevious = checked ? WhichList::Previous : WhichList::Current;
         sound_.playClick();
     });
     previousCaption_ = place(new Label(QStringLiteral("Previous spellings")),
@@ -246,7 +246,7 @@ void SpellingScreen::buildMenus() {
     namesMenu_ = bar->addMenu(QStringLiteral("&Names"));
     addEntry(namesMenu_, QStringLiteral("&Add a name"), [this] {
         registry_.addName();
-        if (state_.nameSelected == 0)
+        if (!state_.nameSelected)
             setWindowTitle(programTitle());
     });
     addEntry(namesMenu_, QStringLiteral("&Delete a name"), [this] {
@@ -256,17 +256,16 @@ void SpellingScreen::buildMenus() {
                 cleanUp(name);
             offerToForgetHistory(name);
         });
-        state_.nameSelected = 0;
+        state_.nameSelected = false;
         setWindowTitle(programTitle());
-        state_.usePrevious = check2_->isChecked() ? 1 : 0;
+        state_.usePrevious = check2_->isChecked() ? WhichList::Previous : WhichList::Current;
     });
 
     spellingsMenu_ = bar->addMenu(QStringLiteral("&Spellings"));
     opener(spellingsMenu_, QStringLiteral("&Input weekly spelling list"), Opener::WeeklyList);
-    QAction* add =
+    addSpelling_ =
         addEntry(spellingsMenu_, QStringLiteral("&Add a spelling"), [this] { addSpelling(); });
-    add->setEnabled(false);
-    openerEntries_.insert(int(Opener::WordEntry), add);
+    addSpelling_->setEnabled(false);
     addEntry(spellingsMenu_, QStringLiteral("&Delete a spelling"), [this] { deleteSpelling(); });
     addEntry(spellingsMenu_, QStringLiteral("&Print spelling list"),
              [this] { printSpellingList(state_, services_); });
@@ -390,7 +389,7 @@ void SpellingScreen::setHistory(HistoryStore* history) {
 
 void SpellingScreen::updateReviewEntry() {
     int due = 0;
-    if (history_ && state_.nameSelected == 1) {
+    if (history_ && state_.nameSelected) {
         const HistoryStore::Runs runs = history_->runs(state_.currentName);
         if (runs.ok)
             due = review::dueCount(runs.runs, services_.clock.now().date());
@@ -410,7 +409,7 @@ void SpellingScreen::showHistoryProblem() {
 void SpellingScreen::showProgress() {
     if (!history_)
         return;
-    if (state_.nameSelected != 1) {
+    if (!state_.nameSelected) {
         showSelectFirst(services_.dialogs);
         return;
     }
@@ -421,7 +420,7 @@ void SpellingScreen::showProgress() {
 void SpellingScreen::reviewTrickyWords() {
     if (!history_)
         return;
-    if (state_.nameSelected != 1) {
+    if (!state_.nameSelected) {
         showSelectFirst(services_.dialogs);
         return;
     }
@@ -436,7 +435,9 @@ void SpellingScreen::reviewTrickyWords() {
         updateReviewEntry();
         return;
     }
-    if (!list_.confirmSounds(due))
+    if (missingSoundRule(state_.canRecord == 1, state_.sayWords, ExerciseMode::Practice) ==
+            MissingSound::Ask &&
+        !list_.allHaveSounds(due) && !askGoOnWithoutSound(services_.dialogs))
         return;
     request_ = reviewRequest(state_.currentName, due, state_.sayWords);
     const auto open = openers_.value(int(Opener::Exercise));
@@ -449,7 +450,7 @@ void SpellingScreen::reviewTrickyWords() {
 void SpellingScreen::clearHistory() {
     if (!history_)
         return;
-    if (state_.nameSelected != 1) {
+    if (!state_.nameSelected) {
         showSelectFirst(services_.dialogs);
         return;
     }
@@ -483,6 +484,11 @@ void SpellingScreen::setOpener(Opener which, std::function<void()> opener) {
     openers_.insert(int(which), opener);
     if (QAction* entry = openerEntries_.value(int(which)))
         entry->setEnabled(bool(opener));
+}
+
+void SpellingScreen::setWordEntry(WordEntry enter) {
+    wordEntry_ = std::move(enter);
+    addSpelling_->setEnabled(bool(wordEntry_));
 }
 
 void SpellingScreen::drawButtons() {
@@ -608,7 +614,7 @@ void SpellingScreen::showNameInTitle() {
 }
 
 bool SpellingScreen::namedWithFiles() {
-    if (state_.nameSelected != 1) {
+    if (!state_.nameSelected) {
         showSelectFirst(services_.dialogs);
         return false;
     }
@@ -618,7 +624,7 @@ bool SpellingScreen::namedWithFiles() {
 void SpellingScreen::selectName() {
     sound_.playClick();
     registry_.pickName();
-    if (state_.nameSelected == 1)
+    if (state_.nameSelected)
         showNameInTitle();
 }
 
@@ -628,7 +634,7 @@ void SpellingScreen::viewSpellings() {
     sound_.playClick();
     wordPicker_.prepare(
         check2_->isChecked() ? QStringLiteral("List of previous spellings") : QString(), false);
-    list_.loadList();
+    loadShowingProblems();
     list_.showList();
 }
 
@@ -643,13 +649,12 @@ bool SpellingScreen::allBlank() const {
 }
 
 void SpellingScreen::showEmptyList() {
-    const QString empty = QStringLiteral("There are no spellings in this file!");
-    if (state_.usePrevious == 1)
-        services_.dialogs.message(
-            empty + QStringLiteral(" Please uncheck the 'Previous Spellings' box."),
-            msg::Icon::Exclamation, msg::OkOnly, QStringLiteral("Previous Spellings"));
-    else
-        services_.dialogs.message(empty, msg::Icon::Exclamation);
+    showListProblem(services_.dialogs, ListProblem::Empty, state_.usePrevious);
+}
+
+void SpellingScreen::loadShowingProblems() {
+    const auto loaded = list_.loadList();
+    showListProblem(services_.dialogs, loaded.problem, loaded.which);
 }
 
 void SpellingScreen::begin() {
@@ -662,15 +667,18 @@ void SpellingScreen::begin() {
     if (!namedWithFiles())
         return;
     sound_.playClick();
-    const bool loaded = list_.loadList({.checkSounds = true, .mode = mode});
-    if (!loaded || state_.spellingCount == 0)
+    const auto loaded = list_.loadList(
+        {.missingSound = missingSoundRule(state_.canRecord == 1, state_.sayWords, mode),
+         .goOnWithoutSound = [this] { return askGoOnWithoutSound(services_.dialogs); }});
+    showListProblem(services_.dialogs, loaded.problem, loaded.which);
+    if (loaded.problem != ListProblem::None || state_.spellingCount == 0)
         return;
     // Blank lines load as placeholders; a list of nothing else has no word to ask.
     if (allBlank()) {
         showEmptyList();
         return;
     }
-    if (state_.usePrevious == 1 && state_.spellingCount >= 20)
+    if (state_.usePrevious == WhichList::Previous && state_.spellingCount >= 20)
         chooseHowManyPrevious(state_, services_, sound_, this);
     request_ = requestForLoadedList(state_, mode, state_.sayWords);
     const auto open = openers_.value(int(Opener::Exercise));
@@ -681,7 +689,7 @@ void SpellingScreen::begin() {
 }
 
 void SpellingScreen::addSpelling() {
-    if (state_.usePrevious == 1) {
+    if (state_.usePrevious == WhichList::Previous) {
         services_.dialogs.message(
             QStringLiteral("You can't add to the list of previous spellings. Uncheck 'Previous "
                            "spellings' if you want to add the word to the current spelling list."),
@@ -690,33 +698,29 @@ void SpellingScreen::addSpelling() {
     }
     if (!namedWithFiles())
         return;
-    state_.addWordMode = 1;
-    list_.loadList({.quietWhenEmpty = true});
+    // The list may be empty: the word is about to go into it.
+    if (const auto loaded = list_.loadList(); loaded.problem != ListProblem::Empty)
+        showListProblem(services_.dialogs, loaded.problem, loaded.which);
     // A hand-edited list may hold more than 50 words: it must not grow further either.
     if (state_.spellingCount >= kMaxCurrentWords) {
         services_.dialogs.message(
             QStringLiteral("The word file is full - you must delete a word first, or enter a new "
                            "set of words with the current list saved in the previous words file"),
             msg::Icon::Exclamation);
-        state_.addWordMode = 0;
         return;
     }
-    const auto enterWord = openers_.value(int(Opener::WordEntry));
+    QString word;
     for (;;) {
-        if (enterWord)
-            enterWord();
-        else
-            state_.addWordMode = 0;
-        if (state_.addWordMode == 0)
+        const std::optional<QString> entered = wordEntry_ ? wordEntry_() : std::nullopt;
+        if (!entered)
             return;
-        const QString word = state_.newWord;
+        word = *entered;
         bool present = false;
         for (int i = 1; i <= state_.spellingCount; ++i)
             present = present || state_.spellings[i].compare(word, Qt::CaseInsensitive) == 0;
         if (present) {
             services_.dialogs.message(QStringLiteral("This spelling already exists."),
                                       msg::Icon::Information);
-            state_.addWordMode = 0;
             return;
         }
         if (state_.canRecord == 1 &&
@@ -735,36 +739,35 @@ void SpellingScreen::addSpelling() {
                 if (answer != msg::Button::Yes)
                     continue;
             } else {
-                recordWordSound(state_, services_, word, this);
+                recordWordSound(state_, services_, word, SoundKeeping::Kept, this);
             }
         }
         break;
     }
     state_.spellingCount += 1;
-    state_.spellings[state_.spellingCount] = state_.newWord;
+    state_.spellings[state_.spellingCount] = word;
     list_.saveList();
-    state_.addWordMode = 0;
 }
 
 void SpellingScreen::deleteSpelling() {
-    if (state_.usePrevious == 1)
+    if (state_.usePrevious == WhichList::Previous)
         services_.dialogs.message(
             QStringLiteral("This will delete a word from the list of previous spellings."),
             msg::Icon::Exclamation, msg::OkOnly, QStringLiteral("Take care!"));
     if (!namedWithFiles())
         return;
-    list_.loadList();
+    loadShowingProblems();
     wordPicker_.prepare(QStringLiteral("Choose the word to delete"), true);
     list_.showList(true);
 }
 
 void SpellingScreen::missingSounds() {
     BusyPointer busy;
-    if (state_.nameSelected != 1) {
+    if (!state_.nameSelected) {
         showSelectFirst(services_.dialogs);
         return;
     }
-    list_.loadList();
+    loadShowingProblems();
     if (state_.spellingCount <= 0)
         return;
     if (missingReport_)

@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 struct AppState;
 struct Services;
@@ -42,7 +43,6 @@ class SpellingScreen : public Form, public ExerciseHome {
     enum class Opener {
         Exercise,           ///< Begin's hand-over: show `prizspel` (this screen then hides)
         WeeklyList,         ///< "Input weekly spelling list"
-        WordEntry,          ///< the word-entry dialog: sets newWord, addWordMode 0 if cancelled
         Options,            ///< "Sound Quality/Spelling Preference"
         PasswordProtection, ///< "Password Protection" (asks its own password)
         OtherPrograms,
@@ -61,6 +61,9 @@ class SpellingScreen : public Form, public ExerciseHome {
     ~SpellingScreen() override;
 
     void setOpener(Opener which, std::function<void()> opener);
+    /// The word-entry dialog of "Add a spelling": the word typed, or nothing when cancelled.
+    using WordEntry = std::function<std::optional<QString>()>;
+    void setWordEntry(WordEntry enter);
 
     // The three buttons' commands (after their mouse-up).
     void selectName();
@@ -129,6 +132,7 @@ class SpellingScreen : public Form, public ExerciseHome {
     bool namedWithFiles();
     bool allBlank() const;
     void showEmptyList();
+    void loadShowingProblems();
     void openHelpTopic(int topic);
     bool guardNeeded() const;
     void showNameInTitle();
@@ -147,6 +151,8 @@ class SpellingScreen : public Form, public ExerciseHome {
     DialogWordPicker wordPicker_;
     QHash<int, std::function<void()>> openers_;
     QHash<int, QAction*> openerEntries_;
+    WordEntry wordEntry_;
+    QAction* addSpelling_ = nullptr;
 
     Label* title_ = nullptr;
     Image* picture_ = nullptr;

@@ -50,8 +50,8 @@ WeeklyListScreen::WeeklyListScreen(AppState& state, Services& services, Spelling
     : Form(QStringLiteral("listspell"), kWidth, kHeight + kFrameTwips,
            Style{.frameless = false, .closeBox = false, .taskbarEntry = false}, parent),
       state_(state), services_(services), shell_(shell),
-      entry_(state, services, list, [this](const QString& word) {
-          return recordWordSound(state_, services_, word, this);
+      entry_(state, services, list, [this](const QString& word, SoundKeeping keeping) {
+          return recordWordSound(state_, services_, word, keeping, this);
       }) {
     setWindowTitle(programTitle());
     setColours(this, kFace);
@@ -351,37 +351,34 @@ void WeeklyListScreen::onClosing() {
 bool startWeeklyList(AppState& state, Services& services, SoundPlayer& sound, Shell& shell,
                      QWidget* parent) {
     Dialogs& dialogs = services.dialogs;
-    if (state.usePrevious == 1) {
+    if (state.usePrevious == WhichList::Previous) {
         dialogs.message(QStringLiteral("Please uncheck the 'Previous spellings' box before "
                                        "entering this weeks spelling list."),
                         msg::Icon::Exclamation);
         return false;
     }
-    if (state.nameSelected != 1) {
+    if (!state.nameSelected) {
         showSelectFirst(dialogs);
         return false;
     }
     if (!checkListFiles(state, dialogs))
         return false;
     SpellingList list(state, services, sound);
-    state.weeklyListPending = 1;
-    list.loadList({.quietWhenEmpty = true});
+    // An empty list is what a first week starts from.
+    if (const auto loaded = list.loadList(); loaded.problem != ListProblem::Empty)
+        showListProblem(dialogs, loaded.problem, loaded.which);
     if (state.spellingCount > 0 &&
         dialogs.message(QStringLiteral("These new words will become your current spelling list. "
                                        "Last week's spellings will be added to the 'previous "
                                        "spellings' list. Do you want to continue?"),
                         msg::Icon::Exclamation, msg::YesNo,
-                        QStringLiteral("Take care!")) != msg::Button::Yes) {
-        state.weeklyListPending = 0;
+                        QStringLiteral("Take care!")) != msg::Button::Yes)
         return false;
-    }
     const bool recording =
         state.canRecord != 1 ||
         dialogs.message(QStringLiteral("Do you want to record sounds for the spellings?"),
                         msg::Icon::Question, msg::YesNo) == msg::Button::Yes;
     WeeklyListScreen screen(state, services, list, shell, parent);
     screen.entry().setRecording(recording);
-    const bool saved = screen.showModal() == QDialog::Accepted;
-    state.weeklyListPending = 0;
-    return saved;
+    return screen.showModal() == QDialog::Accepted;
 }

@@ -22,7 +22,7 @@ WordPickerDialog::WordPickerDialog(AppState& state, Services& services, SoundPla
       state_(state), sound_(sound) {
     setColours(this, bgr(0x00C0FFC0));
     QString title = QStringLiteral("Current spellings");
-    if (state_.nameSelected != 0)
+    if (state_.nameSelected)
         title += QStringLiteral(" :  ") + state_.currentName;
     setWindowTitle(title);
 

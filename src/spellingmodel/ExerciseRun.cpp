@@ -26,7 +26,7 @@ ExerciseRequest requestForLoadedList(const AppState& state, ExerciseMode mode, b
     const int count = std::clamp(state.spellingCount, 0, int(state.spellings.size()) - 1);
     request.words = state.spellings.mid(1, count);
     request.mode = mode;
-    request.list = state.usePrevious == 1 ? WhichList::Previous : WhichList::Current;
+    request.list = state.usePrevious;
     request.previousToUse = state.previousToUse;
     request.runSize = runSizeFor(request.list, count, request.previousToUse, false);
     request.sayWords = sayWords;

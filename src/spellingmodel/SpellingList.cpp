@@ -11,6 +11,8 @@
 #include "WordRules.h"
 #include "WordSoundLookup.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace {
@@ -24,15 +26,10 @@ void showDiskError(Dialogs& dialogs) {
                     msg::Icon::Exclamation);
 }
 
-/// The words of a list file, each trimmed, at most 120; a file shorter than its count gives
-/// the words it has. Nothing when the file cannot be read.
-std::optional<QStringList> readWords(const QString& folder, const QString& file) {
-    if (file.isEmpty())
-        return std::nullopt;
-    const auto bytes = datafile::readWholeFile(folder, file);
-    if (!bytes)
-        return std::nullopt;
-    datafile::FieldReader in(*bytes);
+/// The words of a list file's bytes, each trimmed, at most 120; a file shorter than its count
+/// gives the words it has.
+QStringList wordsOf(const QByteArray& bytes) {
+    datafile::FieldReader in(bytes);
     const int count =
         std::min(SpellingList::kMaxWords, datafile::leadingCount(in.field().value_or(QString())));
     QStringList words;
@@ -43,6 +40,16 @@ std::optional<QStringList> readWords(const QString& folder, const QString& file)
         words << field->trimmed();
     }
     return words;
+}
+
+/// The words of a list file; nothing when the file cannot be read.
+std::optional<QStringList> readWords(const QString& folder, const QString& file) {
+    if (file.isEmpty())
+        return std::nullopt;
+    const auto bytes = datafile::readWholeFile(folder, file);
+    if (!bytes)
+        return std::nullopt;
+    return wordsOf(*bytes);
 }
 
 bool holds(const QStringList& words, const QString& word) {
@@ -104,36 +111,28 @@ void SpellingList::removeSound(const QString& word) {
         datafile::removeFile(*folder, word + QStringLiteral(".wav"));
 }
 
-bool SpellingList::loadList(const LoadOptions& options) {
+SpellingList::LoadResult SpellingList::loadList(const LoadOptions& options) {
     makeRoom(state_.spellings);
-    const bool previous = state_.usePrevious == 1;
+    LoadResult result;
+    result.which = state_.usePrevious;
+    const bool previous = result.which == WhichList::Previous;
     const QString file = listFile(previous);
     const auto bytes =
         file.isEmpty() ? std::nullopt : datafile::readWholeFile(state_.programFolder, file);
     if (!bytes) {
         state_.spellingCount = 0;
-        services_.dialogs.message(
-            QStringLiteral("Unable to open/read the spelling files for this person!  Restart "
-                           "the program and try again. You may have to delete this name and "
-                           "enter it again."),
-            msg::Icon::Exclamation);
-        return true;
+        result.problem = ListProblem::Unreadable;
+        return result;
     }
+
+    adoptPendingSounds(wordsOf(*bytes));
 
     datafile::FieldReader in(*bytes);
     const int count = std::min(kMaxWords, datafile::leadingCount(in.field().value_or(QString())));
     state_.spellingCount = count;
     if (count == 0) {
-        if (!options.quietWhenEmpty) {
-            const QString empty = QStringLiteral("There are no spellings in this file!");
-            if (previous)
-                services_.dialogs.message(
-                    empty + QStringLiteral(" Please uncheck the 'Previous Spellings' box."),
-                    msg::Icon::Exclamation, msg::OkOnly, QStringLiteral("Previous Spellings"));
-            else
-                services_.dialogs.message(empty, msg::Icon::Exclamation);
-        }
-        return true;
+        result.problem = ListProblem::Empty;
+        return result;
     }
 
     bool asked = false;
@@ -143,45 +142,52 @@ bool SpellingList::loadList(const LoadOptions& options) {
             // weekly list entry that starts with this repair does not roll the lists over.
             state_.spellingCount = i - 1;
             writeList(previous);
-            return true;
+            return result;
         }
         QString word = in.field().value_or(QString()).trimmed();
         if (word.isEmpty())
             word = QStringLiteral("***");
         state_.spellings[i] = word;
-        if (options.checkSounds && state_.canRecord == 1 && !hasSound(word)) {
-            if (state_.sayWords == 1 && options.mode != ExerciseMode::Test && !asked) {
-                asked = true;
-                const msg::Button answer = services_.dialogs.message(
-                    QStringLiteral("One or more of the sound files is missing. Do you want to "
-                                   "continue?"),
-                    msg::Icon::Exclamation, msg::YesNo);
-                if (answer != msg::Button::Yes) {
-                    state_.spellingCount = i;
-                    return false;
-                }
-            } else if (options.mode == ExerciseMode::Test) {
-                services_.dialogs.message(
-                    QStringLiteral("One or more of the sound files is missing. Cannot do a test."),
-                    msg::Icon::Exclamation);
+        result.words << word;
+        if (options.missingSound == MissingSound::Ignore || hasSound(word))
+            continue;
+        if (options.missingSound == MissingSound::Ask && !asked) {
+            asked = true;
+            if (!options.goOnWithoutSound || !options.goOnWithoutSound()) {
                 state_.spellingCount = i;
-                return false;
+                result.problem = ListProblem::SoundDeclined;
+                return result;
             }
+        } else if (options.missingSound == MissingSound::Refuse) {
+            state_.spellingCount = i;
+            result.problem = ListProblem::TestNeedsSounds;
+            return result;
         }
     }
-    return true;
+    return result;
 }
 
-bool SpellingList::confirmSounds(const QStringList& words) {
-    if (state_.canRecord != 1 || state_.sayWords != 1)
-        return true;
+void SpellingList::adoptPendingSounds(const QStringList& words) {
+    if (entryOpen_)
+        return;
+    const auto folder = personFolder();
+    if (!folder)
+        return;
+    // Nearly always there is nothing pending: one listing answers that.
+    if (QDir(*folder).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty())
+        return;
+    // A weekly save cut short between writing the list and keeping its sounds. A word that
+    // has a sound keeps it (the rename is refused); a pending sound of a word the list does
+    // not hold is no business of this list.
     for (const QString& word : words)
-        if (!hasSound(word))
-            return services_.dialogs.message(
-                       QStringLiteral("One or more of the sound files is missing. Do you want to "
-                                      "continue?"),
-                       msg::Icon::Exclamation, msg::YesNo) == msg::Button::Yes;
-    return true;
+        if (datafile::isBareName(word))
+            datafile::renameFile(*folder, word + QStringLiteral(".tmp"),
+                                 word + QStringLiteral(".wav"));
+}
+
+bool SpellingList::allHaveSounds(const QStringList& words) {
+    return std::all_of(words.begin(), words.end(),
+                       [this](const QString& word) { return hasSound(word); });
 }
 
 bool SpellingList::writeList(bool previous) {
@@ -199,11 +205,30 @@ bool SpellingList::writeList(bool previous) {
     return true;
 }
 
-bool SpellingList::saveList(WhichList which) {
-    // Last week's words must reach the previous list before the new list replaces them.
-    if (state_.weeklyListPending == 1 && !rollOverWeeklyList())
-        return false;
-    return writeList(which == WhichList::Previous);
+SpellingList::SaveResult SpellingList::saveList(WhichList which, const SaveOptions& options) {
+    SaveResult result;
+    if (!options.rollOverFirst) {
+        result.saved = writeList(which == WhichList::Previous);
+        return result;
+    }
+    // Last week's words must reach the previous list before the new list replaces them. When
+    // the new list cannot follow, the previous list goes back to what it was, so a failed save
+    // leaves both files as they were.
+    const QString previousFile = listFile(true);
+    const auto previousBefore = previousFile.isEmpty()
+                                    ? std::nullopt
+                                    : datafile::readWholeFile(state_.programFolder, previousFile);
+    if (!rollOverWeeklyList())
+        return result;
+    if (!writeList(which == WhichList::Previous)) {
+        if (previousBefore)
+            datafile::writeFile(state_.programFolder, previousFile, *previousBefore);
+        dropped_.clear();
+        return result;
+    }
+    result.saved = true;
+    result.dropped = dropped_;
+    return result;
 }
 
 bool SpellingList::rollOverWeeklyList() {
@@ -245,10 +270,7 @@ bool SpellingList::rollOverWeeklyList() {
                                   msg::Icon::Exclamation);
         return false;
     }
-    if (!dropped.isEmpty())
-        state_.previousOverflow = 1;
     dropped_ = dropped;
-    state_.weeklyListPending = 0;
     return true;
 }
 
@@ -273,7 +295,7 @@ void SpellingList::removeDroppedSounds(const QStringList& dropped) {
                 files << word + QStringLiteral(".wav");
         datafile::removeFiles(*folder, files);
     }
-    state_.usePrevious = 0;
+    state_.usePrevious = WhichList::Current;
 }
 
 void SpellingList::deleteSpelling(int position) {
@@ -282,7 +304,8 @@ void SpellingList::deleteSpelling(int position) {
     if (position < 1 || position > count)
         return;
     const QString word = state_.spellings[position];
-    const auto other = readWords(state_.programFolder, listFile(state_.usePrevious != 1));
+    const auto other =
+        readWords(state_.programFolder, listFile(state_.usePrevious != WhichList::Previous));
     const bool soundUnheld = other && !holds(*other, word);
 
     for (int i = position; i < count; ++i)
@@ -291,7 +314,7 @@ void SpellingList::deleteSpelling(int position) {
     state_.spellingCount = count - 1;
 
     // The word goes from the list it was taken from.
-    const bool saved = saveList(state_.usePrevious == 1 ? WhichList::Previous : WhichList::Current);
+    const bool saved = saveList(state_.usePrevious);
     // While the file still lists the word, its sound stays with it.
     if (saved && soundUnheld)
         removeSound(word);
@@ -335,20 +358,60 @@ NamesRegistry::BeforeDelete SpellingList::personCleanUp(const AppState& state) {
 }
 
 void SpellingList::renameOldListFiles() {
-    if (state_.activity != Activity::Spelling || state_.nameCount < 1 || state_.names.size() < 2)
+    if (state_.activity != Activity::Spelling || state_.names.isEmpty())
         return;
     const QString& folder = state_.programFolder;
     // The settings file and the registry end in .dat too: such names are never renamed.
     auto renamable = [](const QString& name) {
         return isPathName(name) && !NamesRegistry::isReservedPersonName(name);
     };
-    const QString first = state_.names[1];
+    const QString first = state_.names.first();
     if (!renamable(first) || !datafile::fileExists(folder, first + kOldListSuffix))
         return;
-    const int count = std::min<int>(state_.nameCount, int(state_.names.size()) - 1);
-    for (int i = 1; i <= count; ++i) {
-        const QString& name = state_.names[i];
+    for (const QString& name : std::as_const(state_.names)) {
         if (renamable(name))
             datafile::renameFile(folder, name + kOldListSuffix, name + kListSuffix);
     }
+}
+
+MissingSound missingSoundRule(bool canRecord, bool sayWords, ExerciseMode mode) {
+    if (!canRecord)
+        return MissingSound::Ignore;
+    if (mode == ExerciseMode::Test)
+        return MissingSound::Refuse;
+    return sayWords ? MissingSound::Ask : MissingSound::Ignore;
+}
+
+ListMessage listProblemMessage(ListProblem problem, WhichList which) {
+    switch (problem) {
+    case ListProblem::Unreadable:
+        return {QStringLiteral("Unable to open/read the spelling files for this person!  Restart "
+                               "the program and try again. You may have to delete this name and "
+                               "enter it again."),
+                {}};
+    case ListProblem::Empty:
+        if (which == WhichList::Previous)
+            return {QStringLiteral("There are no spellings in this file! Please uncheck the "
+                                   "'Previous Spellings' box."),
+                    QStringLiteral("Previous Spellings")};
+        return {QStringLiteral("There are no spellings in this file!"), {}};
+    case ListProblem::TestNeedsSounds:
+        return {QStringLiteral("One or more of the sound files is missing. Cannot do a test."), {}};
+    case ListProblem::None:
+    case ListProblem::SoundDeclined:
+        break;
+    }
+    return {};
+}
+
+void showListProblem(Dialogs& dialogs, ListProblem problem, WhichList which) {
+    const ListMessage message = listProblemMessage(problem, which);
+    if (!message.text.isEmpty())
+        dialogs.message(message.text, msg::Icon::Exclamation, msg::OkOnly, message.title);
+}
+
+bool askGoOnWithoutSound(Dialogs& dialogs) {
+    return dialogs.message(QStringLiteral("One or more of the sound files is missing. Do you want "
+                                          "to continue?"),
+                           msg::Icon::Exclamation, msg::YesNo) == msg::Button::Yes;
 }

@@ -8,12 +8,42 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 struct AppState;
 struct Services;
+class Dialogs;
 class WordPicker;
 class WordSoundLookup;
+
+/// What stopped a list from loading whole, or from being used for a run.
+enum class ListProblem {
+    None,
+    Unreadable,      ///< the file cannot be read: no words
+    Empty,           ///< the list holds no words
+    SoundDeclined,   ///< a word has no sound and the person chose not to go on
+    TestNeedsSounds, ///< a word has no sound, so no test can run
+};
+
+/// What a run does about a word that has no sound.
+enum class MissingSound { Ignore, Ask, Refuse };
+
+/// The rule before a run: without sound input nothing is checked; a test needs every sound;
+/// learning and practice with words said out loud ask whether to go on.
+MissingSound missingSoundRule(bool canRecord, bool sayWords, ExerciseMode mode);
+
+/// A message for the person: its text and title (empty: the program's title).
+struct ListMessage {
+    QString text;
+    QString title;
+};
+/// The message for problem in the list which; empty text when nothing is shown.
+ListMessage listProblemMessage(ListProblem problem, WhichList which);
+/// Shows listProblemMessage(), when there is one.
+void showListProblem(Dialogs& dialogs, ListProblem problem, WhichList which);
+/// The question at the first word without a sound; true to go on.
+bool askGoOnWithoutSound(Dialogs& dialogs);
 
 /// A person's two spelling lists and their word sounds: `<name>.spl` (this week, at most 50
 /// typed words), `<name>.old` (earlier weeks, newest first, at most 120) and the folder
@@ -29,41 +59,67 @@ class SpellingList {
   public:
     /// What loading a list does beyond reading it.
     struct LoadOptions {
-        /// No message for an empty list: it is about to be filled (a weekly list, a new word).
-        bool quietWhenEmpty = false;
-        /// Before a run: every word's sound is looked for. A missing one asks whether to go
-        /// on (learning and practice with words said out loud) or refuses a test.
-        bool checkSounds = false;
-        /// The run the sounds are checked for.
-        ExerciseMode mode = ExerciseMode::Learning;
+        /// Before a run: what a word without a sound does (see missingSoundRule()).
+        MissingSound missingSound = MissingSound::Ignore;
+        /// With MissingSound::Ask, asked once at the first word without a sound; true goes on.
+        std::function<bool()> goOnWithoutSound = {};
+    };
+    /// The words read (from 0) and what went wrong; the caller shows the message.
+    struct LoadResult {
+        QStringList words;
+        ListProblem problem = ListProblem::None;
+        WhichList which = WhichList::Current;
+        /// The run cannot go ahead: a sound is missing.
+        bool refused() const {
+            return problem == ListProblem::SoundDeclined || problem == ListProblem::TestNeedsSounds;
+        }
+    };
+    /// What saving does beyond writing the list.
+    struct SaveOptions {
+        /// A new weekly list: last week's list moves into the previous spellings first.
+        bool rollOverFirst = false;
+    };
+    /// Whether the list was written, and the old previous spellings the rollover dropped.
+    struct SaveResult {
+        bool saved = false;
+        QStringList dropped;
     };
 
     static constexpr int kMaxWords = 120;
 
     SpellingList(AppState& state, Services& services, WordSoundLookup& lookup);
 
+    /// While a weekly list is entered over this list, its pending sounds are the entry's own.
+    void setEntryOpen(bool open) { entryOpen_ = open; }
+
     /// The picker that showList() fills; may be null (nothing is shown then).
     void setWordPicker(WordPicker* picker) { picker_ = picker; }
 
-    /// Reads the list chosen by usePrevious into spellings/spellingCount. False when the user
-    /// stopped at the missing-sound question or a test cannot run; true otherwise, also after
-    /// a read error (what was read stays).
-    bool loadList(const LoadOptions& options);
-    bool loadList() { return loadList(LoadOptions{}); }
-    /// Before a practice run over words that are not the loaded list (a review): asks, as
-    /// loadList does, whether to go on when a word has no sound. False when the answer is no.
-    bool confirmSounds(const QStringList& words);
-    /// Writes spellings to the list which. With weeklyListPending it rolls last week's list
-    /// over first, and writes nothing when that fails. False when nothing was written (the
+    /// Reads the list chosen by usePrevious into spellings/spellingCount and the result. A
+    /// file shorter than its count is rewritten as read. A run refused for a missing sound
+    /// keeps the words up to that one. A word with a pending sound (`<word>.tmp`, left by a
+    /// weekly save cut short) and no `<word>.wav` gets that sound as its own, unless a weekly
+    /// list is being entered.
+    LoadResult loadList(const LoadOptions& options);
+    LoadResult loadList() { return loadList(LoadOptions{}); }
+    /// Whether every word can be heard (recorded for the chosen person, or said by the voice):
+    /// for a run over words that are not the loaded list, such as a review.
+    bool allHaveSounds(const QStringList& words);
+    /// Writes spellings to the list which, after the rollover when asked. When the rollover
+    /// or the list cannot be written both files stay as they were and saved is false (the
     /// message has been shown).
-    bool saveList(WhichList which = WhichList::Current);
+    SaveResult saveList(WhichList which, const SaveOptions& options);
+    bool saveList(WhichList which = WhichList::Current) {
+        return saveList(which, SaveOptions{}).saved;
+    }
     /// Moves the words of .spl to the front of .old (see the class brief); the previous list
     /// keeps at most 120 words, dropping its oldest. False after an error (message shown).
     bool rollOverWeeklyList();
     /// The old previous spellings that the last rollover dropped to stay within 120.
     const QStringList& droppedWords() const { return dropped_; }
     /// Deletes the sounds of dropped words that neither list holds any longer; then
-    /// usePrevious is 0. Pass droppedWords() after the rollover has written both files.
+    /// usePrevious is the current list. Pass droppedWords() after the rollover has written both
+    /// files.
     void removeDroppedSounds(const QStringList& dropped);
     /// The same for the words this object's last rollover dropped.
     void removeDroppedSounds() { removeDroppedSounds(dropped_); }
@@ -91,6 +147,7 @@ class SpellingList {
     std::optional<QString> personFolder() const;
     QString listFile(bool previous) const;
     bool writeList(bool previous);
+    void adoptPendingSounds(const QStringList& words);
     bool hasSound(const QString& word);
     void removeSound(const QString& word);
 
@@ -99,4 +156,5 @@ class SpellingList {
     WordSoundLookup& lookup_;
     WordPicker* picker_ = nullptr;
     QStringList dropped_;
+    bool entryOpen_ = false;
 };

@@ -90,13 +90,13 @@ bool printListFile(Printer& printer, const QByteArray& bytes, const QString& nam
 
 void printSpellingList(AppState& state, Services& services) {
     Dialogs& dialogs = services.dialogs;
-    if (state.nameSelected != 1) {
+    if (!state.nameSelected) {
         showSelectFirst(dialogs);
         return;
     }
     if (!checkListFiles(state, dialogs))
         return;
-    const bool previous = state.usePrevious == 1;
+    const bool previous = state.usePrevious == WhichList::Previous;
     const QString& name = state.currentName;
     const QString file = name + (previous ? QStringLiteral(".old") : QStringLiteral(".spl"));
     // An empty list file is " 0 " and its line end, five bytes.

@@ -47,8 +47,7 @@ bool isWaveSound(const QString& path) {
 WeeklyListEntry::WeeklyListEntry(AppState& state, Services& services, SpellingList& list,
                                  Recorder record)
     : state_(state), services_(services), list_(list), record_(std::move(record)) {
-    state_.newWord.clear();
-    state_.listEntryOpen = 1;
+    list_.setEntryOpen(true);
 }
 
 void WeeklyListEntry::setBusy(bool on) {
@@ -93,7 +92,6 @@ bool WeeklyListEntry::addWord(const QString& typed) {
     if (!checkWordLength(w, &dialogs))
         return false;
 
-    state_.newWord = w;
     if (recording_ && state_.canRecord == 1) {
         const QString sound = list_.soundFile(w);
         if (!sound.isEmpty() && QFileInfo(sound).isFile()) {
@@ -104,7 +102,8 @@ bool WeeklyListEntry::addWord(const QString& typed) {
                                 msg::Icon::Exclamation, msg::YesNo) != msg::Button::Yes)
                 return false;
         } else {
-            if (!record_ || !record_(w))
+            // Kept only once the list is saved, so Cancel leaves the disk as it was.
+            if (!record_ || !record_(w, SoundKeeping::Pending))
                 return false;
             recorded_.insert(w.toLower());
             written_.insert(w.toLower());
@@ -129,7 +128,7 @@ void WeeklyListEntry::deleteWord(int row) {
 }
 
 void WeeklyListEntry::playWord(const QString& word) {
-    if (state_.canRecord != 1 || state_.sayWords != 1)
+    if (state_.canRecord != 1 || !state_.sayWords)
         return;
     const QString path = list_.pendingSoundFile(word);
     if (!path.isEmpty())
@@ -322,10 +321,11 @@ bool WeeklyListEntry::save(const QString& typed) {
     for (int i = 1; i <= 400; ++i)
         spellings[i] = i <= words_.size() ? words_.at(i - 1) : QString();
     state_.spellingCount = int(words_.size());
-    state_.usePrevious = 0;
+    state_.usePrevious = WhichList::Current;
     // The sounds are kept only once both lists are written: a failed save leaves the disk as
     // it was and the entry open.
-    if (!list_.saveList()) {
+    const auto written = list_.saveList(WhichList::Current, {.rollOverFirst = true});
+    if (!written.saved) {
         setBusy(false);
         return false;
     }
@@ -340,16 +340,15 @@ bool WeeklyListEntry::save(const QString& typed) {
     services_.desktop.processEvents();
     for (const QString& word : std::as_const(imported_))
         removePending(word);
-    if (state_.previousOverflow == 1) {
+    if (!written.dropped.isEmpty()) {
         services_.dialogs.message(QStringLiteral("There are 120 spellings in the previous "
                                                  "spellings file. Some old spellings will be "
                                                  "lost."),
                                   msg::Icon::Exclamation, msg::OkOnly,
                                   QStringLiteral("Previous Spellings full!"));
         emit droppingSounds();
-        list_.removeDroppedSounds();
+        list_.removeDroppedSounds(written.dropped);
     }
-    state_.previousOverflow = 0;
     setBusy(false);
     return true;
 }
@@ -369,5 +368,5 @@ void WeeklyListEntry::close() {
     for (const QString& word : std::as_const(written_))
         removePending(word);
     written_.clear();
-    state_.listEntryOpen = 0;
+    list_.setEntryOpen(false);
 }

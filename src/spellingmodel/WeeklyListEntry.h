@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "SoundKeeping.h"
+
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -21,15 +23,16 @@ class SpellingList;
 /// through the services' dialogs. The screen `listspell` shows the two lists and binds its
 /// buttons here.
 ///
-/// While listEntryOpen is 1 (from construction until close()) the recorder keeps new sounds
-/// as pending ones. Save and import let pending events run; busyChanged() tells the screen
+/// The recorder is asked to keep each new sound as a pending one. Save and import let pending
+/// events run; busyChanged() tells the screen
 /// to refuse input meanwhile, and every command refuses to start while busy().
 class WeeklyListEntry : public QObject {
     Q_OBJECT
   public:
     static constexpr int kMaxWords = 50;
-    /// Records word's sound; true when one was saved (the recorder `Record` by default).
-    using Recorder = std::function<bool(const QString& word)>;
+    /// Records word's sound, kept as keeping says; true when one was saved (the recorder
+    /// `Record` by default).
+    using Recorder = std::function<bool(const QString& word, SoundKeeping keeping)>;
 
     WeeklyListEntry(AppState& state, Services& services, SpellingList& list, Recorder record);
 
@@ -58,8 +61,7 @@ class WeeklyListEntry : public QObject {
     bool save(const QString& typed);
     /// "Cancel": removes the pending sounds; the lists on disk stay as they were.
     void cancel();
-    /// The screen is closing: pending sounds written here and not kept go, and
-    /// listEntryOpen is 0.
+    /// The screen is closing: pending sounds written here and not kept go.
     void close();
 
     /// Whether a typed word's sound is recorded; off when the person chose to enter the list

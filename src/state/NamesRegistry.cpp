@@ -16,11 +16,6 @@ const QString kPeopleFile = QStringLiteral("names_.dat");
 const QString kPeopleBackup = QStringLiteral("names_.old");
 const QString kWordListsFile = QStringLiteral("wornames.lst");
 
-void makeRoom(QStringList& names) {
-    if (names.size() < 51)
-        names.resize(51);
-}
-
 } // namespace
 
 NamesRegistry::NamesRegistry(AppState& state, Services& services)
@@ -40,50 +35,55 @@ bool NamesRegistry::isReservedPersonName(const QString& name) {
            n.compare(u"spelopt", Qt::CaseInsensitive) == 0;
 }
 
-void NamesRegistry::loadNames() {
+bool NamesRegistry::loadNames() {
     const QString& folder = state_.programFolder;
-    state_.names = QStringList(51);
-    state_.nameCount = 0;
+    state_.names.clear();
 
     QString file = registryFile();
     if (forPeople() && !datafile::fileExists(folder, kPeopleFile))
         file = kPeopleBackup;
     const auto bytes = datafile::readWholeFile(folder, file);
-    if (!bytes) {
-        const msg::Button answer = services_.dialogs.message(
-            QStringLiteral("Unable to open/read the file for storing names. Try restarting the "
-                           "program. If this does not work, let the program create a new(empty) "
-                           "file. Create a new(empty) file now ?"),
-            msg::Icon::Exclamation, msg::YesNo);
-        if (answer == msg::Button::Yes)
-            datafile::writeFile(folder, registryFile(), datafile::LineWriter().number(0).bytes());
-        return;
-    }
+    if (!bytes)
+        return false;
 
     datafile::FieldReader in(*bytes);
     const int count = std::min(kMaxNames, datafile::leadingCount(in.line().value_or(QString())));
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 0; i < count; ++i) {
         if (in.atEnd()) {
-            state_.nameCount = i - 1;
             saveNames();
-            return;
+            return true;
         }
         const QString name = in.line().value_or(QString()).trimmed();
-        state_.names[i] = name;
+        state_.names << name;
         // A name from the file that a user could not have typed gets no folder.
         if (forPeople() && isPathName(name))
             datafile::makeFolder(folder, name);
     }
-    state_.nameCount = count;
+    return true;
+}
+
+bool NamesRegistry::createEmptyRegistry() {
+    return datafile::writeFile(state_.programFolder, registryFile(),
+                               datafile::LineWriter().number(0).bytes());
+}
+
+void NamesRegistry::loadNamesOrOfferEmpty(NamesRegistry& registry, Dialogs& dialogs) {
+    if (registry.loadNames())
+        return;
+    const msg::Button answer = dialogs.message(
+        QStringLiteral("Unable to open/read the file for storing names. Try restarting the "
+                       "program. If this does not work, let the program create a new(empty) "
+                       "file. Create a new(empty) file now ?"),
+        msg::Icon::Exclamation, msg::YesNo);
+    if (answer == msg::Button::Yes)
+        registry.createEmptyRegistry();
 }
 
 bool NamesRegistry::saveNames() {
-    makeRoom(state_.names);
-    const int count = std::clamp(state_.nameCount, 0, int(state_.names.size()) - 1);
     datafile::LineWriter out;
-    out.number(count);
-    for (int i = 1; i <= count; ++i)
-        out.text(state_.names[i]);
+    out.number(state_.names.size());
+    for (const QString& name : std::as_const(state_.names))
+        out.text(name);
     bool ok = datafile::writeFile(state_.programFolder, registryFile(), out.bytes());
     if (!ok)
         services_.dialogs.message(QStringLiteral("Disk error. Cannot create new names file."),
@@ -107,15 +107,14 @@ bool NamesRegistry::validateName(const QString& text) {
 }
 
 QString NamesRegistry::addName() {
-    makeRoom(state_.names);
-    if (state_.nameCount > kMaxNames - 1) {
+    if (state_.names.size() > kMaxNames - 1) {
         services_.dialogs.message(
             QStringLiteral("There are already 40 names in the file. You must delete a name first."),
             msg::Icon::Exclamation, msg::OkOnly, QStringLiteral("Names file full!"));
         return {};
     }
     if (!forPeople())
-        state_.nameSelected = 0;
+        state_.nameSelected = false;
 
     const QString prompt = forPeople()
                                ? QStringLiteral("What name do you want to add?")
@@ -129,21 +128,19 @@ QString NamesRegistry::addName() {
             break;
     }
 
-    const int count = std::max(0, state_.nameCount);
-    for (int i = 1; i <= count; ++i) {
-        if (state_.names[i].compare(name, Qt::CaseInsensitive) == 0) {
+    for (const QString& present : std::as_const(state_.names)) {
+        if (present.compare(name, Qt::CaseInsensitive) == 0) {
             services_.dialogs.message(
                 QStringLiteral("This name already exists. Choose another or add an initial."),
                 msg::Icon::Information, msg::OkOnly, QStringLiteral("Name already present"));
             return {};
         }
     }
-    state_.nameCount = count + 1;
-    state_.names[state_.nameCount] = name;
+    state_.names << name;
     if (forPeople()) {
         // An existing folder keeps its sounds.
         datafile::makeFolder(state_.programFolder, name);
-        state_.nameSelected = 0;
+        state_.nameSelected = false;
     }
     createListFiles(name);
     saveNames();
@@ -176,8 +173,7 @@ bool NamesRegistry::startDeleteName(const BeforeDelete& beforeDelete) {
 }
 
 void NamesRegistry::showPicker(bool deleting, const BeforeDelete& beforeDelete, bool* deleted) {
-    makeRoom(state_.names);
-    const int count = std::clamp(state_.nameCount, 0, int(state_.names.size()) - 1);
+    const int count = int(state_.names.size());
     if (count == 0) {
         services_.dialogs.message(
             QStringLiteral("There aren't any names in the file. Add some names first!"),
@@ -188,41 +184,40 @@ void NamesRegistry::showPicker(bool deleting, const BeforeDelete& beforeDelete, 
         if (taken || position < 1 || position > count)
             return;
         taken = true;
-        state_.currentName = state_.names[position];
+        // The picker counts from 1.
+        state_.currentName = state_.names[position - 1];
         if (deleting) {
-            const bool gone = deleteNameAt(position, beforeDelete);
+            const bool gone = deleteNameAt(position - 1, beforeDelete);
             if (deleted)
                 *deleted = gone;
-            state_.nameSelected = 0;
+            state_.nameSelected = false;
         } else {
-            state_.nameSelected = 1;
+            state_.nameSelected = true;
         }
     };
     if (count > 0 && picker_)
-        picker_->pickName(state_.names.mid(1, count), deleting, take);
+        picker_->pickName(state_.names, deleting, take);
 }
 
 bool NamesRegistry::deleteName(const BeforeDelete& beforeDelete) {
-    makeRoom(state_.names);
-    const int count = std::clamp(state_.nameCount, 0, int(state_.names.size()) - 1);
-    const auto begin = state_.names.begin() + 1;
-    auto found = std::find(begin, begin + count, state_.currentName);
-    if (found == begin + count)
-        found = std::find_if(begin, begin + count, [&](const QString& n) {
+    const QStringList& names = state_.names;
+    auto found = std::find(names.begin(), names.end(), state_.currentName);
+    if (found == names.end())
+        found = std::find_if(names.begin(), names.end(), [&](const QString& n) {
             return n.compare(state_.currentName, Qt::CaseInsensitive) == 0;
         });
-    if (found == begin + count) {
-        state_.nameSelected = 0;
+    if (found == names.end()) {
+        state_.nameSelected = false;
         return false;
     }
-    return deleteNameAt(int(found - state_.names.begin()), beforeDelete);
+    return deleteNameAt(int(found - names.begin()), beforeDelete);
 }
 
-bool NamesRegistry::deleteNameAt(int position, const BeforeDelete& beforeDelete) {
-    const QString name = state_.names[position];
+bool NamesRegistry::deleteNameAt(int index, const BeforeDelete& beforeDelete) {
+    const QString name = state_.names[index];
     if (services_.dialogs.message(QStringLiteral("Are you sure you want to delete this name?"),
                                   msg::Icon::Question, msg::YesNo) != msg::Button::Yes) {
-        state_.nameSelected = 0;
+        state_.nameSelected = false;
         return false;
     }
 
@@ -232,17 +227,13 @@ bool NamesRegistry::deleteNameAt(int position, const BeforeDelete& beforeDelete)
                 services_.dialogs.message(
                     QStringLiteral("The word files provided with the program cannot be deleted."),
                     msg::Icon::Exclamation);
-                state_.nameSelected = 0;
+                state_.nameSelected = false;
                 return false;
             }
         }
     }
 
-    const int count = std::clamp(state_.nameCount, position, int(state_.names.size()) - 1);
-    for (int i = position; i < count; ++i)
-        state_.names[i] = state_.names[i + 1];
-    state_.names[count].clear();
-    state_.nameCount = count - 1;
+    state_.names.removeAt(index);
 
     // The activity's own files of the name go before its lists do.
     if (beforeDelete)
@@ -261,6 +252,6 @@ bool NamesRegistry::deleteNameAt(int position, const BeforeDelete& beforeDelete)
         }
     }
     saveNames();
-    state_.nameSelected = 0;
+    state_.nameSelected = false;
     return true;
 }

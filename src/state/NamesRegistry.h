@@ -8,6 +8,7 @@
 
 struct AppState;
 struct Services;
+class Dialogs;
 class NamePicker;
 
 /// The names an activity works with, at most 40: people for Spelling (`names_.dat`, with
@@ -32,10 +33,13 @@ class NamesRegistry {
     /// The picker that pickName() shows; may be null (nothing beyond the messages is shown).
     void setNamePicker(NamePicker* picker) { picker_ = picker; }
 
-    /// Reads the registry into names/nameCount; a short file is rewritten with its true count.
-    /// For people, a missing sound folder is created.
-    void loadNames();
-    /// Writes names[1..nameCount] (and for people the copy names_.old).
+    /// Reads the registry into names; a short file is rewritten with its true count.
+    /// For people, a missing sound folder is created. False when the registry cannot be read
+    /// (names is then empty); see loadNamesOrOfferEmpty().
+    bool loadNames();
+    /// Writes an empty registry in place of one that cannot be read.
+    bool createEmptyRegistry();
+    /// Writes names (and for people the copy names_.old).
     bool saveNames();
     /// The name test; shows the invalid-name message when text is refused.
     bool validateName(const QString& text);
@@ -49,7 +53,7 @@ class NamesRegistry {
     bool deleteName(const BeforeDelete& beforeDelete = {});
     /// Creates the empty list files of a new name; false (after the message) on a failure.
     bool createListFiles(const QString& name);
-    /// Shows the name picker over names[1..nameCount] to select a name, or a message when
+    /// Shows the name picker over names to select a name, or a message when
     /// there are none.
     void pickName();
 
@@ -57,11 +61,15 @@ class NamesRegistry {
     /// names_.old, the settings file spelopt.dat).
     static bool isReservedPersonName(const QString& name);
 
+    /// How an activity starts: loadNames(), and when the registry cannot be read, the message
+    /// that asks whether to create an empty one, and that on Yes.
+    static void loadNamesOrOfferEmpty(NamesRegistry& registry, Dialogs& dialogs);
+
   private:
     bool forPeople() const;
     QString registryFile() const;
     void showPicker(bool deleting, const BeforeDelete& beforeDelete, bool* deleted);
-    bool deleteNameAt(int position, const BeforeDelete& beforeDelete);
+    bool deleteNameAt(int index, const BeforeDelete& beforeDelete);
 
     AppState& state_;
     Services& services_;

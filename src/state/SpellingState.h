@@ -16,26 +16,18 @@ enum class ExerciseMode { Learning, Practice, Test };
 /// Program-state fields of the people, their spelling lists and the spelling screens.
 struct SpellingState {
     // Names registry: people for Spelling, word lists for the word games
-    int nameCount = 0;                   ///< names in the loaded registry, 0..40
-    QStringList names = QStringList(51); ///< names[1..nameCount]; entry 0 is unused
-    QString currentName;                 ///< the chosen person or word list
-    int nameSelected = 0;                ///< 1 when currentName was chosen in select mode
+    QStringList names;         ///< the loaded registry, in its order: at most 40
+    QString currentName;       ///< the chosen person or word list
+    bool nameSelected = false; ///< currentName was chosen in select mode
 
     // Spelling lists of the current person
-    QStringList spellings = QStringList(402); ///< spellings[1..spellingCount]
-    int spellingCount = 0;                    ///< 0..120
-    int usePrevious = 0;                      ///< 0 the current list (.spl), 1 previous (.old)
-    int weeklyListPending = 0;                ///< 1: the next save rolls last week over first
-    int previousOverflow = 0;                 ///< 1: the last rollover dropped old words
+    QStringList spellings = QStringList(402);   ///< spellings[1..spellingCount]
+    int spellingCount = 0;                      ///< 0..120
+    WhichList usePrevious = WhichList::Current; ///< the list the spelling screen works on
 
     // Spelling screen options
     bool sayWords = false; ///< recorded word sounds are played ("Say words out loud")
-    int listEntryOpen = 0; ///< 1 while a weekly list is entered: new sounds are kept as .tmp
 
     // Pickers
     int previousToUse = 20; ///< how many previous spellings a run uses: 10, 20 or 40
-
-    // Word-entry dialog
-    int addWordMode = 0; ///< 1 while a word is being entered: empty lists load silently
-    QString newWord;     ///< the word whose sound the recorder saves
 };

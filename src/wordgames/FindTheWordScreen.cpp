@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FindTheWordScreen.h"
 
-#include "AddWordDialog.h"
 #include "AppState.h"
 #include "BonusAnnouncer.h"
+#include "CharacterPalette.h"
+#include "Clock.h"
 #include "Controls.h"
 #include "Eyes.h"
 #include "FindTheWordGame.h"
@@ -17,6 +18,7 @@
 #include "Shell.h"
 #include "SoundPlayer.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -38,8 +40,6 @@ constexpr int kBoxLefts[13] = {1080, 1665, 2265, 2850, 3450, 4050, 4650,
                                5250, 5850, 6450, 7050, 7650, 8250};
 constexpr int kBalloonLefts[3] = {7260, 8040, 8790};
 constexpr int kPlaceTop = 2280;
-
-enum BoxLook { Unset = 0, Fresh, Used };
 
 bool isVowelBox(int box) {
     return box == 0 || box == 4 || box == 8 || box == 14 || box == 20;
@@ -138,12 +138,13 @@ FindTheWordScreen::FindTheWordScreen(const GameRequest& request, AppState& state
         box->setForeColour(kRed);
         box->setFocusPolicy(Qt::StrongFocus);
         connect(box, &PictureBox::mousePressed, this, [this, i](Qt::MouseButton button, QPoint) {
+            const QDateTime at = services_.clock.now();
             if (button == Qt::LeftButton)
-                pressLetterBox(i);
+                game_->press(FindTheWordGame::Press::down(i, at));
         });
         connect(box, &PictureBox::mouseReleased, this, [this, i](Qt::MouseButton button, QPoint) {
             if (button == Qt::LeftButton)
-                releaseLetterBox(i);
+                game_->press(FindTheWordGame::Press::up(i));
         });
         boxes_[i] = box;
     }
@@ -197,8 +198,11 @@ FindTheWordScreen::FindTheWordScreen(const GameRequest& request, AppState& state
     });
     setUpBonusAnnouncer(*totalHeading_);
     connect(game_.get(), &FindTheWordGame::changed, this, [this] { render(); });
-    connect(game_.get(), &FindTheWordGame::repaintWanted, this,
-            [this] { services_.desktop.processEvents(); });
+    connect(game_.get(), &FindTheWordGame::repaintWanted, this, [this] {
+        // A waited sound is about to hold the thread: what changed must be seen first.
+        if (state_.soundOff == 0)
+            paintNow();
+    });
     connect(game_.get(), &FindTheWordGame::bonusEarned, this, [this] { announceBonus(); });
     connect(game_.get(), &FindTheWordGame::gameEnded, this,
             [this](const QString& message) { gameOver(message, game_->totalPoints(), 100); });
@@ -237,7 +241,7 @@ void FindTheWordScreen::render() {
     }
     cover_->setVisible(g.coverShown());
     for (int i = 0; i < 26; ++i)
-        if (boxLook_[i] != (g.boxUsed(i) ? Used : Fresh))
+        if (boxLook_[i] != boxLook(i))
             drawBox(i);
     good_->setText(g.goodText());
     hintHeading_->setVisible(g.hintShown());
@@ -273,8 +277,15 @@ void FindTheWordScreen::render() {
     highScoresMenu_->menuAction()->setEnabled(g.highScoresMenuEnabled());
     // Shown only once the palette exists; enabled with the word as the game says.
     specialChars_->setEnabled(g.specialMenuEnabled() && specialChars_->isVisible());
-    // The letters are seen before a waited sound holds the screen.
-    client()->repaint();
+}
+
+void FindTheWordScreen::paintNow() {
+    // Only the parts marked for update are painted; no other event runs.
+    QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+}
+
+int FindTheWordScreen::boxLook(int box) const {
+    return 1 + (game_->boxUsed(box) ? 2 : 0) + (game_->boxHeld(box) ? 1 : 0);
 }
 
 void FindTheWordScreen::drawBox(int box) {
@@ -282,55 +293,22 @@ void FindTheWordScreen::drawBox(int box) {
     PictureBox* b = boxes_[box];
     b->setBackColour(used ? kUsed : isVowelBox(box) ? kVowel : kConsonant);
     b->setEnabled(!used);
+    state_.buttonStates[box].up = !(game_ && game_->boxHeld(box));
     drawButton(state_, box, *b);
-    b->update();
-    boxLook_[box] = used ? Used : Fresh;
+    boxLook_[box] = game_ ? boxLook(box) : 0;
 }
 
 // ---- Letters --------------------------------------------------------------------------------
 
-void FindTheWordScreen::pressLetterBox(int box) {
-    if (game_->boxUsed(box) || !game_->pressBox())
-        return; // the same clock second as the last press: not even drawn pressed
-    state_.buttonStates[box].up = false;
-    drawBox(box);
-    boxes_[box]->repaint();
-}
-
-void FindTheWordScreen::releaseLetterBox(int box) {
-    if (state_.buttonStates[box].up)
-        return; // the press did not count, or began elsewhere
-    state_.buttonStates[box].up = true;
-    drawBox(box);
-    boxes_[box]->repaint();
-    QPointer<FindTheWordScreen> self(this);
-    services_.desktop.processEvents();
-    if (!self || isClosing())
-        return;
-    game_->releaseBox(box);
-}
-
-void FindTheWordScreen::typeLetter(int box) {
-    if (game_->boxUsed(box))
-        return;
-    pressLetterBox(box);
-    QPointer<FindTheWordScreen> self(this);
-    services_.desktop.processEvents();
-    if (!self || isClosing())
-        return;
-    releaseLetterBox(box);
-}
-
 void FindTheWordScreen::keyPressEvent(QKeyEvent* event) {
+    // Stamped on arrival: a key may wait behind a letter still being judged.
+    const QDateTime at = services_.clock.now();
     const QString text = event->text();
     if (text.size() == 1) {
         const char16_t c = text.at(0).unicode();
-        if (c >= u'A' && c <= u'Z') {
-            typeLetter(c - u'A');
-            return;
-        }
-        if (c >= u'a' && c <= u'z') {
-            typeLetter(c - u'a');
+        const int box = c >= u'A' && c <= u'Z' ? c - u'A' : c >= u'a' && c <= u'z' ? c - u'a' : -1;
+        if (box >= 0) {
+            game_->press(FindTheWordGame::Press::typed(box, at));
             return;
         }
     }
@@ -382,13 +360,15 @@ void FindTheWordScreen::faceTalks(QPoint posInClient) {
 
 void FindTheWordScreen::openPalette() {
     if (!palette_) {
-        palette_ = new AddWordDialog(state_, services_, AddWordDialog::Mode::Palette, this,
-                                     CharacterPaletteOptions{.capitals = upperCase_,
-                                                             .caseButton = false,
-                                                             .holdPressed = true,
-                                                             .hideOnExit = true});
-        connect(palette_, &AddWordDialog::characterChosen, this,
-                [this](QChar c) { game_->palettePress(c); });
+        palette_ = new CharacterPalette(state_, services_, this,
+                                        CharacterPaletteOptions{.capitals = upperCase_,
+                                                                .caseButton = false,
+                                                                .holdPressed = true,
+                                                                .hideOnExit = true});
+        connect(palette_, &CharacterPalette::characterChosen, this, [this](QChar c) {
+            const QDateTime at = services_.clock.now();
+            game_->press(FindTheWordGame::Press::palette(c, at));
+        });
     }
     palette_->show();
     palette_->raise();

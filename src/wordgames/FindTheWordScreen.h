@@ -31,7 +31,7 @@ struct Services;
 /// (FindTheWordGame) and passes the child's presses to it; at the end of the game it shows the
 /// "Game Over" card, offers the score to the high-score table, runs the bonus game when one
 /// was earned and a runner is set, and returns to the activity chooser.
-class AddWordDialog;
+class CharacterPalette;
 class FindTheWordScreen : public WordGameScreen {
     Q_OBJECT
   public:
@@ -48,10 +48,11 @@ class FindTheWordScreen : public WordGameScreen {
 
   private:
     void render();
+    /// Paints at once what has changed since the last paint.
+    void paintNow();
     void drawBox(int box);
-    void pressLetterBox(int box);
-    void releaseLetterBox(int box);
-    void typeLetter(int box);
+    /// How box 0..25 looks now (fresh, used, held down), to redraw it only when that changes.
+    int boxLook(int box) const;
     void pointerOver(QWidget* control, QPoint pos);
     void showHelp(QWidget* anchor, QWidget* under, QPoint pos, const QString& text,
                   int minLeftTwips);
@@ -81,13 +82,13 @@ class FindTheWordScreen : public WordGameScreen {
     Image* eyes_ = nullptr;               // Image1(5)
     PictureBox* cover_ = nullptr;         // Picture1
     std::array<PictureBox*, 26> boxes_{}; // Picture5
-    std::array<int, 26> boxLook_{};       // what each box was last drawn as
+    std::array<int, 26> boxLook_{};       // boxLook() when each box was last drawn
     PictureBox* balloon_ = nullptr;       // Picture9, the pop-up help
     PopupHelp* help_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* highScoresMenu_ = nullptr;
     QAction* specialChars_ = nullptr;
-    QPointer<AddWordDialog> palette_;
+    QPointer<CharacterPalette> palette_;
     bool happyShown_ = true;
     const bool upperCase_;
 };

@@ -98,8 +98,6 @@ WordHintDialog::WordHintDialog(AppState& state, Services& services, QWidget* par
         word_->setText(list.words.value(amendEntry_));
         hint_->setText(list.hints.value(amendEntry_));
         move(display.width() / 8, display.height() / 6);
-    } else {
-        state_.newWord.clear();
     }
     if (state_.foreignCharacters == 1) {
         special_->show();
@@ -136,21 +134,20 @@ void WordHintDialog::specialCharactersCommand() {
 }
 
 void WordHintDialog::cancelCommand() {
-    state_.addWordMode = 0;
     done(QDialog::Rejected);
 }
 
 void WordHintDialog::okCommand() {
     const EntryCheck check = checkWordAndHint(word_->text(), hint_->text(), services_.dialogs);
-    state_.newWord = check.word;
     if (!check.accepted) {
         focusBox(check.focus == EntryBox::Hint ? hint_ : word_);
         return;
     }
-    acceptedHint_ = check.hint;
     WordList& list = state_.currentWordList;
     if (amending_) {
         const int k = amendEntry_;
+        acceptedWord_ = check.word;
+        acceptedHint_ = check.hint;
         if (k >= 0 && k < list.count()) {
             list.words[k] = check.word;
             list.hints[k] = check.hint;
@@ -169,6 +166,8 @@ void WordHintDialog::okCommand() {
             return;
         }
     }
+    acceptedWord_ = check.word;
+    acceptedHint_ = check.hint;
     done(QDialog::Accepted);
 }
 

@@ -13,9 +13,9 @@ class QListWidget;
 class QPushButton;
 class SoundPlayer;
 
-/// The word-and-hint dialog `addwrdhnt`. Adding, an accepted entry is left in newWord and
-/// acceptedHint() for "Add a word" to store, and Cancel sets addWordMode to 0; a word the list
-/// already holds is refused. Amending (given an entry of currentWordList, from 0) it shows
+/// The word-and-hint dialog `addwrdhnt`. Adding, an accepted entry is left in acceptedWord()
+/// and acceptedHint() for "Add a word" to store, and the dialog's result is Accepted; a word
+/// the list already holds is refused. Amending (given an entry of currentWordList, from 0) it shows
 /// that entry and writes the changed list itself. With foreign characters on, the
 /// special characters append to whichever box had the focus last.
 class WordHintDialog : public Form {
@@ -26,7 +26,8 @@ class WordHintDialog : public Form {
     WordHintDialog(AppState& state, Services& services, QWidget* parent = nullptr,
                    int amendEntry = kAdding);
 
-    /// The hint of the entry accepted by OK.
+    /// The word (in capitals) and hint of the entry accepted by OK; empty until then.
+    QString acceptedWord() const { return acceptedWord_; }
     QString acceptedHint() const { return acceptedHint_; }
 
     /// OK: the checks in order; closes when the entry is accepted (and, amending, stored).
@@ -45,6 +46,7 @@ class WordHintDialog : public Form {
     Services& services_;
     const int amendEntry_;
     const bool amending_;
+    QString acceptedWord_;
     QString acceptedHint_;
     bool activated_ = false;
     QLineEdit* word_ = nullptr;

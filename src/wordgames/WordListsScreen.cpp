@@ -124,7 +124,7 @@ WordListsScreen::WordListsScreen(AppState& state, Services& services, SoundPlaye
 
     // Loading, in order.
     setWindowTitle(programTitle());
-    state_.nameSelected = 0;
+    state_.nameSelected = false;
     state_.currentWordList.clear();
     scaleForm(*this, state_, services_.desktop);
     setupButton(state_, kBeginSlot, QStringLiteral("Begin"), 2, QStringLiteral("center"),
@@ -323,13 +323,13 @@ void WordListsScreen::selectWordList() {
     NamesRegistry registry(state_, services_);
     registry.setNamePicker(picker_);
     registry.pickName();
-    if (state_.nameSelected != 0)
+    if (state_.nameSelected)
         setWindowTitle(programTitle() + QStringLiteral(" :  ") + state_.currentName);
 }
 
 void WordListsScreen::begin() {
     enterProgramFolder(state_);
-    if (state_.nameSelected == 0) {
+    if (!state_.nameSelected) {
         services_.dialogs.message(QStringLiteral("You must choose a name first!"));
         return;
     }
@@ -397,7 +397,7 @@ void WordListsScreen::deleteList() {
     NamesRegistry registry(state_, services_);
     registry.setNamePicker(picker_);
     registry.startDeleteName();
-    if (state_.nameSelected == 0)
+    if (!state_.nameSelected)
         setWindowTitle(programTitle());
 }
 
@@ -412,7 +412,7 @@ void WordListsScreen::showMissingFile() {
 }
 
 bool WordListsScreen::listReady() {
-    if (state_.nameSelected == 0) {
+    if (!state_.nameSelected) {
         showSelectFirst(services_.dialogs);
         return false;
     }
@@ -433,15 +433,12 @@ void WordListsScreen::addWords() {
 void WordListsScreen::addWord() {
     if (!listReady())
         return;
-    state_.addWordMode = 1;
     const bool readFailed =
         readWordList(state_, services_.dialogs, ReadOptions{.quietWhenEmpty = true}).readFailed;
     WordList& list = state_.currentWordList;
-    if (readFailed) {
-        // The file is damaged, not empty: writing now would replace it with the new word.
-        state_.addWordMode = 0;
+    // The file is damaged, not empty: writing now would replace it with the new word.
+    if (readFailed)
         return;
-    }
     if (list.count() >= WordList::kMaxEntries) {
         services_.dialogs.message(
             QStringLiteral("The word file is full - you must delete a word first."),
@@ -450,12 +447,11 @@ void WordListsScreen::addWord() {
         QPointer<WordListsScreen> self(this);
         WordHintDialog dialog(state_, services_, this);
         dialog.showModal();
-        if (!self || state_.addWordMode == 0)
+        if (!self || dialog.result() != QDialog::Accepted)
             return;
-        list.append(state_.newWord, dialog.acceptedHint());
+        list.append(dialog.acceptedWord(), dialog.acceptedHint());
         writeWordList(state_, services_.dialogs);
     }
-    state_.addWordMode = 0;
 }
 
 void WordListsScreen::deleteWordCommand() {

@@ -67,8 +67,66 @@ void FindTheWordGame::begin() {
 
 // ---- Letter presses -------------------------------------------------------------------------
 
+void FindTheWordGame::press(const Press& p) {
+    presses_.push_back(p);
+    if (judging_)
+        return; // the judgement under way takes it in turn
+    QPointer<FindTheWordGame> self(this);
+    judging_ = true;
+    while (!presses_.empty()) {
+        const Press next = presses_.front();
+        presses_.pop_front();
+        judge(next);
+        if (!self)
+            return;
+        if (leaving_ || ended_)
+            presses_.clear();
+    }
+    judging_ = false;
+}
+
+void FindTheWordGame::judge(const Press& p) {
+    const bool onBox = p.box >= 0 && p.box <= 25;
+    switch (p.kind) {
+    case Press::Kind::Down:
+        if (!onBox || used_[p.box] || !pressBox(p.at))
+            return; // not even drawn pressed
+        held_[p.box] = true;
+        emit changed();
+        return;
+    case Press::Kind::Up:
+        if (!onBox || !held_[p.box])
+            return; // the press did not count, or began elsewhere
+        held_[p.box] = false;
+        emit changed();
+        releaseBox(p.box);
+        return;
+    case Press::Kind::Typed:
+        if (!onBox || used_[p.box] || !pressBox(p.at))
+            return;
+        releaseBox(p.box);
+        return;
+    case Press::Kind::Palette:
+        if (!pressBox(p.at))
+            return;
+        // The same gates as the boxes: past the eleventh miss the drop would divide by zero.
+        if (wrongLetters_ >= 11 || leaving_ || !wordInPlay() || wordDone_)
+            return;
+        guessLetter(p.character);
+        return;
+    }
+}
+
+bool FindTheWordGame::boxHeld(int box) const {
+    return box >= 0 && box < 26 && held_[box];
+}
+
 bool FindTheWordGame::pressBox() {
-    const qint64 second = clock_.now().toSecsSinceEpoch();
+    return pressBox(clock_.now());
+}
+
+bool FindTheWordGame::pressBox(const QDateTime& at) {
+    const qint64 second = (at.isValid() ? at : clock_.now()).toSecsSinceEpoch();
     if (second == lastPressTime_)
         return false;
     lastPressTime_ = second;
@@ -87,21 +145,11 @@ bool FindTheWordGame::releaseBox(int box) {
 }
 
 void FindTheWordGame::clickBox(int box) {
-    if (box < 0 || box > 25 || used_[box])
-        return;
-    if (!pressBox())
-        return;
-    emit repaintWanted();
-    releaseBox(box);
+    press(Press::typed(box, clock_.now()));
 }
 
 void FindTheWordGame::palettePress(QChar c) {
-    if (!pressBox())
-        return;
-    // The same gates as the boxes: past the eleventh miss the drop would divide by zero.
-    if (wrongLetters_ >= 11 || leaving_ || !wordInPlay() || wordDone_)
-        return;
-    guessLetter(c);
+    press(Press::palette(c, clock_.now()));
 }
 
 void FindTheWordGame::guessLetter(QChar c) {
@@ -135,6 +183,7 @@ void FindTheWordGame::rightLetter() {
     const double r2 = random_.real();
     face_ = QPointF(r1 * 5600 + 3000, r2 * 1900 + 2600);
     emit changed();
+    emit repaintWanted();
     sound_.playRight(wordDone_);
 }
 
@@ -143,6 +192,7 @@ bool FindTheWordGame::wrongLetter() {
     ++wrongLetters_;
     happy_ = false;
     emit changed();
+    emit repaintWanted();
     sound_.playWrong();
     if (!self || leaving_)
         return true;
@@ -162,6 +212,7 @@ bool FindTheWordGame::wrongLetter() {
         burst();
         return true;
     }
+    emit repaintWanted();
     sound_.playBeat(wrongLetters_);
     return false;
 }
@@ -284,6 +335,7 @@ void FindTheWordGame::setUpNextWord() {
     fileMenu_ = highScoresMenu_ = specialMenu_ = true;
     driftTimer_->start();
     emit changed();
+    emit repaintWanted();
 
     // The new-word sound, fresh boxes, then the word itself.
     gamewords::playNewWordSound(sound_);
@@ -333,7 +385,6 @@ void FindTheWordGame::burst() {
     balloonBurst_ = true;
     emit changed();
     emit paletteClosed();
-    emit repaintWanted();
     if (!self || leaving_)
         return;
     highScoresMenu_ = specialMenu_ = false;
@@ -341,6 +392,7 @@ void FindTheWordGame::burst() {
     emit changed();
     // The burst shows before the bang is heard, whether or not sound is on.
     showBang();
+    emit repaintWanted();
     sound_.playBang();
     if (!self || leaving_)
         return;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -9,6 +10,7 @@
 #include "GameWords.h"
 
 #include <array>
+#include <deque>
 #include <memory>
 
 class Clock;
@@ -49,17 +51,47 @@ class FindTheWordGame : public QObject {
     /// first word comes on its fourth tick, about a second later.
     void begin();
 
-    /// Mouse down on a letter box: the same-clock-second rule. Returns false when the press
-    /// is ignored (a press in the same second as the last accepted one, unless that one found
-    /// a letter); otherwise the press counts and the box is drawn pressed.
+    /// A child's press on a letter, stamped with the clock when its event arrived. Presses
+    /// wait their turn, so one arriving while another is still being judged (its sound is
+    /// playing, events are running) is judged by the second it was made in, and only after the
+    /// earlier one has its verdict.
+    struct Press {
+        enum class Kind {
+            Down,    ///< mouse down on box
+            Up,      ///< mouse up on box
+            Typed,   ///< a key selecting box: down and up at once
+            Palette, ///< character from the special-character palette
+        };
+        Kind kind = Kind::Typed;
+        int box = -1; ///< 0..25
+        QChar character;
+        QDateTime at; ///< when the press was made (not used by Up)
+
+        static Press down(int box, const QDateTime& at) { return {Kind::Down, box, {}, at}; }
+        static Press up(int box) { return {Kind::Up, box, {}, {}}; }
+        static Press typed(int box, const QDateTime& at) { return {Kind::Typed, box, {}, at}; }
+        static Press palette(QChar c, const QDateTime& at) { return {Kind::Palette, -1, c, at}; }
+    };
+    /// Queues the press and judges every queued press in order, unless a judgement is already
+    /// under way further up the stack, which then judges this one after its own.
+    void press(const Press& p);
+    /// A counted mouse-down on box 0..25 whose release has not come yet: drawn pressed.
+    bool boxHeld(int box) const;
+
+    /// The first step of a press made at `at` (now when left out): the same-clock-second rule.
+    /// Returns false when the press is ignored (a press in the same second as the last accepted
+    /// one, unless that one found a letter); otherwise the press counts.
     bool pressBox();
+    bool pressBox(const QDateTime& at);
     /// Mouse up on letter box 0..25 after a counted press: the letter is taken unless no word
     /// is in play, the word is done or the balloon is full of misses. A taken box is used (grey
     /// and disabled) until the next word. Returns whether the letter was taken.
     bool releaseBox(int box);
-    /// A click or a typed letter on box 0..25: both steps above; nothing on a used box.
+    /// A click or a typed letter on box 0..25, made now: both steps above; nothing on a used
+    /// box.
     void clickBox(int box);
-    /// A character from the special-character palette, under the same rules as the boxes.
+    /// A character from the special-character palette, made now, under the same rules as the
+    /// boxes.
     void palettePress(QChar c);
     /// Processes one guessed character (compared after upper-casing).
     void guessLetter(QChar c);
@@ -122,7 +154,7 @@ class FindTheWordGame : public QObject {
   signals:
     /// Anything shown above has changed.
     void changed();
-    /// The screen should let pending events run (repaint) before the game goes on.
+    /// What changed must be on screen now: a waited sound follows.
     void repaintWanted();
     /// The special-character palette must close (completion, burst, end of game).
     void paletteClosed();
@@ -147,6 +179,7 @@ class FindTheWordGame : public QObject {
     void burst();
     void endGame(const QString& message);
     QString progressMessage() const;
+    void judge(const Press& p);
 
     const GameOptions options_;
     const int livesWordCount_;
@@ -174,6 +207,9 @@ class FindTheWordGame : public QObject {
     bool bonusEarned_ = false;
     std::array<QString, 13> places_;
     std::array<bool, 26> used_{};
+    std::array<bool, 26> held_{};
+    std::deque<Press> presses_; // waiting to be judged
+    bool judging_ = false;
     bool cover_ = true;
     QString good_;
     bool hintShown_ = false;

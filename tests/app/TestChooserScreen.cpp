@@ -179,14 +179,16 @@ class TestChooserScreen : public QObject {
         Chooser c;
         c.openers();
         c.find<QCheckBox>("Check1")->setChecked(true);
-        c.env.state.passwordAccepted = c.env.state.nameCount = 1;
+        c.env.state.passwordAccepted = 1;
+        c.env.state.names = QStringList{"from the last activity"};
         QTest::mouseClick(c.find<Image>("Image4"), Qt::LeftButton);
         c.clickOk();
         QCOMPARE(c.opened, QStringList{"2"});
         QCOMPARE(c.loaded, QList<int>{2});
         QVERIFY(!c.screen->isVisible());
         QCOMPARE(c.env.state.passwordAccepted, 0);
-        QCOMPARE(c.env.state.nameCount, 0);
+        // The activity loads its own names.
+        QVERIFY(c.env.state.names.isEmpty());
         QCOMPARE(c.env.state.popupHelpOn, 1);
         QCOMPARE(c.env.state.buttonStates[3].up, true);
     }
@@ -231,8 +233,7 @@ class TestChooserScreen : public QObject {
         c.screen->setActivityOpener(1, [] {});
         c.screen->setActivityLoader(activityLoader(c.env.state, c.env.services, c.sound));
         c.clickOk();
-        QCOMPARE(c.env.state.nameCount, 2);
-        QCOMPARE(c.env.state.names[2], QString("Bob"));
+        QCOMPARE(c.env.state.names, (QStringList{"Ann", "Bob"}));
         QCOMPARE(c.env.read("Ann.spl"), QByteArray(" 1 \r\ncat\r\n"));
         QVERIFY(QFileInfo(c.env.path("Bob")).isDir());
     }

@@ -89,10 +89,8 @@ class TestTitleScreen : public QObject {
         env.write("spelopt.dat", " 1 \r\n 1 \r\n\r\n\r\n 0 \r\n 1 \r\n");
         env.state.soundOff = 1;
         env.state.foreignCharacters = 1;
-        env.state.listEntryOpen = 1;
         startProgramState(env.state, env.dialogs);
         QCOMPARE(env.state.soundOff, 0);
-        QCOMPARE(env.state.listEntryOpen, 0);
         QCOMPARE(env.state.foreignCharacters, 0);
         QCOMPARE(env.state.spellingPreference, 1);
         QCOMPARE(env.state.printCertificate, 1);

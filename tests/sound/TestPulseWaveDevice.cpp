@@ -148,14 +148,14 @@ class TestPulseWaveDevice : public QObject {
 
     void theRecorderSavesARecordingOfEachQuality_data() {
         QTest::addColumn<int>("quality");
-        QTest::addColumn<int>("listEntryOpen");
-        QTest::newRow("low") << 0 << 0;
-        QTest::newRow("high, weekly list entry open") << 1 << 1;
+        QTest::addColumn<bool>("pending");
+        QTest::newRow("low") << 0 << false;
+        QTest::newRow("high, weekly list entry open") << 1 << true;
     }
     void theRecorderSavesARecordingOfEachQuality() {
         SKIP_WITHOUT_SOUND_SERVER();
         QFETCH(int, quality);
-        QFETCH(int, listEntryOpen);
+        QFETCH(bool, pending);
         PulseWaveDevice device;
         TestEnv env;
         Services services{env.dialogs, env.clock,  env.desktop, env.keyboard,
@@ -163,9 +163,8 @@ class TestPulseWaveDevice : public QObject {
         env.state.currentName = "Anna";
         QDir(env.folder.path()).mkpath("Anna");
         env.state.soundQuality = quality;
-        env.state.listEntryOpen = listEntryOpen;
-        env.state.newWord = "le café";
-        SoundRecorder recorder(env.state, services, SoundRecorder::Mode::Word);
+        SoundRecorder recorder(env.state, services, SoundRecorder::Mode::Word, "le café",
+                               pending ? SoundKeeping::Pending : SoundKeeping::Kept);
         recorder.show();
         QCoreApplication::processEvents();
         QCOMPARE(env.state.canRecord, 1);
@@ -176,7 +175,7 @@ class TestPulseWaveDevice : public QObject {
         QVERIFY(recorder.isClosing());
         QCOMPARE(env.state.recordTicks, 8);
 
-        const QString file = env.path(listEntryOpen ? "Anna/le café.tmp" : "Anna/le café.wav");
+        const QString file = env.path(pending ? "Anna/le café.tmp" : "Anna/le café.wav");
         const std::optional<WaveSound> saved = readWaveFile(file);
         QVERIFY(saved);
         QCOMPARE(saved->bitsPerSample, quality ? 16 : 8);

@@ -18,6 +18,8 @@
 #include <functional>
 #include <stdexcept>
 
+Q_DECLARE_METATYPE(SoundKeeping)
+
 namespace {
 
 const QString kBothMissing = "Your system appears to be unable to record and playback sounds. "
@@ -90,13 +92,14 @@ struct Rig {
 
     Rig() {
         env.state.currentName = "Anna";
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         QDir(env.folder.path()).mkpath("Anna");
     }
-    std::unique_ptr<SoundRecorder> open(SoundRecorder::Mode mode, const QString& word = "cat") {
-        if (mode == SoundRecorder::Mode::Word)
-            env.state.newWord = word;
-        auto recorder = std::make_unique<SoundRecorder>(env.state, services, mode, &log);
+    std::unique_ptr<SoundRecorder> open(SoundRecorder::Mode mode, const QString& word = "cat",
+                                        SoundKeeping keeping = SoundKeeping::Kept) {
+        auto recorder = std::make_unique<SoundRecorder>(
+            env.state, services, mode, mode == SoundRecorder::Mode::Word ? word : QString(),
+            keeping, &log);
         recorder->show();
         QCoreApplication::processEvents(); // the activation
         return recorder;
@@ -275,7 +278,6 @@ class TestSoundRecorder : public QObject {
         if (message.isEmpty()) {
             QVERIFY(recorder->isClosing());
             QCOMPARE(files, QStringList{file});
-            QCOMPARE(rig.env.state.newWord, typed.trimmed());
         } else {
             QVERIFY(!recorder->isClosing());
             QCOMPARE(files, QStringList());
@@ -308,9 +310,8 @@ class TestSoundRecorder : public QObject {
 
     void weeklyListEntryGetsAPendingSound() {
         Rig rig;
-        rig.env.state.listEntryOpen = 1;
         rig.env.write("Anna/Cat.wav", "OLD");
-        auto recorder = rig.open(SoundRecorder::Mode::Word);
+        auto recorder = rig.open(SoundRecorder::Mode::Word, "cat", SoundKeeping::Pending);
         rig.record(*recorder, 8);
         Rig::click(*recorder, "Command1");
         // The new sound waits as .tmp; the old .wav, which the list's save would keep in its
@@ -322,16 +323,15 @@ class TestSoundRecorder : public QObject {
 
     void aFailedSaveKeepsTheOldSound_data() {
         QTest::addColumn<bool>("deviceFails");
-        QTest::addColumn<int>("listEntryOpen");
-        QTest::newRow("nothing recorded") << true << 0;
-        QTest::newRow("nothing recorded, weekly list entry open") << true << 1;
-        QTest::newRow("folder unusable") << false << 0;
+        QTest::addColumn<SoundKeeping>("keeping");
+        QTest::newRow("nothing recorded") << true << SoundKeeping::Kept;
+        QTest::newRow("nothing recorded, weekly list entry open") << true << SoundKeeping::Pending;
+        QTest::newRow("folder unusable") << false << SoundKeeping::Kept;
     }
     void aFailedSaveKeepsTheOldSound() {
         QFETCH(bool, deviceFails);
-        QFETCH(int, listEntryOpen);
+        QFETCH(SoundKeeping, keeping);
         Rig rig;
-        rig.env.state.listEntryOpen = listEntryOpen;
         rig.env.write("Anna/cat.wav", "OLD");
         rig.env.write("tmpsnd.wav", "left over from an earlier run");
         rig.device.recordingWorks = !deviceFails;
@@ -339,7 +339,7 @@ class TestSoundRecorder : public QObject {
             rig.env.write("Bob", "a file where the folder should be");
             rig.env.state.currentName = "Bob";
         }
-        auto recorder = rig.open(SoundRecorder::Mode::Word);
+        auto recorder = rig.open(SoundRecorder::Mode::Word, "cat", keeping);
         // Saved while the bar still moves; its timer must not start a recording behind the
         // message.
         rig.record(*recorder, 3);
@@ -490,8 +490,8 @@ class TestSoundRecorder : public QObject {
         Rig rig;
         rig.device.counts = {0, 1};
         rig.env.dialogs.expect(kNoInput);
-        QVERIFY(!recordWordSound(rig.env.state, rig.services, "cat"));
-        QCOMPARE(rig.env.state.newWord, QString("cat"));
+        QVERIFY(!recordWordSound(rig.env.state, rig.services, "cat", SoundKeeping::Kept));
+        QVERIFY(!QFile::exists(rig.env.path("Anna/cat.wav")));
 
         // Recorded and saved, driving the device through the real command strings.
         rig.device.counts = {1, 1};
@@ -499,7 +499,7 @@ class TestSoundRecorder : public QObject {
             rig.record(*recorder, 8);
             Rig::click(*recorder, "Command1");
         });
-        QVERIFY(recordWordSound(rig.env.state, rig.services, "dog"));
+        QVERIFY(recordWordSound(rig.env.state, rig.services, "dog", SoundKeeping::Kept));
         QCOMPARE(rig.device.starts.size(), 1);
         QVERIFY(readWaveFile(rig.env.path("Anna/dog.wav")));
         QVERIFY(rig.env.dialogs.allShown());
@@ -507,7 +507,7 @@ class TestSoundRecorder : public QObject {
 
     void standAloneNeedsAChosenName() {
         Rig rig;
-        rig.env.state.nameSelected = 0;
+        rig.env.state.nameSelected = false;
         rig.env.dialogs.expect("You must select a name or wordlist first!");
         recordAnySound(rig.env.state, rig.services);
         QVERIFY(rig.env.dialogs.allShown());

@@ -91,7 +91,7 @@ class TestCertificateScreen : public QObject {
         TestEnv env;
         SoundPlayer sound(env.state, env.services);
         env.state.currentName = QStringLiteral("tom");
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         CertificateScreen screen(perfectTest(QStringLiteral("tom"), QStringLiteral("Tom")),
                                  env.state, env.services, sound);
         // The waited fanfare holds the thread, so the certificate must be on screen before it.
@@ -109,7 +109,7 @@ class TestCertificateScreen : public QObject {
         QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(!screen.isVisible());
         QVERIFY(env.state.currentName.isEmpty());
-        QCOMPARE(env.state.nameSelected, 0);
+        QVERIFY(!env.state.nameSelected);
     }
 
     void printsItsPicture() {

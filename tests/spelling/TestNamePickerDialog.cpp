@@ -52,12 +52,12 @@ class TestNamePickerDialog : public QObject {
         });
         env.registry.pickName();
         QCOMPARE(env.state.currentName, QString("Old"));
-        QCOMPARE(env.state.nameSelected, 0);
+        QVERIFY(!env.state.nameSelected);
 
         whenModal([](QWidget* picker) { pickAndPress(picker, "Bob", "OK"); });
         env.registry.pickName();
         QCOMPARE(env.state.currentName, QString("Bob"));
-        QCOMPARE(env.state.nameSelected, 1);
+        QVERIFY(env.state.nameSelected);
         QCOMPARE(env.audio.names(), (QStringList{"2", "2"})); // the click and OK
     }
 
@@ -74,14 +74,14 @@ class TestNamePickerDialog : public QObject {
         QCOMPARE(env.watching.openOver, QStringList{"small"});
         QCOMPARE(env.read("names_.dat"), listBytes({"Ann"}));
         QVERIFY(!QFileInfo::exists(env.path("Bob.spl")));
-        QCOMPARE(env.state.nameSelected, 0);
+        QVERIFY(!env.state.nameSelected);
         // The next pick selects.
         whenModal([](QWidget* picker) {
             QCOMPARE(picker->windowTitle(), QString("Click on your choice"));
             pickAndPress(picker, "Ann", "OK");
         });
         env.registry.pickName();
-        QCOMPARE(env.state.nameSelected, 1);
+        QVERIFY(env.state.nameSelected);
         QCOMPARE(env.read("names_.dat"), listBytes({"Ann"}));
     }
 

@@ -28,33 +28,26 @@ const QString kSure = QStringLiteral("Are you sure you want to delete this name?
 const QString kProvided =
     QStringLiteral("The word files provided with the program cannot be deleted.");
 const QByteArray kEmptyList(" 0 \r\n");
-const QString kListUnreadable = QStringLiteral(
-    "Unable to open/read the spelling files for this person!  Restart the program and try "
-    "again. You may have to delete this name and enter it again.");
 
 QStringList entries(const TestEnv& env) {
     return folderEntries(env.state.programFolder);
 }
 
 void setRegistry(TestEnv& env, const QStringList& names) {
-    env.state.names = QStringList(51);
-    for (int i = 0; i < names.size(); ++i)
-        env.state.names[i + 1] = names[i];
-    env.state.nameCount = int(names.size());
+    env.state.names = names;
 }
 
 QStringList loaded(const TestEnv& env) {
-    return env.state.names.mid(1, env.state.nameCount);
+    return env.state.names;
 }
 
-/// Whether loading a list that cannot be read still says so: no registry call may leave the
-/// lists loading silently.
-bool listLoadSpeaks(TestEnv& env, const QString& person) {
+/// Whether loading the list of a person whose files are gone reports it unreadable, as it
+/// does after the registry call.
+bool listLoadReportsUnreadable(TestEnv& env, const QString& person) {
     ScriptedSoundLookup lookup(env.state);
     env.state.currentName = person;
-    env.dialogs.expect(kListUnreadable);
-    SpellingList(env.state, env.services, lookup).loadList();
-    return env.dialogs.allShown();
+    return SpellingList(env.state, env.services, lookup).loadList().problem ==
+           ListProblem::Unreadable;
 }
 
 /// A person with both lists and a sound per word, as the program leaves them.
@@ -123,7 +116,7 @@ class TestNamesRegistry : public QObject {
         QCOMPARE(env.read("names_.dat"), rewritten.isEmpty() ? file : rewritten);
         if (!rewritten.isEmpty()) {
             QCOMPARE(env.read("names_.old"), rewritten);
-            QVERIFY(listLoadSpeaks(env, "Nobody"));
+            QVERIFY(listLoadReportsUnreadable(env, "Nobody"));
         }
         QVERIFY(!QFileInfo::exists(env.path("../up")));
     }
@@ -175,10 +168,11 @@ class TestNamesRegistry : public QObject {
         QTest::addColumn<int>("activity");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("folder");
-        QTest::newRow("people, yes") << 1 << msg::Button::Yes << QStringList{"names_.dat"};
-        QTest::newRow("people, no") << 1 << msg::Button::No << QStringList{};
-        QTest::newRow("word lists, yes") << 2 << msg::Button::Yes << QStringList{"wornames.lst"};
-        QTest::newRow("word lists, no") << 2 << msg::Button::No << QStringList{};
+        QTest::newRow("people, yes") << 1 << int(msg::Button::Yes) << QStringList{"names_.dat"};
+        QTest::newRow("people, no") << 1 << int(msg::Button::No) << QStringList{};
+        QTest::newRow("word lists, yes")
+            << 2 << int(msg::Button::Yes) << QStringList{"wornames.lst"};
+        QTest::newRow("word lists, no") << 2 << int(msg::Button::No) << QStringList{};
     }
     void missingRegistry() {
         QFETCH(int, activity);
@@ -187,12 +181,16 @@ class TestNamesRegistry : public QObject {
         TestEnv env;
         env.state.activity = Activity(activity);
         setRegistry(env, {"stale"});
+        NamesRegistry registry(env.state, env.services);
+        // Reading says nothing: the activity's start asks.
+        QVERIFY(!registry.loadNames());
+        QVERIFY(env.dialogs.messages.isEmpty());
         env.dialogs.expect(kUnreadable, msg::Button(answer));
-        NamesRegistry(env.state, env.services).loadNames();
+        NamesRegistry::loadNamesOrOfferEmpty(registry, env.dialogs);
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.dialogs.messages.first().icon, msg::Icon::Exclamation);
         QCOMPARE(env.dialogs.messages.first().buttons, msg::YesNo);
-        QCOMPARE(env.state.nameCount, 0);
+        QVERIFY(env.state.names.isEmpty());
         QCOMPARE(entries(env), folder);
         if (!folder.isEmpty())
             QCOMPARE(env.read(folder.first()), kEmptyList);
@@ -212,7 +210,7 @@ class TestNamesRegistry : public QObject {
             setRegistry(env, {"stale"});
             NamesRegistry(env.state, env.services).loadNames(); // no message expected
             QVERIFY(env.dialogs.messages.isEmpty());
-            QCOMPARE(env.state.nameCount, 0);
+            QVERIFY(env.state.names.isEmpty());
             QCOMPARE(env.read("names_.dat"), kEmptyList);
         }
     }
@@ -224,7 +222,7 @@ class TestNamesRegistry : public QObject {
         const QByteArray bytes(" 3 \r\nAnn\r\nZo\xEB\r\ngroup B\r\n");
         QCOMPARE(env.read("names_.dat"), bytes);
         QCOMPARE(env.read("names_.old"), bytes);
-        QVERIFY(listLoadSpeaks(env, "Ann"));
+        QVERIFY(listLoadReportsUnreadable(env, "Ann"));
 
         setRegistry(env, {});
         QVERIFY(NamesRegistry(env.state, env.services).saveNames());
@@ -241,7 +239,7 @@ class TestNamesRegistry : public QObject {
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.read("names_.old"), listBytes({"Ann"}));
         QCOMPARE(loaded(env), (QStringList{"Ann", "Bob"}));
-        QVERIFY(listLoadSpeaks(env, "Ann"));
+        QVERIFY(listLoadReportsUnreadable(env, "Ann"));
     }
 
     void fullDiskKeepsRegistryAndBackup() {
@@ -267,10 +265,8 @@ class TestNamesRegistry : public QObject {
         const QByteArray big =
             " 3 \r\nAnn\r\nBob" + QByteArray(4 * 1024 * 1024, ' ') + "\r\nCy\r\n";
         env.write("names_.dat", big);
-        env.dialogs.expect(kUnreadable, msg::Button::No);
-        NamesRegistry(env.state, env.services).loadNames();
-        QVERIFY(env.dialogs.allShown());
-        QCOMPARE(env.state.nameCount, 0);
+        QVERIFY(!NamesRegistry(env.state, env.services).loadNames());
+        QVERIFY(env.state.names.isEmpty());
         QCOMPARE(env.read("names_.dat"), big);
         QVERIFY(!QFile::exists(env.path("names_.old")));
     }
@@ -358,7 +354,7 @@ class TestNamesRegistry : public QObject {
     void addPerson() {
         TestEnv env;
         setRegistry(env, {"Ann"});
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         // Refused names open the box again; the valid one is added as typed, trimmed.
         env.dialogs.expectInput(kAddPerson, "B");
         env.dialogs.expect(kInvalidName);
@@ -370,7 +366,7 @@ class TestNamesRegistry : public QObject {
         QCOMPARE(env.dialogs.inputTitles, (QStringList{"Add a name", "Add a name", "Add a name"}));
         QCOMPARE(added, QStringLiteral("Zoë Bell"));
         QCOMPARE(loaded(env), (QStringList{"Ann", QStringLiteral("Zoë Bell")}));
-        QCOMPARE(env.state.nameSelected, 0);
+        QVERIFY(!env.state.nameSelected);
         const QByteArray registry(" 2 \r\nAnn\r\nZo\xEB Bell\r\n");
         QCOMPARE(env.read("names_.dat"), registry);
         QCOMPARE(env.read("names_.old"), registry);
@@ -383,11 +379,11 @@ class TestNamesRegistry : public QObject {
         TestEnv env;
         env.state.activity = Activity::FindTheWord;
         setRegistry(env, {"easy", "medium", "hard"});
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         env.dialogs.expectInput(kAddList, "names_");
         NamesRegistry(env.state, env.services).addName();
         QVERIFY(env.dialogs.allShown());
-        QCOMPARE(env.state.nameSelected, 0);
+        QVERIFY(!env.state.nameSelected);
         QCOMPARE(env.read("wornames.lst"), listBytes({"easy", "medium", "hard", "names_"}));
         QCOMPARE(env.read("names_.wor"), kEmptyList);
         QCOMPARE(entries(env), (QStringList{"names_.wor", "wornames.lst"}));
@@ -414,7 +410,7 @@ class TestNamesRegistry : public QObject {
         QFETCH(QString, title);
         TestEnv env;
         setRegistry(env, numbered("N", 1, count));
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         if (count < 40)
             env.dialogs.expectInput(kAddPerson, typed);
         if (!message.isEmpty())
@@ -427,7 +423,7 @@ class TestNamesRegistry : public QObject {
                      count == 40 ? msg::Icon::Exclamation : msg::Icon::Information);
         }
         QCOMPARE(loaded(env), numbered("N", 1, count));
-        QCOMPARE(env.state.nameSelected, 1);
+        QVERIFY(env.state.nameSelected);
         QVERIFY(entries(env).isEmpty());
     }
 
@@ -436,7 +432,7 @@ class TestNamesRegistry : public QObject {
         setRegistry(env, numbered("N", 1, 39));
         env.dialogs.expectInput(kAddPerson, "Last");
         NamesRegistry(env.state, env.services).addName();
-        QCOMPARE(env.state.nameCount, 40);
+        QCOMPARE(env.state.names.size(), 40);
         QCOMPARE(env.read("names_.dat"), listBytes(numbered("N", 1, 39) << "Last"));
     }
 
@@ -480,7 +476,7 @@ class TestNamesRegistry : public QObject {
         makePerson(env, "Bob", {"cat"}, {});
         env.state.currentName = "Ann";
         env.state.canPlay = canPlay;
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         env.dialogs.expect(kSure, msg::Button::Yes);
         QVERIFY(NamesRegistry(env.state, env.services)
                     .deleteName(SpellingList::personCleanUp(env.state)));
@@ -491,14 +487,13 @@ class TestNamesRegistry : public QObject {
         QCOMPARE(env.read("names_.dat"), listBytes({"Bob"}));
         QCOMPARE(env.read("names_.old"), listBytes({"Bob"}));
         QCOMPARE(loaded(env), QStringList{"Bob"});
-        QCOMPARE(env.state.names[2], QString());
-        QCOMPARE(env.state.nameSelected, 0);
-        // Bob's sounds stay when he goes without a clean-up, and his lists still load aloud.
+        QVERIFY(!env.state.nameSelected);
+        // Bob's sounds stay when he goes without a clean-up, and his lists are gone.
         env.state.currentName = "Bob";
         env.dialogs.expect(kSure, msg::Button::Yes);
         QVERIFY(NamesRegistry(env.state, env.services).deleteName());
         QCOMPARE(env.read("Bob/cat.wav"), QByteArray("RIFF"));
-        QVERIFY(listLoadSpeaks(env, "Bob"));
+        QVERIFY(listLoadReportsUnreadable(env, "Bob"));
     }
 
     void folderWithOtherFilesStays() {
@@ -534,15 +529,15 @@ class TestNamesRegistry : public QObject {
         makePerson(env, "Ann", {"cat"}, {});
         env.state.currentName = "Ann";
         env.state.canPlay = 1;
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         env.dialogs.expect(kSure, msg::Button::No);
         QVERIFY(!NamesRegistry(env.state, env.services)
                      .deleteName(SpellingList::personCleanUp(env.state)));
         QCOMPARE(entries(env), (QStringList{"Ann.old", "Ann.spl", "Ann/"}));
         QVERIFY(QFileInfo::exists(env.path("Ann/cat.wav")));
         QCOMPARE(loaded(env), QStringList{"Ann"});
-        QCOMPARE(env.state.nameSelected, 0);
-        QVERIFY(listLoadSpeaks(env, "Nobody"));
+        QVERIFY(!env.state.nameSelected);
+        QVERIFY(listLoadReportsUnreadable(env, "Nobody"));
     }
 
     void providedWordLists_data() {
@@ -598,7 +593,7 @@ class TestNamesRegistry : public QObject {
         QVERIFY(!registry.startDeleteName(SpellingList::personCleanUp(env.state)));
         QVERIFY(env.dialogs.allShown());
         QVERIFY(picker.shown.isEmpty());
-        QVERIFY(listLoadSpeaks(env, "Nobody"));
+        QVERIFY(listLoadReportsUnreadable(env, "Nobody"));
     }
 
     void pickSelects() {
@@ -610,11 +605,11 @@ class TestNamesRegistry : public QObject {
         registry.setNamePicker(&picker);
         registry.pickName();
         QCOMPARE(env.state.currentName, QString("ann"));
-        QCOMPARE(env.state.nameSelected, 1);
+        QVERIFY(env.state.nameSelected);
         // Nothing taken: the choice before stays.
         registry.pickName();
         QCOMPARE(env.state.currentName, QString("ann"));
-        QCOMPARE(env.state.nameSelected, 1);
+        QVERIFY(env.state.nameSelected);
         QCOMPARE(picker.shown, (QList<QStringList>{{"Ann", "ann", "Bob"}, {"Ann", "ann", "Bob"}}));
         QCOMPARE(picker.deleting, (QList<bool>{false, false}));
     }
@@ -624,7 +619,7 @@ class TestNamesRegistry : public QObject {
         setRegistry(env, {"Ann", "Bob"});
         makePerson(env, "Bob", {"cat"}, {"dog"});
         env.state.canPlay = 1;
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         env.state.currentName = "Ann";
         ScriptedNamePicker picker;
         picker.answers = {2, 1};
@@ -636,11 +631,11 @@ class TestNamesRegistry : public QObject {
         QCOMPARE(picker.deleting, QList<bool>{true});
         QCOMPARE(env.read("names_.dat"), listBytes({"Ann"}));
         QCOMPARE(entries(env), (QStringList{"names_.dat", "names_.old"}));
-        QCOMPARE(env.state.nameSelected, 0);
+        QVERIFY(!env.state.nameSelected);
         // The next pick selects again.
         registry.pickName();
         QCOMPARE(picker.deleting, (QList<bool>{true, false}));
-        QCOMPARE(env.state.nameSelected, 1);
+        QVERIFY(env.state.nameSelected);
         QCOMPARE(env.read("names_.dat"), listBytes({"Ann"}));
     }
 
@@ -658,7 +653,7 @@ class TestNamesRegistry : public QObject {
         registry.pickName();
         QCOMPARE(picker.deleting, (QList<bool>{true, false}));
         QCOMPARE(env.state.currentName, QString("Ann"));
-        QCOMPARE(env.state.nameSelected, 1);
+        QVERIFY(env.state.nameSelected);
         QCOMPARE(loaded(env), QStringList{"Ann"});
     }
 };

@@ -350,7 +350,7 @@ class TestSpellingExercise : public QObject {
         for (int i = 1; i <= 60; ++i)
             words << QStringLiteral("word%1").arg(i);
         Run run(1, words);
-        run.env.state.usePrevious = 1;
+        run.env.state.usePrevious = WhichList::Previous;
         run.env.state.previousToUse = 20;
         run.start();
         QSet<QString> asked;

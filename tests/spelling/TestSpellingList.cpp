@@ -90,8 +90,11 @@ class TestSpellingList : public QObject {
         const QString other = usePrevious ? "Ann.spl" : "Ann.old";
         env.write(name, file);
         env.write(other, kEmptyList);
-        env.state.usePrevious = usePrevious;
-        QVERIFY(env.list.loadList());
+        env.state.usePrevious = usePrevious ? WhichList::Previous : WhichList::Current;
+        const auto loaded = env.list.loadList();
+        QCOMPARE(loaded.problem, ListProblem::None);
+        QCOMPARE(loaded.words, words);
+        QCOMPARE(loaded.which, usePrevious ? WhichList::Previous : WhichList::Current);
         QCOMPARE(env.spellings(), words);
         QCOMPARE(env.read(name), rewritten.isEmpty() ? file : rewritten);
         QCOMPARE(env.read(other), kEmptyList);
@@ -106,36 +109,41 @@ class TestSpellingList : public QObject {
     void emptyList_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("usePrevious");
-        QTest::addColumn<bool>("quiet"); // the list is about to be filled
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
-        QTest::newRow("current") << kEmptyList << 0 << false << kNoSpellings << "";
-        QTest::newRow("text count")
-            << QByteArray("words\r\ncat\r\n") << 0 << false << kNoSpellings << "";
-        QTest::newRow("previous") << kEmptyList << 1 << false << kNoSpellings + kUncheck
+        QTest::newRow("current") << kEmptyList << 0 << kNoSpellings << "";
+        QTest::newRow("text count") << QByteArray("words\r\ncat\r\n") << 0 << kNoSpellings << "";
+        QTest::newRow("previous") << kEmptyList << 1 << kNoSpellings + kUncheck
                                   << "Previous Spellings";
-        QTest::newRow("about to be filled") << kEmptyList << 0 << true << ""
-                                            << "";
     }
     void emptyList() {
         QFETCH(QByteArray, file);
         QFETCH(int, usePrevious);
-        QFETCH(bool, quiet);
         QFETCH(QString, message);
         QFETCH(QString, title);
         ListEnv env;
         env.write(usePrevious ? "Ann.old" : "Ann.spl", file);
-        env.state.usePrevious = usePrevious;
+        env.state.usePrevious = usePrevious ? WhichList::Previous : WhichList::Current;
         env.state.spellingCount = 7;
-        if (!message.isEmpty())
-            env.dialogs.expect(message);
-        QVERIFY(env.list.loadList({.quietWhenEmpty = quiet}));
-        QVERIFY(env.dialogs.allShown());
+        const auto loaded = env.list.loadList();
+        QCOMPARE(loaded.problem, ListProblem::Empty);
+        QVERIFY(loaded.words.isEmpty());
         QCOMPARE(env.state.spellingCount, 0);
-        if (!message.isEmpty()) {
-            QCOMPARE(env.dialogs.messages.first().title, title);
-            QCOMPARE(env.dialogs.messages.first().icon, msg::Icon::Exclamation);
-        }
+        // Loading itself says nothing; the caller shows the problem.
+        QVERIFY(env.dialogs.messages.isEmpty());
+        env.dialogs.expect(message);
+        showListProblem(env.dialogs, loaded.problem, loaded.which);
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.dialogs.messages.first().title, title);
+        QCOMPARE(env.dialogs.messages.first().icon, msg::Icon::Exclamation);
+    }
+
+    void problemsWithoutMessage() {
+        TestEnv env;
+        for (const auto problem : {ListProblem::None, ListProblem::SoundDeclined})
+            for (const auto which : {WhichList::Current, WhichList::Previous})
+                showListProblem(env.dialogs, problem, which); // strict: any message fails
+        QVERIFY(env.dialogs.messages.isEmpty());
     }
 
     void missingFile_data() {
@@ -149,8 +157,10 @@ class TestSpellingList : public QObject {
         env.state.currentName = person;
         env.write("a/b.spl", listBytes({"cat"}));
         env.setSpellings({"stale", "words"});
+        const auto loaded = env.list.loadList();
+        QCOMPARE(loaded.problem, ListProblem::Unreadable);
         env.dialogs.expect(kUnreadable);
-        QVERIFY(env.list.loadList());
+        showListProblem(env.dialogs, loaded.problem, loaded.which);
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.state.spellingCount, 0);
     }
@@ -164,7 +174,7 @@ class TestSpellingList : public QObject {
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("result");
         QTest::addColumn<QStringList>("asked");
-        QTest::addColumn<int>("loaded");
+        QTest::addColumn<int>("loadedCount");
         const QStringList words{"cat", "dog", "cow", "pig"}; // only cat has a sound
         QTest::newRow("test stops at first missing")
             << words << 1 << 1 << 2 << 0 << kNoTest << false << QStringList{"cat", "dog"} << 2;
@@ -175,7 +185,9 @@ class TestSpellingList : public QObject {
         QTest::newRow("practice asks once, no")
             << words << 1 << 1 << 1 << int(msg::Button::No) << kContinue << false
             << QStringList{"cat", "dog"} << 2;
-        QTest::newRow("say words off") << words << 1 << 0 << 1 << 0 << "" << true << words << 4;
+        // Nothing would come of a missing sound: none is looked for.
+        QTest::newRow("say words off")
+            << words << 1 << 0 << 1 << 0 << "" << true << QStringList{} << 4;
         QTest::newRow("no sound input")
             << words << 0 << 1 << 2 << 0 << "" << true << QStringList{} << 4;
         QTest::newRow("all sounds there") << QStringList{"cat", "CAT"} << 1 << 1 << 2 << 0 << ""
@@ -193,65 +205,60 @@ class TestSpellingList : public QObject {
         QFETCH(QString, message);
         QFETCH(bool, result);
         QFETCH(QStringList, asked);
-        QFETCH(int, loaded);
+        QFETCH(int, loadedCount);
         ListEnv env;
         env.write("Ann.spl", listBytes(words));
         env.write("Ann/Cat.wav", "RIFF");
         env.state.canRecord = canRecord;
-        env.state.sayWords = sayWords;
+        env.state.sayWords = sayWords == 1;
         if (!message.isEmpty())
             env.dialogs.expect(message, msg::Button(answer));
-        QCOMPARE(env.list.loadList({.checkSounds = true, .mode = ExerciseMode(mode)}), result);
+        const auto loaded = env.list.loadList(
+            {.missingSound = missingSoundRule(canRecord == 1, sayWords == 1, ExerciseMode(mode)),
+             .goOnWithoutSound = [&] { return askGoOnWithoutSound(env.dialogs); }});
+        QCOMPARE(!loaded.refused(), result);
+        showListProblem(env.dialogs, loaded.problem, loaded.which);
         QVERIFY(env.dialogs.allShown());
         if (!message.isEmpty())
             QCOMPARE(env.dialogs.messages.first().buttons,
                      int(message == kContinue ? msg::YesNo : msg::OkOnly));
         QCOMPARE(env.lookup.asked, asked);
-        QCOMPARE(env.spellings(), words.mid(0, loaded));
+        QCOMPARE(env.spellings(), words.mid(0, loadedCount));
+        QCOMPARE(loaded.words, words.mid(0, loadedCount));
     }
 
-    // The review's words are not the loaded list: a word without a sound asks as practice
-    // does, unless the voice says it or no words are said at all.
-    void reviewWordsAskAboutMissingSounds_data() {
+    // The review's words are not the loaded list; a word nobody recorded still counts as
+    // heard when the voice says it.
+    void reviewWordsHaveSounds_data() {
         QTest::addColumn<QStringList>("words");
-        QTest::addColumn<bool>("sayWords");
         QTest::addColumn<bool>("voice");
-        QTest::addColumn<int>("answer"); // 0: no question
         QTest::addColumn<bool>("result");
-        QTest::newRow("all recorded") << QStringList{"cat"} << true << false << 0 << true;
-        QTest::newRow("missing, yes")
-            << QStringList{"cat", "dog"} << true << false << int(msg::Button::Yes) << true;
-        QTest::newRow("missing, no")
-            << QStringList{"dog", "cat"} << true << false << int(msg::Button::No) << false;
-        QTest::newRow("voice says it") << QStringList{"dog"} << true << true << 0 << true;
-        QTest::newRow("words not said") << QStringList{"dog"} << false << false << 0 << true;
+        QTest::newRow("all recorded") << QStringList{"cat", "CAT"} << false << true;
+        QTest::newRow("one missing") << QStringList{"cat", "dog"} << false << false;
+        QTest::newRow("path word") << QStringList{"../cat"} << false << false;
+        QTest::newRow("voice says it") << QStringList{"dog"} << true << true;
     }
-    void reviewWordsAskAboutMissingSounds() {
+    void reviewWordsHaveSounds() {
         QFETCH(QStringList, words);
-        QFETCH(bool, sayWords);
         QFETCH(bool, voice);
-        QFETCH(int, answer);
         QFETCH(bool, result);
         ListEnv env;
         env.sounds({"cat"});
-        env.state.canRecord = 1;
-        env.state.sayWords = sayWords;
         env.lookup.voice = voice;
-        if (answer != 0)
-            env.dialogs.expect(kContinue, msg::Icon::Exclamation, msg::YesNo, msg::Button(answer));
-        QCOMPARE(env.list.confirmSounds(words), result);
-        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.list.allHaveSounds(words), result);
     }
 
-    void repairDuringWeeklyEntryDoesNotRollOver() {
+    void repairDoesNotRollOver() {
         ListEnv env;
         env.write("Ann.spl", QByteArray(" 3 \r\nlast\r\n"));
         env.write("Ann.old", listBytes({"older"}));
-        env.state.weeklyListPending = 1;
-        QVERIFY(env.list.loadList());
+        QCOMPARE(env.list.loadList().problem, ListProblem::None);
         QCOMPARE(env.read("Ann.spl"), listBytes({"last"}));
         QCOMPARE(env.read("Ann.old"), listBytes({"older"}));
-        QCOMPARE(env.state.weeklyListPending, 1);
+        // The weekly save that follows still rolls last week over.
+        env.setSpellings({"new"});
+        QVERIFY(env.list.saveList(WhichList::Current, {.rollOverFirst = true}).saved);
+        QCOMPARE(env.read("Ann.old"), listBytes({"last", "older"}));
     }
 
     void saveListTarget_data() {
@@ -270,7 +277,7 @@ class TestSpellingList : public QObject {
         ListEnv env;
         env.write("ANN.SPL", kEmptyList);
         env.write("ann.old", kEmptyList);
-        env.state.usePrevious = usePrevious;
+        env.state.usePrevious = usePrevious ? WhichList::Previous : WhichList::Current;
         env.setSpellings({QStringLiteral("garçon"), "two words", "***"});
         QVERIFY(env.list.saveList(previous ? WhichList::Previous : WhichList::Current));
         QCOMPARE(env.read(file), QByteArray(" 3 \r\ngar\xE7on\r\ntwo words\r\n***\r\n"));
@@ -307,11 +314,7 @@ class TestSpellingList : public QObject {
         const QByteArray big =
             " 3 \r\ncat\r\ndog" + QByteArray(4 * 1024 * 1024, ' ') + "\r\nemu\r\n";
         env.write("Ann.spl", big);
-        env.dialogs.expect(QStringLiteral(
-            "Unable to open/read the spelling files for this person!  Restart the program and try "
-            "again. You may have to delete this name and enter it again."));
-        QVERIFY(env.list.loadList());
-        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.list.loadList().problem, ListProblem::Unreadable);
         QCOMPARE(env.state.spellingCount, 0);
         QCOMPARE(env.read("Ann.spl"), big);
     }
@@ -320,18 +323,17 @@ class TestSpellingList : public QObject {
         ListEnv env;
         env.write("Ann.spl", " 3 \r\n\"ice,cream\"\r\nab\"cd\r\ncat\r\n");
         env.write("Ann.old", kEmptyList);
-        QVERIFY(env.list.loadList());
         const QStringList words{"ice,cream", "ab\"cd", "cat"};
+        QCOMPARE(env.list.loadList().words, words);
         QCOMPARE(env.spellings(), words);
         QVERIFY(env.list.saveList());
-        QVERIFY(env.list.loadList());
+        QCOMPARE(env.list.loadList().words, words);
         QCOMPARE(env.spellings(), words);
         // The weekly rollover writes them the same way.
-        env.state.weeklyListPending = 1;
         env.setSpellings({"new"});
-        QVERIFY(env.list.saveList());
-        env.state.usePrevious = 1;
-        QVERIFY(env.list.loadList());
+        QVERIFY(env.list.saveList(WhichList::Current, {.rollOverFirst = true}).saved);
+        env.state.usePrevious = WhichList::Previous;
+        QCOMPARE(env.list.loadList().words, words);
         QCOMPARE(env.spellings(), words);
     }
 
@@ -383,13 +385,10 @@ class TestSpellingList : public QObject {
         ListEnv env;
         env.write("Ann.old", previous);
         env.write("Ann.spl", last);
-        env.state.weeklyListPending = 1;
         QVERIFY(env.list.rollOverWeeklyList());
         QCOMPARE(env.read("Ann.old"), rewritten ? listBytes(result) : previous);
         QCOMPARE(env.read("Ann.spl"), last);
         QCOMPARE(env.list.droppedWords(), dropped);
-        QCOMPARE(env.state.previousOverflow, dropped.isEmpty() ? 0 : 1);
-        QCOMPARE(env.state.weeklyListPending, rewritten ? 0 : 1);
     }
 
     void weeklySaveDropsUnheldSounds() {
@@ -398,20 +397,20 @@ class TestSpellingList : public QObject {
         env.write("Ann.spl", listBytes(numbered("n", 1, 10)));
         env.sounds({"p110", "p111", "p112", "P113", "p115", "n1"});
         env.write("Ann/P114.WAV", "RIFF");
-        env.state.weeklyListPending = 1;
         // The new list holds p113 again, so its sound is still needed.
         env.setSpellings({"new", "p113"});
-        QVERIFY(env.list.saveList());
+        const auto saved = env.list.saveList(WhichList::Current, {.rollOverFirst = true});
+        QVERIFY(saved.saved);
         QCOMPARE(env.read("Ann.spl"), listBytes({"new", "p113"}));
         QCOMPARE(env.read("Ann.old"), listBytes(numbered("n", 1, 10) + numbered("p", 1, 110)));
-        QCOMPARE(env.state.previousOverflow, 1);
-        QCOMPARE(env.state.weeklyListPending, 0);
+        QCOMPARE(saved.dropped, numbered("p", 111, 115));
+        QCOMPARE(env.list.droppedWords(), saved.dropped);
 
-        env.state.usePrevious = 1;
-        env.list.removeDroppedSounds(env.list.droppedWords());
+        env.state.usePrevious = WhichList::Previous;
+        env.list.removeDroppedSounds(saved.dropped);
         QCOMPARE(env.soundsLeft(), (QStringList{"P113.wav", "n1.wav", "p110.wav"}));
         QCOMPARE(env.desktop.eventRuns, 5);
-        QCOMPARE(env.state.usePrevious, 0);
+        QCOMPARE(env.state.usePrevious, WhichList::Current);
     }
 
     void droppedWordThatMovedKeepsItsSound() {
@@ -419,9 +418,8 @@ class TestSpellingList : public QObject {
         env.write("Ann.old", listBytes(numbered("p", 1, 118)));
         env.write("Ann.spl", listBytes({"n1", "n2", "P118"}));
         env.sounds({"p118", "p117"});
-        env.state.weeklyListPending = 1;
         env.setSpellings({"fresh"});
-        QVERIFY(env.list.saveList());
+        QVERIFY(env.list.saveList(WhichList::Current, {.rollOverFirst = true}).saved);
         env.list.removeDroppedSounds(); // the words this rollover dropped
         QCOMPARE(env.soundsLeft(), (QStringList{"p117.wav", "p118.wav"}));
     }
@@ -444,17 +442,16 @@ class TestSpellingList : public QObject {
         if (oldIsLink && !QFile::link("/proc/version", env.path("Ann.old")))
             QSKIP("cannot make the link");
         env.write("Ann.spl", listBytes({"last", "week"}));
-        env.state.weeklyListPending = 1;
         env.setSpellings({"this", "week"});
         env.dialogs.expect(message);
-        QVERIFY(!env.list.saveList());
+        const auto saved = env.list.saveList(WhichList::Current, {.rollOverFirst = true});
+        QVERIFY(!saved.saved);
+        QVERIFY(saved.dropped.isEmpty());
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.dialogs.messages.first().title, title);
         QCOMPARE(env.dialogs.messages.first().icon, msg::Icon::Exclamation);
         // Last week's words are still on disk and the entry can try again.
         QCOMPARE(env.read("Ann.spl"), listBytes({"last", "week"}));
-        QCOMPARE(env.state.weeklyListPending, 1);
-        QCOMPARE(env.state.previousOverflow, 0);
         QVERIFY(env.list.droppedWords().isEmpty());
     }
 
@@ -486,8 +483,8 @@ class TestSpellingList : public QObject {
         env.write(own, listBytes({"cat", "dog", "cow"}));
         env.write(other, listBytes(otherList));
         env.sounds({"cat", "dog", "cow"});
-        env.state.usePrevious = usePrevious;
-        QVERIFY(env.list.loadList());
+        env.state.usePrevious = usePrevious ? WhichList::Previous : WhichList::Current;
+        QCOMPARE(env.list.loadList().problem, ListProblem::None);
         const QString word = env.state.spellings[position];
         env.list.deleteSpelling(position);
         QCOMPARE(env.spellings(), remaining);
@@ -497,7 +494,7 @@ class TestSpellingList : public QObject {
         QCOMPARE(QFileInfo::exists(env.path("Ann/" + word + ".wav")), soundKept);
         QCOMPARE(env.soundsLeft().size(), soundKept ? 3 : 2);
         // The list shown stays the one chosen.
-        QCOMPARE(env.state.usePrevious, usePrevious);
+        QCOMPARE(env.state.usePrevious, usePrevious ? WhichList::Previous : WhichList::Current);
     }
 
     void deleteSpellingFailedSaveKeepsSound() {
@@ -570,9 +567,7 @@ class TestSpellingList : public QObject {
         QFETCH(QStringList, after);
         ListEnv env;
         env.state.activity = Activity(activity);
-        for (int i = 0; i < names.size(); ++i)
-            env.state.names[i + 1] = names[i];
-        env.state.nameCount = int(names.size());
+        env.state.names = names;
         for (const QString& f : before)
             env.write(f, f.toUtf8());
         env.list.renameOldListFiles();

@@ -24,7 +24,7 @@ const QString kError = QStringLiteral("Error printing spelling list.");
 struct PrintEnv : TestEnv {
     PrintEnv() {
         state.currentName = QStringLiteral("Ann");
-        state.nameSelected = 1;
+        state.nameSelected = true;
         write("Ann.spl", listBytes({}));
         write("Ann.old", listBytes({}));
     }
@@ -120,8 +120,8 @@ class TestSpellingPrint : public QObject {
         QFETCH(bool, oldFile);
         QFETCH(QString, message);
         PrintEnv env;
-        env.state.nameSelected = selected;
-        env.state.usePrevious = previous ? 1 : 0;
+        env.state.nameSelected = selected == 1;
+        env.state.usePrevious = previous ? WhichList::Previous : WhichList::Current;
         if (!oldFile)
             QFile::remove(env.path("Ann.old"));
         env.dialogs.expect(message);
@@ -132,7 +132,7 @@ class TestSpellingPrint : public QObject {
 
     void previousListAndCancel() {
         PrintEnv env;
-        env.state.usePrevious = 1;
+        env.state.usePrevious = WhichList::Previous;
         env.write("Ann.old", listBytes({"old", "older"}));
         env.dialogs.expect("This will print out Ann's list of previous spellings.\n\n Please check "
                            "that your printer is ready.",
@@ -164,7 +164,7 @@ class TestSpellingPrint : public QObject {
 
     void longListsGoOnToTheNextPage() {
         PrintEnv env;
-        env.state.usePrevious = 1;
+        env.state.usePrevious = WhichList::Previous;
         env.write("Ann.old", listBytes(numbered("w", 1, 120)));
         env.dialogs.expect("This will print out Ann's list of previous spellings.\n\n Please check "
                            "that your printer is ready.",

@@ -64,7 +64,7 @@ struct Screen {
         env.write("Ann.old", listBytes({}));
         env.write("Ann/cat.wav", "RIFF");
         env.write("Ann/dog.wav", "RIFF");
-        env.state.nameCount = 0;
+        env.state.names.clear();
         screen = std::make_unique<SpellingScreen>(env.state, services, sound, shell, &guard);
         screen->setOpener(SpellingScreen::Opener::Exercise, [this] { ++exercises; });
         screen->show();
@@ -354,7 +354,7 @@ class TestSpellingScreen : public QObject {
         QCOMPARE(request.list, WhichList::Previous);
         QCOMPARE(request.words, numbered("w", 1, previousWords));
         QCOMPARE(request.runSize, asked ? 10 : previousWords);
-        QCOMPARE(s.env.state.usePrevious, 1);
+        QCOMPARE(s.env.state.usePrevious, WhichList::Previous);
         QCOMPARE(s.env.state.spellingCount, previousWords);
         QCOMPARE(s.env.state.passwordAccepted, 0);
         QCOMPARE(s.env.state.previousToUse, asked ? 10 : 0);
@@ -398,9 +398,9 @@ class TestSpellingScreen : public QObject {
         Screen s(false);
         s.env.write("Ann.spl", listBytes(numbered("w", 1, words)));
         int entries = 0;
-        s.screen->setOpener(SpellingScreen::Opener::WordEntry, [&] {
+        s.screen->setWordEntry([&] {
             ++entries;
-            s.env.state.newWord = "zebra";
+            return std::optional<QString>("zebra");
         });
         s.choose("Ann");
         if (!added)
@@ -410,7 +410,6 @@ class TestSpellingScreen : public QObject {
         s.action("&Add a spelling")->trigger();
         QVERIFY(s.env.dialogs.allShown());
         QCOMPARE(entries, added ? 1 : 0);
-        QCOMPARE(s.env.state.addWordMode, 0);
         QCOMPARE(s.env.read("Ann.spl"), listBytes(numbered("w", 1, words) +
                                                   (added ? QStringList{"zebra"} : QStringList{})));
     }
@@ -418,8 +417,7 @@ class TestSpellingScreen : public QObject {
     void addWithAnExistingSoundOrAnother() {
         Screen s;
         QStringList typed{"Cat", "dog", "emu"};
-        s.screen->setOpener(SpellingScreen::Opener::WordEntry,
-                            [&] { s.env.state.newWord = typed.takeFirst(); });
+        s.screen->setWordEntry([&] { return std::optional(typed.takeFirst()); });
         s.choose("Ann");
         s.env.write("Ann.spl", listBytes({"ant"}));
         s.env.dialogs.expect("Do you want to record a sound for the spelling?", msg::Button::Yes);
@@ -440,6 +438,11 @@ class TestSpellingScreen : public QObject {
         typed = QStringList{"DOG"};
         s.action("&Add a spelling")->trigger();
         QVERIFY(s.env.dialogs.allShown());
+
+        // Cancelled: the list stays as it was.
+        s.screen->setWordEntry([] { return std::optional<QString>(); });
+        s.action("&Add a spelling")->trigger();
+        QCOMPARE(s.env.read("Ann.spl"), listBytes({"ant", "dog"}));
     }
 
     void deleteASpellingAndItsSound() {

@@ -39,19 +39,20 @@ struct EntryEnv : TestEnv {
     SpellingList list{state, services, lookup};
     QStringList recorded;
     bool recorderSaves = true;
-    WeeklyListEntry entry{state, services, list, [this](const QString& word) {
+    WeeklyListEntry entry{state, services, list, [this](const QString& word, SoundKeeping keeping) {
                               recorded << word;
                               if (!recorderSaves)
                                   return false;
-                              write("Anna/" + word + ".tmp", "recorded " + word.toUtf8());
+                              const char* suffix =
+                                  keeping == SoundKeeping::Pending ? ".tmp" : ".wav";
+                              write("Anna/" + word + suffix, "recorded " + word.toUtf8());
                               return true;
                           }};
 
     EntryEnv() {
         state.currentName = "Anna";
-        state.nameSelected = 1;
+        state.nameSelected = true;
         state.canRecord = 1;
-        state.weeklyListPending = 1;
         QDir(folder.path()).mkpath("Anna");
         QDir(folder.path()).mkpath("other");
         write("Anna.spl", listBytes({"old1", "old2"}));
@@ -91,7 +92,9 @@ class TestWeeklyListEntry : public QObject {
             QVERIFY(env.entry.addWord(w));
         QCOMPARE(env.recorded, (QStringList{"cat", "dog", "sun"}));
         QCOMPARE(env.entry.words().size(), 10);
-        QCOMPARE(env.state.listEntryOpen, 1);
+        // Recorded during the entry, the sounds wait as .tmp until the list is saved.
+        QCOMPARE(env.annaFiles(),
+                 (QStringList{"cat.tmp", "dog.tmp", "imp1.tmp", "imp2.tmp", "sun.tmp"}));
 
         QVERIFY(env.entry.save(QString()));
         env.entry.close();
@@ -100,8 +103,6 @@ class TestWeeklyListEntry : public QObject {
         QCOMPARE(env.read("Anna.old"), listBytes({"old1", "old2", "prev1"}));
         QCOMPARE(env.read("Anna.spl"),
                  listBytes(numbered("imp", 3, 9) + QStringList{"cat", "dog", "sun"}));
-        QCOMPARE(env.state.listEntryOpen, 0);
-        QCOMPARE(env.state.weeklyListPending, 0);
     }
 
     void cancelLeavesTheDiskAsItWas() {
@@ -118,7 +119,6 @@ class TestWeeklyListEntry : public QObject {
         QCOMPARE(env.annaFiles(), before);
         QCOMPARE(env.read("Anna.spl"), listBytes({"old1", "old2"}));
         QCOMPARE(env.read("Anna.old"), listBytes({"prev1"}));
-        QCOMPARE(env.state.listEntryOpen, 0);
     }
 
     void importCopiesAnotherPersonsSounds() {
@@ -306,6 +306,56 @@ class TestWeeklyListEntry : public QObject {
         QCOMPARE(env.annaFiles(), QStringList());
     }
 
+    void saveFailingBetweenTheListsLeavesTheDiskAsItWas() {
+        EntryEnv env;
+        const QByteArray list = env.read("Anna.spl");
+        const QByteArray previous = env.read("Anna.old");
+        // Long words: the new list outgrows the room that the rolled-over previous list fits.
+        env.typeWithoutSound(numbered("averylongwordnumber", 1, 20));
+        QVERIFY(env.entry.addWord("cat"));
+        env.dialogs.expect("Disk error. Cannot create spelling files.");
+        bool saved = true;
+        {
+            FullDisk full(100);
+            saved = env.entry.save(QString());
+        }
+        QVERIFY(!saved);
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.read("Anna.spl"), list);
+        QCOMPARE(env.read("Anna.old"), previous);
+        QCOMPARE(env.annaFiles(), QStringList{"cat.tmp"});
+        QVERIFY(!env.entry.busy());
+
+        // Tried again, last week's words reach the previous list once.
+        QVERIFY(env.entry.save(QString()));
+        QCOMPARE(env.read("Anna.old"), listBytes({"old1", "old2", "prev1"}));
+        QCOMPARE(env.annaFiles(), QStringList{"cat.wav"});
+    }
+
+    void soundsOfASaveCutShortAreKeptAtTheNextLoad() {
+        EntryEnv env;
+        QVERIFY(env.entry.addWord("cat"));
+        QVERIFY(env.entry.addWord("old1"));
+        // While the entry is open, its sounds stay pending, even for a word of the list loaded.
+        QCOMPARE(env.list.loadList().words, (QStringList{"old1", "old2"}));
+        QCOMPARE(env.annaFiles(), (QStringList{"cat.tmp", "old1.tmp"}));
+
+        // What a save killed after writing the lists leaves: the new list, its sounds pending.
+        env.write("Anna.spl", listBytes({"cat", "old1", "dog"}));
+        env.write("Anna/dog.wav", "kept dog");
+        env.write("Anna/dog.tmp", "stray");
+        env.write("Anna/emu.tmp", "not in the list");
+        // The next start loads the list afresh, and a test finds every sound.
+        SpellingList next(env.state, env.services, env.lookup);
+        const auto loaded = next.loadList({.missingSound = MissingSound::Refuse});
+        QCOMPARE(loaded.problem, ListProblem::None);
+        QCOMPARE(env.annaFiles(),
+                 (QStringList{"cat.wav", "dog.tmp", "dog.wav", "emu.tmp", "old1.wav"}));
+        QCOMPARE(env.read("Anna/cat.wav"), QByteArray("recorded cat"));
+        QCOMPARE(env.read("Anna/old1.wav"), QByteArray("recorded old1"));
+        QCOMPARE(env.read("Anna/dog.wav"), QByteArray("kept dog"));
+    }
+
     void saveWithFullPreviousListDropsSounds() {
         EntryEnv env;
         env.write("Anna.old", listBytes(numbered("p", 1, 119)));
@@ -321,7 +371,6 @@ class TestWeeklyListEntry : public QObject {
         QCOMPARE(env.dialogs.messages.first().title, QStringLiteral("Previous Spellings full!"));
         QCOMPARE(dropping, 1);
         QCOMPARE(env.annaFiles(), QStringList{"p1.wav"});
-        QCOMPARE(env.state.previousOverflow, 0);
     }
 
     void noSecondSaveOrImportWhileBusy() {
@@ -345,8 +394,8 @@ class TestWeeklyListEntry : public QObject {
         EntryEnv env;
         QVERIFY(env.entry.addWord("cat"));
         env.entry.playWord("cat");
-        QCOMPARE(env.audio.plays.size(), 0); // sayWords is 0
-        env.state.sayWords = 1;
+        QCOMPARE(env.audio.plays.size(), 0); // "Say words out loud" is off
+        env.state.sayWords = true;
         env.entry.playWord("cat");
         QCOMPARE(env.audio.plays.size(), 1);
         QCOMPARE(env.audio.plays.first().file, QStringLiteral("cat.tmp"));

@@ -39,7 +39,7 @@ struct ScreenEnv : TestEnv {
 
     ScreenEnv() {
         state.currentName = "Anna";
-        state.nameSelected = 1;
+        state.nameSelected = true;
         state.canRecord = 1;
         QDir(folder.path()).mkpath("Anna");
         write("Anna.spl", listBytes({"old1"}));
@@ -83,18 +83,21 @@ class TestWeeklyListScreen : public QObject {
         QFETCH(bool, filesThere);
         QFETCH(QString, message);
         ScreenEnv env;
-        env.state.usePrevious = usePrevious;
-        env.state.nameSelected = nameSelected;
+        env.state.usePrevious = usePrevious ? WhichList::Previous : WhichList::Current;
+        env.state.nameSelected = nameSelected == 1;
         if (!filesThere)
             QFile::remove(env.path("Anna.old"));
+        const QByteArray list = env.read("Anna.spl");
         env.dialogs.expect(message);
         QVERIFY(!startWeeklyList(env.state, env.withDevice, env.sound, env.shell));
         QVERIFY(env.dialogs.allShown());
-        QCOMPARE(env.state.weeklyListPending, 0);
+        QCOMPARE(env.read("Anna.spl"), list);
     }
 
     void declinedRolloverOpensNothing() {
         ScreenEnv env;
+        const QByteArray list = env.read("Anna.spl");
+        const QByteArray old = env.read("Anna.old");
         env.dialogs.expect("These new words will become your current spelling list. Last week's "
                            "spellings will be added to the 'previous spellings' list. Do you "
                            "want to continue?",
@@ -102,7 +105,8 @@ class TestWeeklyListScreen : public QObject {
         QVERIFY(!startWeeklyList(env.state, env.withDevice, env.sound, env.shell));
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.dialogs.messages.first().title, QStringLiteral("Take care!"));
-        QCOMPARE(env.state.weeklyListPending, 0);
+        QCOMPARE(env.read("Anna.old"), old);
+        QCOMPARE(env.read("Anna.spl"), list);
     }
 
     void enterRecordImportAndSave() {
@@ -118,7 +122,6 @@ class TestWeeklyListScreen : public QObject {
         QTimer::singleShot(0, [&] {
             QWidget* screen = shownForm("listspell");
             QVERIFY(screen);
-            QCOMPARE(env.state.listEntryOpen, 1);
             QCOMPARE(screen->findChild<QLabel*>("Label2")->text(),
                      QStringLiteral("Input Weekly Spellings for Anna"));
             QVERIFY(screen->findChild<QPushButton*>("Command6")->isHidden());
@@ -163,8 +166,6 @@ class TestWeeklyListScreen : public QObject {
         QCOMPARE(folderEntries(env.path("Anna")), QStringList{"cat.wav"});
         QCOMPARE(env.read("Anna.spl"), listBytes({"cat", "tree"}));
         QCOMPARE(env.read("Anna.old"), listBytes({"old1"}));
-        QCOMPARE(env.state.listEntryOpen, 0);
-        QCOMPARE(env.state.weeklyListPending, 0);
         // The spelling screen's pop-up help follows the entry's box.
         QCOMPARE(env.shell.popupHelpBox, 1);
         QCOMPARE(env.state.popupHelpOn, 1);

@@ -41,7 +41,7 @@ class TestWordPickerDialog : public QObject {
         QFETCH(int, canRecord);
         QFETCH(bool, deleting);
         PickerEnv env;
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         env.state.canRecord = canRecord;
         WordPickerDialog picker(env.state, env.services, env.sound);
         if (deleting)

@@ -6,17 +6,18 @@
 #include <csignal>
 #include <sys/resource.h>
 
-/// While it lives, every write that would grow a file of this process fails (the file-size
-/// limit drops to 0 and the signal for passing it is ignored, so write() reports EFBIG), as
-/// writes to a full disk do. Creating, renaming and removing files still work. Any user may
-/// lower and raise the limit again, so no root is needed.
+/// While it lives, every write that would grow a file of this process beyond room bytes fails
+/// (the file-size limit drops to room and the signal for passing it is ignored, so write()
+/// reports EFBIG), as writes to a full disk do; a small room lets small files through. Creating,
+/// renaming and removing files still work. Any user may lower and raise the limit again, so no root
+/// is needed.
 class FullDisk {
   public:
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 0) {
         getrlimit(RLIMIT_FSIZE, &saved_);
         oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit none = saved_;
-        none.rlim_cur = 0;
+        none.rlim_cur = room;
         setrlimit(RLIMIT_FSIZE, &none);
     }
     ~FullDisk() {

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -208,6 +209,99 @@ class TestFindTheWordGame : public QObject {
         // Used boxes stay used until the next word; then all are free again.
         p.game->clickBox('C' - 'A');
         QCOMPARE(p.game->totalPoints(), 8);
+    }
+
+    // Presses stamped when they were made, ms after the start of a clock second, each judged
+    // in turn: which boxes end up used.
+    void pressesJudgedByTheSecondTheyWereMadeIn_data() {
+        QTest::addColumn<QList<int>>("atMs");
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("two misses in one second") << QList<int>{100, 900} << "XY"
+                                                  << "X";
+        QTest::newRow("a second apart by the clock") << QList<int>{900, 1100} << "XY"
+                                                     << "XY";
+        QTest::newRow("a right letter frees the next") << QList<int>{100, 200, 300} << "CXY"
+                                                       << "CX";
+        QTest::newRow("a right letter after a miss") << QList<int>{100, 500} << "XC"
+                                                     << "X";
+        QTest::newRow("right letters back to back") << QList<int>{10, 20, 30} << "CAT"
+                                                    << "CAT";
+        QTest::newRow("a used box neither counts nor blocks")
+            << QList<int>{100, 1100, 1200} << "XXY"
+            << "XY";
+    }
+    void pressesJudgedByTheSecondTheyWereMadeIn() {
+        QFETCH(QList<int>, atMs);
+        QFETCH(QString, letters);
+        QFETCH(QString, taken);
+        Play p({QStringLiteral("CAT")});
+        p.start();
+        const QDateTime second =
+            QDateTime::fromSecsSinceEpoch(p.env.clock.now().toSecsSinceEpoch() + 1);
+        for (int i = 0; i < letters.size(); ++i)
+            p.game->press(FindTheWordGame::Press::typed(letters[i].unicode() - u'A',
+                                                        second.addMSecs(atMs[i])));
+        QString used;
+        for (int box = 0; box < 26; ++box)
+            if (p.game->boxUsed(box))
+                used += QChar(u'A' + box);
+        std::sort(taken.begin(), taken.end());
+        QCOMPARE(used, taken);
+    }
+
+    void pressesArrivingDuringAVerdictWaitTheirTurn() {
+        // Keys typed while the first letter's sound plays: each is judged after the one
+        // before has its verdict, by the second it was typed in, however late that is.
+        Play p({QStringLiteral("FROG")});
+        p.start();
+        const QDateTime second =
+            QDateTime::fromSecsSinceEpoch(p.env.clock.now().toSecsSinceEpoch() + 1);
+        const auto typed = [&](char letter, int ms) {
+            return FindTheWordGame::Press::typed(letter - 'A', second.addMSecs(ms));
+        };
+        int verdicts = 0;
+        QObject::connect(p.game.get(), &FindTheWordGame::repaintWanted, [&] {
+            if (verdicts++ > 0)
+                return;
+            p.game->press(typed('R', 300)); // right: F has found its letter by then
+            p.game->press(typed('Z', 500)); // a miss after a right letter is taken
+            p.game->press(typed('Y', 900)); // lost: the same second as Z
+            p.game->press(typed('O', 1200));
+            p.env.clock.advance(1500); // the sounds took their time
+            p.game->press(typed('G', 1400));
+            QCOMPARE(p.game->place(2), QStringLiteral("__")); // none judged yet
+        });
+        p.game->press(typed('F', 100));
+        QStringList places;
+        for (int i = 1; i <= 4; ++i)
+            places << p.game->place(i);
+        QCOMPARE(places, (QStringList{"F", "R", "O", "G"}));
+        QCOMPARE(p.game->wrongLetters(), 1);
+        QVERIFY(!p.game->boxUsed('Y' - 'A'));
+        // Verdicts in the order typed (after the new word's sound): F, R, the miss Z and its
+        // beat, O, G.
+        QCOMPARE(p.env.audio.names().mid(1, 6), (QStringList{"r", "r", "w", "beat1", "r", "r"}));
+        QVERIFY(p.game->wordDone());
+    }
+
+    void aMousePressIsHeldUntilItsRelease() {
+        Play p({QStringLiteral("CAT")});
+        p.start();
+        const QDateTime at = p.env.clock.now();
+        using Press = FindTheWordGame::Press;
+        p.game->press(Press::down('X' - 'A', at));
+        QVERIFY(p.game->boxHeld('X' - 'A'));
+        QVERIFY(!p.game->boxUsed('X' - 'A'));
+        p.game->press(Press::up('X' - 'A'));
+        QVERIFY(!p.game->boxHeld('X' - 'A'));
+        QVERIFY(p.game->boxUsed('X' - 'A'));
+        // A press lost to the same second is never drawn down, and its release does nothing.
+        p.game->press(Press::down('Y' - 'A', at));
+        QVERIFY(!p.game->boxHeld('Y' - 'A'));
+        p.game->press(Press::up('Y' - 'A'));
+        QVERIFY(!p.game->boxUsed('Y' - 'A'));
+        QCOMPARE(p.game->wrongLetters(), 1);
     }
 
     void lettersRefusedOutsideAWord() {

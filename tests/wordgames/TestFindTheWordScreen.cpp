@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -17,9 +18,31 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <cmath>
+#include <functional>
 
 #include "Controls.h"
+
+namespace {
+
+// Calls seen with each widget that is painted while it lives.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(std::function<void(QObject*)> seen) : seen_(std::move(seen)) {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            seen_(watched);
+        return false;
+    }
+
+  private:
+    std::function<void(QObject*)> seen_;
+};
+
+} // namespace
 
 class TestFindTheWordScreen : public QObject {
     Q_OBJECT
@@ -82,6 +105,55 @@ class TestFindTheWordScreen : public QObject {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(screen.isNull());
         QVERIFY(env.dialogs.allShown());
+    }
+
+    void lettersTypedBackToBackAreAllTaken() {
+        TestEnv env;
+        SoundPlayer sound(env.state, env.services);
+        ScriptedShell shell;
+        env.state.activity = Activity::FindTheWord;
+        env.state.currentWordList.append(QStringLiteral("FROG"), QString());
+        env.state.livesWordCount = 1;
+        env.state.upperCase = true;
+        // Where the program lets events run, they run, as on the desktop.
+        env.desktop.onProcessEvents = [] { QCoreApplication::processEvents(); };
+        QPointer<FindTheWordScreen> screen =
+            openFindTheWord(env.state, env.services, sound, shell, nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        env.clock.advance(960);
+        QCoreApplication::processEvents();
+
+        // Each letter place is on screen before the sound of its letter holds the thread.
+        std::array<int, 5> placePaints{};
+        PaintCounter counter([&](QObject* o) {
+            for (int i = 1; i <= 4; ++i)
+                if (o->objectName() == QStringLiteral("Label1(%1)").arg(i))
+                    ++placePaints[i];
+        });
+        int soundsDue = 0, unseen = 0;
+        connect(&screen->game(), &FindTheWordGame::repaintWanted, this, [&] {
+            ++soundsDue;
+            for (int i = 1; i <= 4; ++i)
+                if (screen->game().place(i) != QLatin1String("__") && placePaints[i] == 0)
+                    ++unseen;
+        });
+
+        // All four keys are waiting before the first is handled, in one clock second.
+        QWidget* box = screen->findChild<QWidget*>("Picture5(0)");
+        for (char letter : {'f', 'r', 'o', 'g'})
+            QCoreApplication::postEvent(
+                box, new QKeyEvent(QEvent::KeyPress, Qt::Key_A + (letter - 'a'), Qt::NoModifier,
+                                   QString(QLatin1Char(letter))));
+        QCoreApplication::processEvents();
+        QStringList places;
+        for (int i = 1; i <= 4; ++i)
+            places << screen->findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(i))->text();
+        QCOMPARE(places, (QStringList{"F", "R", "O", "G"}));
+        QCOMPARE(screen->findChild<QLabel*>("Label4")->text(), QStringLiteral("good!"));
+        QCOMPARE(screen->findChild<QLabel*>("Label2")->text(), QStringLiteral("12"));
+        QCOMPARE(unseen, 0);
+        QCOMPARE(soundsDue, 5); // four letters and the cheer
+        screen->findChild<QAction*>("begingain")->trigger();
     }
 
     void returnToMainMenuLeavesAtOnce() {

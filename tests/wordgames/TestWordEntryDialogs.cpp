@@ -45,10 +45,7 @@ class TestWordEntryDialogs : public QObject {
     void addModeRefusesAWordTheListHolds() {
         TestEnv env;
         setList(env.state, {"APPLE", "BANANA"}, {"Red or green", "Long and yellow"});
-        env.state.addWordMode = 1;
-        env.state.newWord = QStringLiteral("old");
         WordHintDialog dialog(env.state, env.services);
-        QCOMPARE(env.state.newWord, QString());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         auto* word = child<QLineEdit>(dialog, "Text1");
@@ -64,6 +61,7 @@ class TestWordEntryDialogs : public QObject {
             "This word already exists in the selected list. Please select another."));
         QTest::keyClick(hint, Qt::Key_Return);
         QVERIFY(env.dialogs.allShown());
+        QVERIFY(dialog.acceptedWord().isEmpty());
         QCOMPARE(env.dialogs.messages.last().icon, msg::Icon::Information);
         QVERIFY(dialog.isVisible());
         QVERIFY(word->hasFocus());
@@ -71,19 +69,20 @@ class TestWordEntryDialogs : public QObject {
         word->setText(QStringLiteral("kitten"));
         click(dialog, "Command2");
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(env.state.newWord, QStringLiteral("KITTEN"));
+        QCOMPARE(dialog.acceptedWord(), QStringLiteral("KITTEN"));
         QCOMPARE(dialog.acceptedHint(), QStringLiteral("Small cat"));
-        QCOMPARE(env.state.addWordMode, 1);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
-    void cancelEndsAddMode() {
+    void cancelAcceptsNothing() {
         TestEnv env;
-        env.state.addWordMode = 1;
         WordHintDialog dialog(env.state, env.services);
         dialog.show();
+        child<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("kitten"));
         click(dialog, "Command1");
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(env.state.addWordMode, 0);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(dialog.acceptedWord().isEmpty());
     }
 
     void amendModeRewritesTheFileWithoutDuplicateCheck() {
@@ -106,7 +105,6 @@ class TestWordEntryDialogs : public QObject {
     void specialCharactersFollowTheLastFocusedBox() {
         TestEnv env;
         env.state.foreignCharacters = 1;
-        env.state.addWordMode = 1;
         WordHintDialog dialog(env.state, env.services);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));

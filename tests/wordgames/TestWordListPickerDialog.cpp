@@ -21,7 +21,7 @@ struct Fixture {
     SoundPlayer sound{env.state, env.services};
     Fixture() {
         env.state.currentName = QStringLiteral("pets");
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         env.write(QStringLiteral("pets.wor"), kThree);
         readWordList(env.state, env.dialogs);
     }

@@ -62,9 +62,7 @@ struct Fixture {
     explicit Fixture(int activity = 2) {
         env.state.activity = Activity(activity);
         env.write(QStringLiteral("wornames.lst"), " 2 \r\neasy\r\nmine\r\n");
-        env.state.nameCount = 2;
-        env.state.names[1] = QStringLiteral("easy");
-        env.state.names[2] = QStringLiteral("mine");
+        env.state.names = QStringList{"easy", "mine"};
         screen = std::make_unique<WordListsScreen>(env.state, env.services, sound, shell, &guard);
         screen->setNamePicker(&picker);
     }
@@ -94,7 +92,7 @@ class TestWordListsScreen : public QObject {
         QFETCH(int, activity);
         TestEnv env;
         env.state.activity = Activity(activity);
-        env.state.nameSelected = 1;
+        env.state.nameSelected = true;
         env.state.livesWordCount = 4;
         env.state.showFirstLetter = true;
         env.state.upperCase = true;
@@ -105,7 +103,7 @@ class TestWordListsScreen : public QObject {
         QCOMPARE(screen.objectName(), QStringLiteral("wmspell"));
         QCOMPARE(screen.windowTitle(), programTitle());
         QTEST(screen.findChild<QLabel*>("Label1")->text(), "title");
-        QCOMPARE(env.state.nameSelected, 0);
+        QVERIFY(!env.state.nameSelected);
         QCOMPARE(env.state.livesWordCount, 10);
         const auto picture = [&](const char* name) {
             return screen.findChild<Image*>(QLatin1String(name))->picture();
@@ -227,7 +225,7 @@ class TestWordListsScreen : public QObject {
         Fixture f;
         f.choose(listFile(3));
         QCOMPARE(f.screen->windowTitle(), programTitle() + QStringLiteral(" :  mine"));
-        QCOMPARE(f.env.state.nameSelected, 1);
+        QVERIFY(f.env.state.nameSelected);
         QCOMPARE(f.env.state.currentName, QStringLiteral("mine"));
     }
 
@@ -240,7 +238,8 @@ class TestWordListsScreen : public QObject {
             dialog->okCommand();
         });
         f.action("addspelling")->trigger();
-        QCOMPARE(f.env.state.addWordMode, 0);
+        QCOMPARE(f.env.read(QStringLiteral("mine.wor")),
+                 QByteArray(" 2 \r\n\"MIDDLE\",\"Between\"\r\n\"LAST\",\"At the end\"\r\n"));
         whenShown<WordBatchDialog>([](WordBatchDialog* dialog) {
             dialog->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("first"));
             dialog->findChild<QLineEdit*>("Text2")->setText(QStringLiteral("at the front"));
@@ -279,7 +278,6 @@ class TestWordListsScreen : public QObject {
         delete watch;
         QVERIFY(!opened);
         QCOMPARE(f.env.read(QStringLiteral("mine.wor")), damaged);
-        QCOMPARE(f.env.state.addWordMode, 0);
     }
 
     void fullListRefusesAddAWord() {
@@ -299,7 +297,7 @@ class TestWordListsScreen : public QObject {
         delete watch;
         QVERIFY(f.env.dialogs.allShown());
         QVERIFY(!opened);
-        QCOMPARE(f.env.state.addWordMode, 0);
+        QCOMPARE(f.env.read(QStringLiteral("mine.wor")), file);
     }
 
     void wordsMenuNeedsAList() {
@@ -325,10 +323,10 @@ class TestWordListsScreen : public QObject {
         f.env.dialogs.expectInput(prompt, QStringLiteral("Animals"));
         f.action("addname")->trigger();
         QVERIFY(f.env.dialogs.allShown());
-        QCOMPARE(f.env.state.nameCount, 3);
+        QCOMPARE(f.env.state.names, (QStringList{"easy", "mine", "Animals"}));
         QCOMPARE(f.env.read(QStringLiteral("Animals.wor")), QByteArray(" 0 \r\n"));
 
-        f.env.state.nameCount = 40;
+        f.env.state.names = QStringList(40, QStringLiteral("list"));
         f.env.dialogs.expect(QStringLiteral(
             "There are already 40 names in the file. You must delete a name first."));
         f.action("addname")->trigger();

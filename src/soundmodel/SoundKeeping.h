@@ -1,0 +1,9 @@
+// Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+/// How a new recording of a word is kept in the person's folder.
+enum class SoundKeeping {
+    Kept,    ///< `<word>.wav`: the word's sound from now on
+    Pending, ///< `<word>.tmp`: waits for the weekly list being entered to be saved
+};
