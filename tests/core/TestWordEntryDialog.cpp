@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "ForeignCharsPanel.h"
 #include "ScriptedServices.h"
+#include "WhenShown.h"
 #include "WordEntryDialog.h"
 
 #include <QApplication>
@@ -10,17 +11,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-
-WordEntryDialog* shownDialog() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<WordEntryDialog*>(w); d && d->isVisible())
-            return d;
-    return nullptr;
-}
-
-} // namespace
 
 class TestWordEntryDialog : public QObject {
     Q_OBJECT
@@ -31,9 +21,7 @@ class TestWordEntryDialog : public QObject {
         env.dialogs.expect("Words or phrases should contain between 2 and 24 characters and "
                            "must not begin with a number.");
         bool ran = false;
-        QTimer::singleShot(0, [&] {
-            WordEntryDialog* d = shownDialog();
-            QVERIFY(d);
+        whenShown<WordEntryDialog>([&](WordEntryDialog* d) {
             QCOMPARE(d->objectName(), QStringLiteral("addword"));
             auto* text = d->findChild<QLineEdit*>("Text1");
             auto* special = d->findChild<QPushButton*>("Command3");
@@ -64,9 +52,7 @@ class TestWordEntryDialog : public QObject {
 
     void entryCancelled() {
         TestEnv env;
-        QTimer::singleShot(0, [&] {
-            WordEntryDialog* d = shownDialog();
-            QVERIFY(d);
+        whenShown<WordEntryDialog>([&](WordEntryDialog* d) {
             QVERIFY(d->findChild<QPushButton*>("Command3")->isHidden());
             QTest::keyClicks(d->findChild<QLineEdit*>("Text1"), "cat");
             QTest::mouseClick(d->findChild<QPushButton*>("Command2"), Qt::LeftButton);

@@ -162,8 +162,9 @@ class TestPracticeSheet : public QObject {
         QVERIFY(printPracticeSheet(printer, sheet(numbered(8))));
         QString pdf;
         QTRY_VERIFY_WITH_TIMEOUT(!(pdf = newPdf(outDir, before)).isEmpty(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 1000, 10000);
-        const QImage page = renderFirstPage(pdf);
+        // The spooler may still be writing it: a half-written PDF does not render yet.
+        QImage page;
+        QTRY_VERIFY_WITH_TIMEOUT(!(page = renderFirstPage(pdf)).isNull(), 20000);
         // Gone before the next spooler test looks for its own newest PDF.
         QFile::remove(pdf);
         QVERIFY(!page.isNull());

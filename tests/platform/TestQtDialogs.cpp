@@ -27,20 +27,20 @@ class TestQtDialogs : public QObject {
         const int okOnly = msg::OkOnly, okCancel = msg::OkCancel;
         const int yesNo = msg::YesNo;
         QTest::newRow("plain") << int(Icon::None) << okOnly << "" << int(QMessageBox::NoIcon) << ok
-                               << ok << msg::Button::Ok;
+                               << ok << int(msg::Button::Ok);
         QTest::newRow("stop") << int(Icon::Stop) << okOnly << "" << int(QMessageBox::Critical) << ok
-                              << ok << msg::Button::Ok;
+                              << ok << int(msg::Button::Ok);
         QTest::newRow("question yes")
             << int(Icon::Question) << yesNo << "" << int(QMessageBox::Question) << (yes | no) << yes
-            << msg::Button::Yes;
+            << int(msg::Button::Yes);
         QTest::newRow("exclamation no")
             << int(Icon::Exclamation) << yesNo << "" << int(QMessageBox::Warning) << (yes | no)
-            << no << msg::Button::No;
+            << no << int(msg::Button::No);
         QTest::newRow("titled") << int(Icon::Exclamation) << okOnly << " Error"
-                                << int(QMessageBox::Warning) << ok << ok << msg::Button::Ok;
+                                << int(QMessageBox::Warning) << ok << ok << int(msg::Button::Ok);
         QTest::newRow("information cancel")
             << int(Icon::Information) << okCancel << "" << int(QMessageBox::Information)
-            << (ok | cancel) << cancel << msg::Button::Cancel;
+            << (ok | cancel) << cancel << int(msg::Button::Cancel);
     }
     void messageShowsIconButtonsAndGivesPressedButton() {
         QFETCH(int, iconAsked);

@@ -3,6 +3,8 @@
 // Driving the modal pickers from a test: act on the next modal window once it shows.
 #pragma once
 
+#include "WhenShown.h"
+
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,11 +15,7 @@
 
 /// Runs act on the next modal window once the event loop shows it.
 inline void whenModal(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        act(modal);
-    });
+    whenModalShown(std::move(act));
 }
 
 /// Clicks the entry of the picker's list with this text (none when empty), then the button.

@@ -7,6 +7,7 @@
 #include "SoundPlayer.h"
 #include "SpellingExercise.h"
 #include "SpellingFixtures.h"
+#include "WhenShown.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -85,9 +86,7 @@ class TestExerciseScreen : public QObject {
         QTest::keyClick(answer, Qt::Key_Return);
         QStringList listed;
         bool pressesRefused = false;
-        QTimer::singleShot(0, [&] {
-            ResultsScreen* results = shown<ResultsScreen>();
-            QVERIFY(results);
+        whenShown<ResultsScreen>([&](ResultsScreen* results) {
             pressesRefused = begin.home.resultsOpen;
             listed << results->findChild<QListWidget*>("List1")->item(0)->text();
             QTest::mouseClick(results->findChild<QPushButton*>("Command3"), Qt::LeftButton);
@@ -117,9 +116,7 @@ class TestExerciseScreen : public QObject {
             QTest::mouseClick(ok, Qt::LeftButton);
         }
         QString heading;
-        QTimer::singleShot(0, [&] {
-            CertificateScreen* certificate = shown<CertificateScreen>();
-            QVERIFY(certificate);
+        whenShown<CertificateScreen>([&](CertificateScreen* certificate) {
             heading = certificate->findChild<QLabel*>("Label1")->text();
             QTest::mouseClick(certificate->findChild<QWidget*>("Picture5(3)"), Qt::LeftButton);
         });

@@ -210,20 +210,22 @@ class TestSpellingPrint : public QObject {
         // The spooler converts in the background: wait for a new PDF.
         QString pdf;
         QTRY_VERIFY_WITH_TIMEOUT(!(pdf = newestPdf(outDir, before)).isEmpty(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 1000, 10000);
-        QTemporaryDir pages;
-        QProcess render;
-        render.start(QStringLiteral("pdftoppm"),
-                     {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-gray"),
-                      QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                      QStringLiteral("1"), QStringLiteral("-png"), pdf,
-                      pages.filePath(QStringLiteral("page"))});
-        QVERIFY(render.waitForFinished(30000));
-        QCOMPARE(render.exitCode(), 0);
-        const QStringList made = QDir(pages.path()).entryList({QStringLiteral("*.png")});
-        QCOMPARE(made.size(), 1);
-        const QImage page(pages.filePath(made.first()));
-        QVERIFY(!page.isNull());
+        // The spooler may still be writing it: a half-written PDF does not render yet.
+        const auto firstPage = [&pdf]() -> QImage {
+            QTemporaryDir pages;
+            QProcess render;
+            render.start(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-gray"),
+                          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                          QStringLiteral("1"), QStringLiteral("-png"), pdf,
+                          pages.filePath(QStringLiteral("page"))});
+            if (!render.waitForFinished(30000) || render.exitCode() != 0)
+                return {};
+            const QStringList made = QDir(pages.path()).entryList({QStringLiteral("*.png")});
+            return made.size() == 1 ? QImage(pages.filePath(made.first())) : QImage();
+        };
+        QImage page;
+        QTRY_VERIFY_WITH_TIMEOUT(!(page = firstPage()).isNull(), 20000);
         // Ink by rows: the title, the heading, then 12 numbered lines, one under another,
         // their numbers ending at 30 % of the width.
         int inkedRows = 0, firstInk = -1;

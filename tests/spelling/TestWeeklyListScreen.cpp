@@ -5,6 +5,7 @@
 #include "SoundPlayer.h"
 #include "SpellingFixtures.h"
 #include "WeeklyListScreen.h"
+#include "WhenShown.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,13 +17,6 @@
 #include <QTimer>
 
 namespace {
-
-QWidget* shownForm(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            return w;
-    return nullptr;
-}
 
 void click(QWidget* form, const char* name) {
     auto* button = form->findChild<QPushButton*>(name);
@@ -47,9 +41,7 @@ struct ScreenEnv : TestEnv {
     }
     /// Records and saves a sound as soon as the recorder has opened.
     void recordWhenAsked() {
-        QTimer::singleShot(0, [this] {
-            QWidget* recorder = shownForm("Record");
-            QVERIFY(recorder);
+        whenShown(QStringLiteral("Record"), [this](QWidget* recorder) {
             click(recorder, "btnRecord");
             clock.advance(8 * 160);
             click(recorder, "Command1");
@@ -119,9 +111,7 @@ class TestWeeklyListScreen : public QObject {
         env.dialogs.expect("Do you want to record sounds for the spellings?", msg::Button::Yes);
         env.dialogs.expectOpenFile(env.path("Bob.spl"));
         bool checked = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* screen = shownForm("listspell");
-            QVERIFY(screen);
+        whenShown(QStringLiteral("listspell"), [&](QWidget* screen) {
             QCOMPARE(screen->findChild<QLabel*>("Label2")->text(),
                      QStringLiteral("Input Weekly Spellings for Anna"));
             QVERIFY(screen->findChild<QPushButton*>("Command6")->isHidden());

@@ -244,14 +244,14 @@ class TestHighScoreTable : public QObject {
         QTest::addColumn<int>("answer"); // to the question; 0: not asked
         QTest::addColumn<bool>("cleared");
         QTest::newRow("unprotected, yes")
-            << 0 << "BDF" << true << false << 0 << msg::Button::Yes << true;
+            << 0 << "BDF" << true << false << 0 << int(msg::Button::Yes) << true;
         QTest::newRow("unprotected, no")
-            << 0 << "BDF" << true << false << 0 << msg::Button::No << false;
+            << 0 << "BDF" << true << false << 0 << int(msg::Button::No) << false;
         QTest::newRow("no password stored")
-            << 1 << "" << true << false << 0 << msg::Button::Yes << true;
+            << 1 << "" << true << false << 0 << int(msg::Button::Yes) << true;
         QTest::newRow("wrong password") << 1 << "BDF" << true << false << 1 << 0 << false;
         QTest::newRow("right password")
-            << 1 << "BDF" << true << true << 1 << msg::Button::Yes << true;
+            << 1 << "BDF" << true << true << 1 << int(msg::Button::Yes) << true;
         QTest::newRow("protected, no way to ask") << 1 << "BDF" << false << true << 0 << 0 << false;
     }
     void clearAsksFirst() {
