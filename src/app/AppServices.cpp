@@ -11,6 +11,7 @@
 #include "ExerciseScreen.h"
 #include "FindTheWordScreen.h"
 #include "HelpViewer.h"
+#include "HistoryStore.h"
 #include "InstanceLock.h"
 #include "MatchingScreen.h"
 #include "Misspellings.h"
@@ -134,9 +135,9 @@ class ProgramShell : public Shell {
 /// The program's map: each hand-over from one screen to the next is one method here.
 class Program : public QObject {
   public:
-    Program(AppState& state, Services& services, SoundPlayer& sound)
-        : state_(state), services_(services), sound_(sound), shell_(state, services),
-          guard_(state, services) {}
+    Program(AppState& state, Services& services, SoundPlayer& sound, HistoryStore& history)
+        : state_(state), services_(services), sound_(sound), history_(history),
+          shell_(state, services), guard_(state, services) {}
 
     ~Program() override {
         shell_.setChooser(nullptr);
@@ -215,6 +216,7 @@ class Program : public QObject {
             });
         screen->setOpener(O::Misspellings, [this, screen] { openMisspellings(screen); });
         screen->setOpener(O::Quiz, [this, screen] { openQuiz(state_, services_, screen); });
+        screen->setHistory(&history_);
         screen->show();
     }
 
@@ -271,6 +273,7 @@ class Program : public QObject {
     AppState& state_;
     Services& services_;
     SoundPlayer& sound_;
+    HistoryStore& history_;
     ProgramShell shell_;
     PasswordDialogGuard guard_;
     std::unique_ptr<TitleScreen> title_;
@@ -324,7 +327,9 @@ int runProgram(QApplication& app, const QString& dataFolder) {
 
     startProgramState(state, dialogs);
 
-    Program program(state, services, sound);
+    // Every finished spelling run is recorded here; the date names a damaged file put aside.
+    HistoryStore history(state.programFolder, clock.now().date());
+    Program program(state, services, sound, history);
     QObject::connect(&door, &RunningCopyServer::showRequested, &program, &Program::bringToFront);
     program.showTitle();
     return app.exec();

@@ -40,7 +40,8 @@ QList<ReviewWord> words(const QList<StoredRun>& runs) {
                     inReview[*found] = {word, 1, day.addDays(daysInBox(1))};
                     learnt[*found] = false;
                 }
-            } else if (run.list == RunList::Review && found != at.constEnd() && !learnt[*found]) {
+            } else if (run.list == RunList::Review && !run.corrections && found != at.constEnd() &&
+                       !learnt[*found]) {
                 ReviewWord& w = inReview[*found];
                 w.word = word;
                 if (w.box == kBoxes) {

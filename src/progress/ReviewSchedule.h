@@ -20,7 +20,8 @@ struct ReviewWord {
 /// needs storing. A word got wrong in any run goes to box 1, due the next day; a right answer
 /// in a review run moves it up a box (boxes 1 to 5 wait 1, 2, 4, 8 and 16 days); a word
 /// right in a review from box 5 is learnt and leaves review until it goes wrong again.
-/// Words match in any letter case. Answers outside review runs move no word up.
+/// Words match in any letter case. Answers outside review runs move no word up, nor do those
+/// of a corrections run after a review: the child has just been shown the word.
 namespace review {
 
 constexpr int kBoxes = 5;

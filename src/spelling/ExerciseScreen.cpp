@@ -155,6 +155,7 @@ ExerciseScreen::ExerciseScreen(const ExerciseRequest& request, AppState& state, 
     });
 
     exercise_ = new SpellingExercise(request, state_, services_, sound_, this);
+    exercise_->setHistory(home_ ? home_->history() : nullptr);
     connect(exercise_, &SpellingExercise::viewChanged, this, [this] { render(); });
     connect(exercise_, &SpellingExercise::certificateDue, this, [this] { showCertificate(); });
     connect(exercise_, &SpellingExercise::resultsDue, this, [this] { openResults(); });

@@ -8,12 +8,16 @@
 #include "CountPicker.h"
 #include "DataFile.h"
 #include "DeviceCheck.h"
+#include "HistoryStore.h"
 #include "MessageCard.h"
 #include "ModePictures.h"
 #include "PasswordGuard.h"
 #include "PictureButton.h"
 #include "PopupHelp.h"
 #include "ProgramFolder.h"
+#include "ProgressScreen.h"
+#include "ReviewSchedule.h"
+#include "RunHistory.h"
 #include "Scale.h"
 #include "Services.h"
 #include "SettingsFile.h"
@@ -246,7 +250,12 @@ void SpellingScreen::buildMenus() {
             setWindowTitle(programTitle());
     });
     addEntry(namesMenu_, QStringLiteral("&Delete a name"), [this] {
-        registry_.startDeleteName(SpellingList::personCleanUp(state_));
+        const auto cleanUp = SpellingList::personCleanUp(state_);
+        registry_.startDeleteName([this, cleanUp](const QString& name) {
+            if (cleanUp)
+                cleanUp(name);
+            offerToForgetHistory(name);
+        });
         state_.nameSelected = false;
         setWindowTitle(programTitle());
         state_.usePrevious = check2_->isChecked() ? WhichList::Previous : WhichList::Current;
@@ -323,6 +332,8 @@ void SpellingScreen::buildMenus() {
     opener(common, QStringLiteral("&Commonly misspelled words"), Opener::Misspellings);
     opener(common, QStringLiteral("&Quiz"), Opener::Quiz);
 
+    buildProgressMenu();
+
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     popupHelp_ = addToggle(help, QStringLiteral("&Pop up help  on"), [this](bool on) {
         state_.popupHelpOn = on ? 1 : 0;
@@ -351,6 +362,122 @@ void SpellingScreen::buildMenus() {
                 },
                 Qt::QueuedConnection);
         });
+}
+
+void SpellingScreen::buildProgressMenu() {
+    progressMenu_ = menuBar()->addMenu(QStringLiteral("&Progress"));
+    showProgress_ = addEntry(
+        progressMenu_, QStringLiteral("&Show progress"), [this] { showProgress(); },
+        QStringLiteral("progshow"));
+    review_ = addEntry(
+        progressMenu_, QStringLiteral("Review &tricky words (0 due)"),
+        [this] { reviewTrickyWords(); }, QStringLiteral("progreview"));
+    clearHistory_ = addEntry(
+        progressMenu_, QStringLiteral("&Clear this person's history"), [this] { clearHistory(); },
+        QStringLiteral("progclear"));
+    for (QAction* entry : {showProgress_, review_, clearHistory_})
+        entry->setEnabled(false);
+    connect(progressMenu_, &QMenu::aboutToShow, this, [this] { updateReviewEntry(); });
+}
+
+void SpellingScreen::setHistory(HistoryStore* history) {
+    history_ = history;
+    showProgress_->setEnabled(history_ != nullptr);
+    clearHistory_->setEnabled(history_ != nullptr);
+    updateReviewEntry();
+}
+
+void SpellingScreen::updateReviewEntry() {
+    int due = 0;
+    if (history_ && state_.nameSelected) {
+        const HistoryStore::Runs runs = history_->runs(state_.currentName);
+        if (runs.ok)
+            due = review::dueCount(runs.runs, services_.clock.now().date());
+    }
+    review_->setText(QStringLiteral("Review &tricky words (%1 due)").arg(due));
+    review_->setEnabled(due > 0);
+}
+
+void SpellingScreen::showHistoryProblem() {
+    if (!history_)
+        return;
+    const HistoryProblem problem = history_->takeProblem();
+    if (problem != HistoryProblem::None)
+        services_.dialogs.message(historyProblemText(problem), msg::Icon::Exclamation);
+}
+
+void SpellingScreen::showProgress() {
+    if (!history_)
+        return;
+    if (!state_.nameSelected) {
+        showSelectFirst(services_.dialogs);
+        return;
+    }
+    ProgressScreen screen(state_, services_, *history_, state_.currentName, this);
+    screen.showModal();
+}
+
+void SpellingScreen::reviewTrickyWords() {
+    if (!history_)
+        return;
+    if (!state_.nameSelected) {
+        showSelectFirst(services_.dialogs);
+        return;
+    }
+    enterProgramFolder(state_);
+    redrawButtons_ = false;
+    leaving_ = false;
+    state_.passwordAccepted = 0;
+    const HistoryStore::Runs runs = history_->runs(state_.currentName);
+    const QStringList due = review::dueWords(runs.runs, services_.clock.now().date());
+    if (!runs.ok || due.isEmpty()) {
+        showHistoryProblem();
+        updateReviewEntry();
+        return;
+    }
+    if (missingSoundRule(state_.canRecord == 1, state_.sayWords, ExerciseMode::Practice) ==
+            MissingSound::Ask &&
+        !list_.allHaveSounds(due) && !askGoOnWithoutSound(services_.dialogs))
+        return;
+    request_ = reviewRequest(state_.currentName, due, state_.sayWords);
+    const auto open = openers_.value(int(Opener::Exercise));
+    if (!open)
+        return;
+    open();
+    hide();
+}
+
+void SpellingScreen::clearHistory() {
+    if (!history_)
+        return;
+    if (!state_.nameSelected) {
+        showSelectFirst(services_.dialogs);
+        return;
+    }
+    if (guardNeeded() && !mayOpenGuarded(progressMenu_))
+        return;
+    if (services_.dialogs.message(
+            QStringLiteral("This will delete every past result of ") + state_.currentName +
+                QStringLiteral(" from the progress history. Are you sure?"),
+            msg::Icon::Question, msg::YesNo, QStringLiteral("Clear History")) != msg::Button::Yes)
+        return;
+    if (!history_->clearPerson(state_.currentName))
+        showHistoryProblem();
+    updateReviewEntry();
+}
+
+void SpellingScreen::offerToForgetHistory(const QString& person) {
+    if (!history_)
+        return;
+    const HistoryStore::Runs runs = history_->runs(person);
+    if (!runs.ok || runs.runs.isEmpty())
+        return;
+    if (services_.dialogs.message(QStringLiteral("Do you also want to delete the progress "
+                                                 "history of ") +
+                                      person + QStringLiteral("?"),
+                                  msg::Icon::Question, msg::YesNo) != msg::Button::Yes)
+        return;
+    history_->clearPerson(person);
 }
 
 void SpellingScreen::setOpener(Opener which, std::function<void()> opener) {
@@ -382,6 +509,10 @@ void SpellingScreen::activate() {
 void SpellingScreen::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     activate();
+    if (!historyChecked_) {
+        historyChecked_ = true;
+        showHistoryProblem();
+    }
 }
 
 bool SpellingScreen::event(QEvent* event) {

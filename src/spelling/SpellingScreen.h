@@ -18,6 +18,7 @@
 struct AppState;
 struct Services;
 class Image;
+class HistoryStore;
 class Label;
 class PasswordGuard;
 class PictureBox;
@@ -80,8 +81,19 @@ class SpellingScreen : public Form, public ExerciseHome {
     void chooseMode(ExerciseMode mode);
     /// The mode picked on the screen; Learning at every load.
     ExerciseMode selectedMode() const { return selectedMode_; }
-    /// What the last Begin handed to the exercise.
+    /// What the last Begin (or review) handed to the exercise.
     const ExerciseRequest& exerciseRequest() const { return request_; }
+
+    /// The progress history the runs are recorded in and the Progress menu reads; without
+    /// one that menu's entries stay disabled.
+    void setHistory(HistoryStore* history);
+    HistoryStore* history() override { return history_; }
+    // The Progress menu's commands.
+    void showProgress();
+    void reviewTrickyWords();
+    void clearHistory();
+    /// Sets the review entry's count of due words, greyed when none are due.
+    void updateReviewEntry();
 
     // The screen as the home of a run.
     QWidget* homeWindow() override { return this; }
@@ -124,6 +136,9 @@ class SpellingScreen : public Form, public ExerciseHome {
     void openHelpTopic(int topic);
     bool guardNeeded() const;
     void showNameInTitle();
+    void buildProgressMenu();
+    void showHistoryProblem();
+    void offerToForgetHistory(const QString& person);
 
     AppState& state_;
     Services& services_;
@@ -162,6 +177,13 @@ class SpellingScreen : public Form, public ExerciseHome {
     QAction* speakUnrecorded_ = nullptr;
     QAction* popupHelp_ = nullptr;
     QPointer<WordPickerDialog> missingReport_;
+    HistoryStore* history_ = nullptr;
+    QMenu* progressMenu_ = nullptr;
+    QAction* showProgress_ = nullptr;
+    QAction* review_ = nullptr;
+    QAction* clearHistory_ = nullptr;
+    /// The history's problem is shown once, as the screen first opens.
+    bool historyChecked_ = false;
 
     ExerciseMode selectedMode_ = ExerciseMode::Learning;
     ExerciseRequest request_;

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 struct AppState;
+class HistoryStore;
 class QWidget;
 
 /// What a spelling run is started with: Begin's loaded list, or the words just got wrong.
@@ -69,4 +70,6 @@ class ExerciseHome {
     virtual void runEnded() = 0;
     /// A perfect test ends the visit to Spelling: the home closes without asking to quit.
     virtual void closeForGood() = 0;
+    /// Where finished runs are recorded; null keeps no history.
+    virtual HistoryStore* history() { return nullptr; }
 };

@@ -3,6 +3,8 @@
 #include "SpellingExercise.h"
 
 #include "AppState.h"
+#include "HistoryStore.h"
+#include "RunHistory.h"
 #include "Services.h"
 #include "SoundPlayer.h"
 
@@ -439,11 +441,17 @@ void SpellingExercise::endRun() {
     if (isTest() && wrong_.isEmpty() && !request_.corrections && spelledCount_ > 0) {
         running_ = false;
         phase_ = ExercisePhase::Over;
+        recordRun();
         emit certificateDue();
         return;
     }
     phase_ = ExercisePhase::ResultsDue;
     resultsTimer_->start();
+}
+
+void SpellingExercise::recordRun() {
+    if (history_)
+        history_->record(runRecordFor(results(), services_.clock.now()));
 }
 
 void SpellingExercise::resultsTick() {
@@ -452,6 +460,7 @@ void SpellingExercise::resultsTick() {
         return;
     running_ = false;
     phase_ = ExercisePhase::Over;
+    recordRun();
     emit resultsDue();
 }
 

@@ -12,6 +12,7 @@
 
 struct AppState;
 struct Services;
+class HistoryStore;
 class SoundPlayer;
 class Timer;
 
@@ -113,6 +114,9 @@ class SpellingExercise : public QObject {
     const QStringList& words() const { return words_; }
     /// The run as it stands, for the results screen and the certificate.
     ExerciseResults results() const;
+    /// Records the run there, with the Clock's time, when it finishes; null keeps nothing.
+    /// A history that cannot be written keeps its problem for later: the run goes on.
+    void setHistory(HistoryStore* history) { history_ = history; }
 
     /// The load of the exercise screen: resets the run and starts it after two ticks of
     /// 100 ms.
@@ -164,6 +168,7 @@ class SpellingExercise : public QObject {
     void answerWrong();
     void advanceRun();
     void endRun();
+    void recordRun();
     void enterWrongWord(bool withAnswer);
     QPointF placePicture(bool scaledDistances);
     void feedbackTick();
@@ -175,6 +180,7 @@ class SpellingExercise : public QObject {
     AppState& state_;
     Services& services_;
     SoundPlayer& sound_;
+    HistoryStore* history_ = nullptr;
     ExerciseView view_;
     ExercisePhase phase_ = ExercisePhase::Idle;
     QStringList words_;

@@ -185,6 +185,11 @@ void SpellingList::adoptPendingSounds(const QStringList& words) {
                                  word + QStringLiteral(".wav"));
 }
 
+bool SpellingList::allHaveSounds(const QStringList& words) {
+    return std::all_of(words.begin(), words.end(),
+                       [this](const QString& word) { return hasSound(word); });
+}
+
 bool SpellingList::writeList(bool previous) {
     makeRoom(state_.spellings);
     const int count = std::clamp(state_.spellingCount, 0, 400);

@@ -102,6 +102,9 @@ class SpellingList {
     /// list is being entered.
     LoadResult loadList(const LoadOptions& options);
     LoadResult loadList() { return loadList(LoadOptions{}); }
+    /// Whether every word can be heard (recorded for the chosen person, or said by the voice):
+    /// for a run over words that are not the loaded list, such as a review.
+    bool allHaveSounds(const QStringList& words);
     /// Writes spellings to the list which, after the rollover when asked. When the rollover
     /// or the list cannot be written both files stay as they were and saved is false (the
     /// message has been shown).

@@ -5,8 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-/// A person's two spelling lists: this week's (.spl) and the previous spellings (.old).
-enum class WhichList { Current, Previous };
+/// A person's two spelling lists: this week's (.spl) and the previous spellings (.old); and
+/// the tricky words due again, taken from the progress history and never saved as a list.
+enum class WhichList { Current, Previous, Review };
 
 /// How a spelling run asks its words: learning (the word stays until Ready, every letter is
 /// checked), practice (a preview, then type it) or test (only spoken, asked once).

@@ -13,7 +13,8 @@ inline QDate day2026(const QString& monthDay) {
 }
 
 /// One run from "MM-dd[Thh:mm] <W|P|R|L|T|C> answers..." (W this week's list in practice,
-/// P previous in practice, R review, L learning, T test, C corrections test).
+/// P previous in practice, R review, L learning, T test, C corrections test, S corrections
+/// practice after a review).
 inline StoredRun parseRun(const QString& spec, const QString& person = QStringLiteral("Anna")) {
     const QStringList parts = spec.simplified().split(QLatin1Char(' '));
     StoredRun run;
@@ -26,10 +27,10 @@ inline StoredRun parseRun(const QString& spec, const QString& person = QStringLi
     run.mode = kind == QLatin1Char('L')                               ? RunMode::Learning
                : kind == QLatin1Char('T') || kind == QLatin1Char('C') ? RunMode::Test
                                                                       : RunMode::Practice;
-    run.list = kind == QLatin1Char('R')   ? RunList::Review
-               : kind == QLatin1Char('P') ? RunList::Previous
-                                          : RunList::ThisWeek;
-    run.corrections = kind == QLatin1Char('C');
+    run.list = kind == QLatin1Char('R') || kind == QLatin1Char('S') ? RunList::Review
+               : kind == QLatin1Char('P')                           ? RunList::Previous
+                                                                    : RunList::ThisWeek;
+    run.corrections = kind == QLatin1Char('C') || kind == QLatin1Char('S');
     int right = 0;
     for (const QString& a : parts.mid(2)) {
         if (a.startsWith(QLatin1Char('-'))) {

@@ -32,6 +32,9 @@ class TestReviewSchedule : public QObject {
                                                         << "01-08" << QStringList{"dog"};
         QTest::newRow("wrong and right in one run: wrong wins") << wrongOnce + "; 01-06 R -dog dog"
                                                                 << "01-07" << QStringList{"dog"};
+        QTest::newRow("corrections after a review move nothing")
+            << wrongOnce + "; 01-06 R -dog; 01-06 S dog"
+            << "01-07" << QStringList{"dog"};
         QTest::newRow("letter case does not matter") << "01-05 W -Dog; 01-06 R dog"
                                                      << "01-07" << QStringList();
         // Boxes 1..5 wait 1, 2, 4, 8, 16 days.

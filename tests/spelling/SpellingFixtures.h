@@ -83,6 +83,8 @@ class ScriptedSoundLookup : public WordSoundLookup {
   public:
     explicit ScriptedSoundLookup(AppState& state) : state_(state) {}
     mutable QStringList asked; ///< the words looked for, in order
+    bool voice = false;        ///< the voice says the words nobody recorded
+    bool speaksUnrecordedWords() const override { return voice; }
     bool hasWordSound(const QString& word) const override {
         asked << word;
         const QString folder = datafile::resolve(state_.programFolder, state_.currentName);

@@ -1,11 +1,15 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole spelling runs through the model on virtual time: no window.
+#include "HistoryStore.h"
+#include "RunHistory.h"
 #include "ScriptedServices.h"
 #include "SoundPlayer.h"
 #include "SpellingExercise.h"
 
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -18,6 +22,7 @@ struct Run {
     std::unique_ptr<SpellingExercise> exercise;
     std::unique_ptr<QSignalSpy> certificate, results;
     ExerciseMode mode;
+    HistoryStore* history = nullptr; ///< where finished runs are recorded
 
     /// words: the list Begin loaded (mode 0 learning, 1 practice, 2 test).
     Run(int mode, const QStringList& words) : mode(ExerciseMode(mode)) {
@@ -31,6 +36,7 @@ struct Run {
     void start() { start(beginRequest()); }
     void start(const ExerciseRequest& request) {
         exercise = std::make_unique<SpellingExercise>(request, env.state, env.services, sound);
+        exercise->setHistory(history);
         certificate =
             std::make_unique<QSignalSpy>(exercise.get(), &SpellingExercise::certificateDue);
         results = std::make_unique<QSignalSpy>(exercise.get(), &SpellingExercise::resultsDue);
@@ -143,6 +149,84 @@ class TestSpellingExercise : public QObject {
         QVERIFY(after.corrections);
         QCOMPARE(after.asked, QStringList{"cat"});
         QCOMPARE(after.percentRight(), 100);
+    }
+
+    // Every way a run can finish is recorded once, with the clock's time: a test with a
+    // mistake, its corrections, a review and a perfect test (which ends on the certificate).
+    // A run left half-way is not.
+    void finishedRunsAreRecorded() {
+        Run run(2, {QStringLiteral("cat"), QStringLiteral("dog")});
+        HistoryStore history(run.env.state.programFolder, run.env.clock.now().date());
+        run.history = &history;
+        run.start();
+        const QString first = run.word();
+        run.answer(QStringLiteral("kat "));
+        run.answer(run.word());
+        run.env.clock.advance(300);
+        QCOMPARE(run.results->size(), 1);
+        const QDateTime testEnded = run.env.clock.now();
+
+        run.start(correctionsRequest(run.exercise->results(), true));
+        run.answer(first);
+        run.env.clock.advance(300);
+        run.mode = ExerciseMode::Practice;
+        run.start(reviewRequest(QStringLiteral("tom"), {QStringLiteral("dog")}, true));
+        run.env.clock.advance(6000);
+        run.answer(QStringLiteral("dog"));
+        run.env.clock.advance(300);
+        QCOMPARE(run.results->size(), 1);
+        run.env.state.spellingCount = 1;
+        run.mode = ExerciseMode::Test;
+        run.start();
+        run.answer(QStringLiteral("cat"));
+        QCOMPARE(run.certificate->size(), 1);
+        run.start();
+        run.exercise->stop();
+
+        const HistoryStore::Runs stored = history.runs(QStringLiteral("TOM"));
+        QVERIFY(stored.ok);
+        QCOMPARE(stored.runs.size(), 4);
+        const StoredRun& test = stored.runs[0];
+        QCOMPARE(test.when.toSecsSinceEpoch(), testEnded.toSecsSinceEpoch());
+        QCOMPARE(test.mode, RunMode::Test);
+        QCOMPARE(test.list, RunList::ThisWeek);
+        QVERIFY(!test.corrections);
+        QCOMPARE(test.percent, 50);
+        QCOMPARE(test.answers.size(), 2);
+        QCOMPARE(test.answers[0], (StoredAnswer{first, false, QStringLiteral("kat ")}));
+        QVERIFY(test.answers[1].right);
+        QVERIFY(stored.runs[1].corrections);
+        QCOMPARE(stored.runs[1].percent, 100);
+        QCOMPARE(stored.runs[2].mode, RunMode::Practice);
+        QCOMPARE(stored.runs[2].list, RunList::Review);
+        QCOMPARE(stored.runs[2].answers, (QList<StoredAnswer>{{QStringLiteral("dog"), true, {}}}));
+        QCOMPARE(stored.runs[3].percent, 100);
+        QCOMPARE(history.takeProblem(), HistoryProblem::None);
+    }
+
+    // A history held by another program loses the run but never stops it: the results
+    // still come, and the problem waits to be shown to a parent.
+    void aLockedHistoryDoesNotStopTheRun() {
+        Run run(2, {QStringLiteral("cat")});
+        HistoryStore history(run.env.state.programFolder, run.env.clock.now().date());
+        QVERIFY(history.runs(QStringLiteral("tom")).ok);
+        run.history = &history;
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "holder");
+            other.setDatabaseName(history.path());
+            QVERIFY(other.open());
+            QSqlQuery hold(other);
+            QVERIFY(hold.exec("BEGIN EXCLUSIVE"));
+            run.start();
+            run.answer(QStringLiteral("kat"));
+            run.env.clock.advance(300);
+            QCOMPARE(run.results->size(), 1);
+            QCOMPARE(run.exercise->phase(), ExercisePhase::Over);
+            QVERIFY(hold.exec("ROLLBACK"));
+        }
+        QSqlDatabase::removeDatabase("holder");
+        QCOMPARE(history.pendingProblem(), HistoryProblem::Locked);
+        QVERIFY(history.runs(QStringLiteral("tom")).runs.isEmpty());
     }
 
     void testAsksEachWordOnce() {

@@ -227,6 +227,27 @@ class TestSpellingList : public QObject {
         QCOMPARE(loaded.words, words.mid(0, loadedCount));
     }
 
+    // The review's words are not the loaded list; a word nobody recorded still counts as
+    // heard when the voice says it.
+    void reviewWordsHaveSounds_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<bool>("voice");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("all recorded") << QStringList{"cat", "CAT"} << false << true;
+        QTest::newRow("one missing") << QStringList{"cat", "dog"} << false << false;
+        QTest::newRow("path word") << QStringList{"../cat"} << false << false;
+        QTest::newRow("voice says it") << QStringList{"dog"} << true << true;
+    }
+    void reviewWordsHaveSounds() {
+        QFETCH(QStringList, words);
+        QFETCH(bool, voice);
+        QFETCH(bool, result);
+        ListEnv env;
+        env.sounds({"cat"});
+        env.lookup.voice = voice;
+        QCOMPARE(env.list.allHaveSounds(words), result);
+    }
+
     void repairDoesNotRollOver() {
         ListEnv env;
         env.write("Ann.spl", QByteArray(" 3 \r\nlast\r\n"));

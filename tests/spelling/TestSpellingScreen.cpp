@@ -1,6 +1,7 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
+#include "HistoryStore.h"
 #include "PasswordGuard.h"
 #include "PickerFixtures.h"
 #include "ScriptedServices.h"
@@ -106,6 +107,92 @@ class TestSpellingScreen : public QObject {
         QVERIFY(!s.action("&Input weekly spelling list")->isEnabled());
         QVERIFY(!s.action("&Plurals")->isEnabled());
         QCOMPARE(s.screen->selectedMode(), ExerciseMode::Learning);
+    }
+
+    // The Progress menu works for the chosen person: the review entry counts the words due
+    // and hands the exercise a practice run over them; clearing a history asks the password
+    // first; deleting a person offers to delete their history too.
+    void progressMenu() {
+        Screen s;
+        HistoryStore history(s.env.state.programFolder, s.env.clock.now().date());
+        const QDateTime yesterday = s.env.clock.now().addDays(-1);
+        QVERIFY(history.record({yesterday,
+                                "Ann",
+                                RunMode::Test,
+                                RunList::ThisWeek,
+                                false,
+                                {"cat", "dog"},
+                                {{"cat", "kat"}},
+                                50}));
+        s.screen->setHistory(&history);
+        QAction* review = s.action("progreview");
+
+        s.env.dialogs.expect(kSelectFirst);
+        s.action("progshow")->trigger();
+        s.env.dialogs.expect(kSelectFirst);
+        s.action("progclear")->trigger();
+        s.screen->updateReviewEntry();
+        QCOMPARE(review->text(), QString("Review &tricky words (0 due)"));
+        QVERIFY(!review->isEnabled());
+
+        s.choose("Ann");
+        s.screen->updateReviewEntry();
+        QCOMPARE(review->text(), QString("Review &tricky words (1 due)"));
+        QVERIFY(review->isEnabled());
+        review->trigger();
+        QCOMPARE(s.exercises, 1);
+        const ExerciseRequest& request = s.screen->exerciseRequest();
+        QCOMPARE(request.words, QStringList{"cat"});
+        QCOMPARE(request.mode, ExerciseMode::Practice);
+        QCOMPARE(request.list, WhichList::Review);
+        QCOMPARE(request.person, QString("Ann"));
+        s.screen->show();
+
+        s.env.state.passwordProtected = 1;
+        s.env.state.storedPassword = "secret";
+        s.guard.answers = {false};
+        s.action("progclear")->trigger();
+        QCOMPARE(s.guard.asked, 1);
+        QCOMPARE(history.runs("Ann").runs.size(), 1);
+        s.guard.answers = {true};
+        s.env.dialogs.expect(
+            "This will delete every past result of Ann from the progress history. Are you sure?",
+            msg::Button::Yes);
+        s.action("progclear")->trigger();
+        QVERIFY(history.runs("Ann").runs.isEmpty());
+        QVERIFY(!review->isEnabled());
+
+        QVERIFY(history.record({yesterday,
+                                "Ann",
+                                RunMode::Test,
+                                RunList::ThisWeek,
+                                false,
+                                {"cat"},
+                                {{"cat", "kat"}},
+                                0}));
+        s.env.dialogs.expect("Are you sure you want to delete this name?", msg::Button::Yes);
+        s.env.dialogs.expect("Do you also want to delete the progress history of Ann?",
+                             msg::Button::Yes);
+        whenModal([](QWidget* picker) { pickAndPress(picker, "Ann", "OK"); });
+        s.action("&Delete a name")->trigger();
+        QVERIFY(s.env.dialogs.allShown());
+        QVERIFY(history.runs("Ann").runs.isEmpty());
+    }
+
+    // A problem the history met is shown once, as the spelling screen opens, and not again.
+    void historyProblemIsShownOnceOnOpening() {
+        Screen s;
+        s.env.write("history.sqlite", QByteArray(4096, 'x'));
+        HistoryStore history(s.env.state.programFolder, s.env.clock.now().date());
+        QVERIFY(history.runs("Ann").ok);
+        SpellingScreen screen(s.env.state, s.services, s.sound, s.shell, &s.guard);
+        screen.setHistory(&history);
+        s.env.dialogs.expect(historyProblemText(HistoryProblem::Damaged));
+        screen.show();
+        QVERIFY(s.env.dialogs.allShown());
+        screen.hide();
+        screen.show();
+        QCOMPARE(history.pendingProblem(), HistoryProblem::None);
     }
 
     void withoutARecorderNoTestIsOffered() {
