@@ -176,10 +176,9 @@ int main(int argc, char** argv) {
         "spellings: weekly save with rollover", reps,
         [&] {
             storeLists();
-            state.spellings = QStringList(402);
+            state.spellings.clear();
             for (int i = 1; i <= 50; ++i)
-                state.spellings[i] = QStringLiteral("next%1").arg(i);
-            state.spellingCount = 50;
+                state.spellings << QStringLiteral("next%1").arg(i);
             state.usePrevious = WhichList::Current;
         },
         [&] {

@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (data[0] & 4) {
         list.removeDroppedSounds(
             list.saveList(WhichList::Current, {.rollOverFirst = true}).dropped);
-    } else if (env.state.spellingCount > 0) {
-        list.deleteSpelling(1);
+    } else if (!env.state.spellings.isEmpty()) {
+        list.deleteSpelling(0);
     }
     return 0;
 }

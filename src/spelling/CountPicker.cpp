@@ -63,7 +63,7 @@ CountPicker::CountPicker(AppState& state, Services& services, SoundPlayer& sound
     selectors_[0]->setPicture(modepictures::unselected());
     selectors_[1]->setPicture(modepictures::selected());
     selectors_[2]->setPicture(modepictures::unselected());
-    if (state_.spellingCount < 40) {
+    if (state_.spellings.size() < 40) {
         selectors_[2]->hide();
         captions[2]->hide();
     }

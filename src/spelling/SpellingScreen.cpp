@@ -27,6 +27,8 @@
 #include "SpeechSetting.h"
 #include "SpellingPrint.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -639,13 +641,10 @@ void SpellingScreen::viewSpellings() {
 }
 
 bool SpellingScreen::allBlank() const {
-    const int count = std::min<int>(state_.spellingCount, int(state_.spellings.size()) - 1);
-    for (int i = 1; i <= count; ++i) {
-        const QString word = state_.spellings[i].trimmed();
-        if (!word.isEmpty() && word != kBlankWord)
-            return false;
-    }
-    return true;
+    return std::all_of(state_.spellings.cbegin(), state_.spellings.cend(), [](const QString& w) {
+        const QString word = w.trimmed();
+        return word.isEmpty() || word == kBlankWord;
+    });
 }
 
 void SpellingScreen::showEmptyList() {
@@ -660,7 +659,7 @@ void SpellingScreen::loadShowingProblems() {
 void SpellingScreen::begin() {
     enterProgramFolder(state_);
     const ExerciseMode mode = selectedMode_;
-    state_.spellingCount = 0;
+    state_.spellings.clear();
     redrawButtons_ = false;
     leaving_ = false;
     state_.passwordAccepted = 0;
@@ -671,14 +670,14 @@ void SpellingScreen::begin() {
         {.missingSound = missingSoundRule(state_.canRecord == 1, state_.sayWords, mode),
          .goOnWithoutSound = [this] { return askGoOnWithoutSound(services_.dialogs); }});
     showListProblem(services_.dialogs, loaded.problem, loaded.which);
-    if (loaded.problem != ListProblem::None || state_.spellingCount == 0)
+    if (loaded.problem != ListProblem::None || state_.spellings.isEmpty())
         return;
     // Blank lines load as placeholders; a list of nothing else has no word to ask.
     if (allBlank()) {
         showEmptyList();
         return;
     }
-    if (state_.usePrevious == WhichList::Previous && state_.spellingCount >= 20)
+    if (state_.usePrevious == WhichList::Previous && state_.spellings.size() >= 20)
         chooseHowManyPrevious(state_, services_, sound_, this);
     request_ = requestForLoadedList(state_, mode, state_.sayWords);
     const auto open = openers_.value(int(Opener::Exercise));
@@ -702,7 +701,7 @@ void SpellingScreen::addSpelling() {
     if (const auto loaded = list_.loadList(); loaded.problem != ListProblem::Empty)
         showListProblem(services_.dialogs, loaded.problem, loaded.which);
     // A hand-edited list may hold more than 50 words: it must not grow further either.
-    if (state_.spellingCount >= kMaxCurrentWords) {
+    if (state_.spellings.size() >= kMaxCurrentWords) {
         services_.dialogs.message(
             QStringLiteral("The word file is full - you must delete a word first, or enter a new "
                            "set of words with the current list saved in the previous words file"),
@@ -715,10 +714,7 @@ void SpellingScreen::addSpelling() {
         if (!entered)
             return;
         word = *entered;
-        bool present = false;
-        for (int i = 1; i <= state_.spellingCount; ++i)
-            present = present || state_.spellings[i].compare(word, Qt::CaseInsensitive) == 0;
-        if (present) {
+        if (state_.spellings.contains(word, Qt::CaseInsensitive)) {
             services_.dialogs.message(QStringLiteral("This spelling already exists."),
                                       msg::Icon::Information);
             return;
@@ -744,8 +740,7 @@ void SpellingScreen::addSpelling() {
         }
         break;
     }
-    state_.spellingCount += 1;
-    state_.spellings[state_.spellingCount] = word;
+    state_.spellings << word;
     list_.saveList();
 }
 
@@ -768,7 +763,7 @@ void SpellingScreen::missingSounds() {
         return;
     }
     loadShowingProblems();
-    if (state_.spellingCount <= 0)
+    if (state_.spellings.isEmpty())
         return;
     if (missingReport_)
         missingReport_->close();
@@ -778,9 +773,7 @@ void SpellingScreen::missingSounds() {
     report->hideClickHint();
     report->setCancelShown(false);
     QStringList missing;
-    const int count = std::min<int>(state_.spellingCount, int(state_.spellings.size()) - 1);
-    for (int i = 1; i <= count; ++i) {
-        const QString& word = state_.spellings[i];
+    for (const QString& word : std::as_const(state_.spellings)) {
         const QString own = list_.soundFile(word);
         const bool found =
             (datafile::isBareName(word) &&

@@ -367,7 +367,7 @@ bool startWeeklyList(AppState& state, Services& services, SoundPlayer& sound, Sh
     // An empty list is what a first week starts from.
     if (const auto loaded = list.loadList(); loaded.problem != ListProblem::Empty)
         showListProblem(dialogs, loaded.problem, loaded.which);
-    if (state.spellingCount > 0 &&
+    if (!state.spellings.isEmpty() &&
         dialogs.message(QStringLiteral("These new words will become your current spelling list. "
                                        "Last week's spellings will be added to the 'previous "
                                        "spellings' list. Do you want to continue?"),

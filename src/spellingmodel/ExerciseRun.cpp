@@ -23,12 +23,12 @@ ExerciseRequest requestForLoadedList(const AppState& state, ExerciseMode mode, b
     ExerciseRequest request;
     request.person = state.currentName;
     request.displayName = SpellingExercise::displayNameFor(state.currentName);
-    const int count = std::clamp(state.spellingCount, 0, int(state.spellings.size()) - 1);
-    request.words = state.spellings.mid(1, count);
+    request.words = state.spellings;
     request.mode = mode;
     request.list = state.usePrevious;
     request.previousToUse = state.previousToUse;
-    request.runSize = runSizeFor(request.list, count, request.previousToUse, false);
+    request.runSize =
+        runSizeFor(request.list, int(request.words.size()), request.previousToUse, false);
     request.sayWords = sayWords;
     return request;
 }

@@ -51,7 +51,7 @@ struct ExerciseResults {
 /// list holds 20 or more and the run is not over corrections; else the whole list.
 int runSizeFor(WhichList list, int wordCount, int previousToUse, bool corrections);
 
-/// Begin's request: the list loaded in the state (spellings[1..spellingCount], usePrevious,
+/// Begin's request: the list loaded in the state (spellings, usePrevious,
 /// previousToUse) for the chosen person.
 ExerciseRequest requestForLoadedList(const AppState& state, ExerciseMode mode, bool sayWords);
 

@@ -59,11 +59,6 @@ bool holds(const QStringList& words, const QString& word) {
     });
 }
 
-void makeRoom(QStringList& spellings) {
-    if (spellings.size() < 402)
-        spellings.resize(402);
-}
-
 } // namespace
 
 SpellingList::SpellingList(AppState& state, Services& services, WordSoundLookup& lookup)
@@ -112,7 +107,7 @@ void SpellingList::removeSound(const QString& word) {
 }
 
 SpellingList::LoadResult SpellingList::loadList(const LoadOptions& options) {
-    makeRoom(state_.spellings);
+    state_.spellings.clear();
     LoadResult result;
     result.which = state_.usePrevious;
     const bool previous = result.which == WhichList::Previous;
@@ -120,7 +115,6 @@ SpellingList::LoadResult SpellingList::loadList(const LoadOptions& options) {
     const auto bytes =
         file.isEmpty() ? std::nullopt : datafile::readWholeFile(state_.programFolder, file);
     if (!bytes) {
-        state_.spellingCount = 0;
         result.problem = ListProblem::Unreadable;
         return result;
     }
@@ -129,37 +123,33 @@ SpellingList::LoadResult SpellingList::loadList(const LoadOptions& options) {
 
     datafile::FieldReader in(*bytes);
     const int count = std::min(kMaxWords, datafile::leadingCount(in.field().value_or(QString())));
-    state_.spellingCount = count;
     if (count == 0) {
         result.problem = ListProblem::Empty;
         return result;
     }
 
     bool asked = false;
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 0; i < count; ++i) {
         if (in.atEnd()) {
             // The file is shorter than its count: rewrite it as read. Written directly, so a
             // weekly list entry that starts with this repair does not roll the lists over.
-            state_.spellingCount = i - 1;
             writeList(previous);
             return result;
         }
         QString word = in.field().value_or(QString()).trimmed();
         if (word.isEmpty())
             word = QStringLiteral("***");
-        state_.spellings[i] = word;
+        state_.spellings << word;
         result.words << word;
         if (options.missingSound == MissingSound::Ignore || hasSound(word))
             continue;
         if (options.missingSound == MissingSound::Ask && !asked) {
             asked = true;
             if (!options.goOnWithoutSound || !options.goOnWithoutSound()) {
-                state_.spellingCount = i;
                 result.problem = ListProblem::SoundDeclined;
                 return result;
             }
         } else if (options.missingSound == MissingSound::Refuse) {
-            state_.spellingCount = i;
             result.problem = ListProblem::TestNeedsSounds;
             return result;
         }
@@ -191,12 +181,11 @@ bool SpellingList::allHaveSounds(const QStringList& words) {
 }
 
 bool SpellingList::writeList(bool previous) {
-    makeRoom(state_.spellings);
-    const int count = std::clamp(state_.spellingCount, 0, 400);
+    const QStringList words = state_.spellings.mid(0, 400);
     datafile::LineWriter out;
-    out.number(count);
-    for (int i = 1; i <= count; ++i)
-        out.text(datafile::fieldText(state_.spellings[i]));
+    out.number(int(words.size()));
+    for (const QString& word : words)
+        out.text(datafile::fieldText(word));
     const QString file = listFile(previous);
     if (file.isEmpty() || !datafile::writeFile(state_.programFolder, file, out.bytes())) {
         showDiskError(services_.dialogs);
@@ -298,20 +287,15 @@ void SpellingList::removeDroppedSounds(const QStringList& dropped) {
     state_.usePrevious = WhichList::Current;
 }
 
-void SpellingList::deleteSpelling(int position) {
-    makeRoom(state_.spellings);
-    const int count = std::min(state_.spellingCount, 400);
-    if (position < 1 || position > count)
+void SpellingList::deleteSpelling(int index) {
+    if (index < 0 || index >= std::min(int(state_.spellings.size()), 400))
         return;
-    const QString word = state_.spellings[position];
+    const QString word = state_.spellings.at(index);
     const auto other =
         readWords(state_.programFolder, listFile(state_.usePrevious != WhichList::Previous));
     const bool soundUnheld = other && !holds(*other, word);
 
-    for (int i = position; i < count; ++i)
-        state_.spellings[i] = state_.spellings[i + 1];
-    state_.spellings[count].clear();
-    state_.spellingCount = count - 1;
+    state_.spellings.removeAt(index);
 
     // The word goes from the list it was taken from.
     const bool saved = saveList(state_.usePrevious);
@@ -323,15 +307,14 @@ void SpellingList::deleteSpelling(int position) {
 void SpellingList::showList(bool deleting) {
     if (!picker_)
         return;
-    if (state_.spellingCount <= 0) {
+    if (state_.spellings.isEmpty()) {
         picker_->close();
         return;
     }
-    makeRoom(state_.spellings);
-    const int count = std::min(state_.spellingCount, 400);
-    const int position = picker_->showWords(state_.spellings.mid(1, count), deleting);
-    if (deleting && position >= 1 && position <= count)
-        deleteSpelling(position);
+    const QStringList words = state_.spellings.mid(0, 400);
+    const int position = picker_->showWords(words, deleting);
+    if (deleting && position >= 1 && position <= words.size())
+        deleteSpelling(position - 1);
 }
 
 void SpellingList::removeWordSounds(const QString& programFolder, const QString& person) {

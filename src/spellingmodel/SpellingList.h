@@ -95,7 +95,7 @@ class SpellingList {
     /// The picker that showList() fills; may be null (nothing is shown then).
     void setWordPicker(WordPicker* picker) { picker_ = picker; }
 
-    /// Reads the list chosen by usePrevious into spellings/spellingCount and the result. A
+    /// Reads the list chosen by usePrevious into spellings and the result. A
     /// file shorter than its count is rewritten as read. A run refused for a missing sound
     /// keeps the words up to that one. A word with a pending sound (`<word>.tmp`, left by a
     /// weekly save cut short) and no `<word>.wav` gets that sound as its own, unless a weekly
@@ -123,10 +123,10 @@ class SpellingList {
     void removeDroppedSounds(const QStringList& dropped);
     /// The same for the words this object's last rollover dropped.
     void removeDroppedSounds() { removeDroppedSounds(dropped_); }
-    /// Removes spellings[position] (1-based) and saves the list; once saved, its sound goes
-    /// too unless the person's other list holds the word.
-    void deleteSpelling(int position);
-    /// Shows spellings[1..spellingCount] in the word picker; when deleting, the chosen word is
+    /// Removes spellings[index] and saves the list; once saved, its sound goes too unless the
+    /// person's other list holds the word.
+    void deleteSpelling(int index);
+    /// Shows spellings in the word picker; when deleting, the chosen word is
     /// deleted. An empty list closes the picker instead.
     void showList(bool deleting = false);
     /// For Spelling: when the first person has a `<name>.dat` (the older name of a current

@@ -315,12 +315,7 @@ bool WeeklyListEntry::save(const QString& typed) {
         return false;
     }
     setBusy(true);
-    QStringList& spellings = state_.spellings;
-    if (spellings.size() < 402)
-        spellings.resize(402);
-    for (int i = 1; i <= 400; ++i)
-        spellings[i] = i <= words_.size() ? words_.at(i - 1) : QString();
-    state_.spellingCount = int(words_.size());
+    state_.spellings = words_;
     state_.usePrevious = WhichList::Current;
     // The sounds are kept only once both lists are written: a failed save leaves the disk as
     // it was and the entry open.

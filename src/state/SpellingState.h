@@ -21,8 +21,7 @@ struct SpellingState {
     bool nameSelected = false; ///< currentName was chosen in select mode
 
     // Spelling lists of the current person
-    QStringList spellings = QStringList(402);   ///< spellings[1..spellingCount]
-    int spellingCount = 0;                      ///< 0..120
+    QStringList spellings;                      ///< the loaded list's words, at most 120
     WhichList usePrevious = WhichList::Current; ///< the list the spelling screen works on
 
     // Spelling screen options

@@ -24,7 +24,7 @@ class TestCountPicker : public QObject {
         QFETCH(bool, forty);
         TestEnv env;
         SoundPlayer sound(env.state, env.services);
-        env.state.spellingCount = count;
+        env.state.spellings = QStringList(count, QStringLiteral("cat"));
         env.state.previousToUse = 10;
         CountPicker picker(env.state, env.services, sound);
         picker.show();
@@ -40,7 +40,7 @@ class TestCountPicker : public QObject {
     void aClickChoosesAndTheCloseBoxKeepsIt() {
         TestEnv env;
         SoundPlayer sound(env.state, env.services);
-        env.state.spellingCount = 40;
+        env.state.spellings = QStringList(40, QStringLiteral("cat"));
         CountPicker picker(env.state, env.services, sound);
         picker.show();
         QTest::mouseClick(picker.findChild<Image*>("Image4"), Qt::LeftButton); // already chosen

@@ -40,9 +40,7 @@ struct Begin {
     Begin(int mode, const QStringList& words) : mode(ExerciseMode(mode)) {
         env.state.currentName = QStringLiteral("tom");
         env.state.sayWords = true;
-        for (int i = 0; i < words.size(); ++i)
-            env.state.spellings[i + 1] = words.at(i);
-        env.state.spellingCount = int(words.size());
+        env.state.spellings = words;
         spellingScreen.show();
     }
     ExerciseScreen* open() {

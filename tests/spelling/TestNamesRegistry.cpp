@@ -300,9 +300,7 @@ class TestNamesRegistry : public QObject {
             ScriptedSoundLookup lookup(env.state);
             SpellingList list(env.state, env.services, lookup);
             env.state.currentName = ":evil";
-            env.state.spellings = QStringList(402);
-            env.state.spellings[1] = "cat";
-            env.state.spellingCount = 1;
+            env.state.spellings = QStringList{"cat"};
             env.dialogs.expect(QStringLiteral("Disk error. Cannot create spelling files."));
             QVERIFY(!list.saveList());
         }

@@ -267,8 +267,8 @@ class TestResultsScreen : public QObject {
 
     void spellThisListRunsExactlyTheWrongWords() {
         Results r(2, {"cat=kat", "dog=dgo", "ice cream=icecream"}, 20);
-        r.env.state.spellingCount = 20;
-        r.env.state.spellings[4] = QStringLiteral("left over");
+        r.env.state.spellings = QStringList(20);
+        r.env.state.spellings[3] = QStringLiteral("left over");
         r.spellingScreen.show();
         r.env.state.sayWords = true;
         auto* screen =

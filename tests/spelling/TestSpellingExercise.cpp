@@ -28,9 +28,7 @@ struct Run {
     Run(int mode, const QStringList& words) : mode(ExerciseMode(mode)) {
         env.state.currentName = QStringLiteral("tom");
         env.state.sayWords = true;
-        for (int i = 0; i < words.size(); ++i)
-            env.state.spellings[i + 1] = words.at(i);
-        env.state.spellingCount = int(words.size());
+        env.state.spellings = words;
     }
     ExerciseRequest beginRequest() const { return requestForLoadedList(env.state, mode, true); }
     void start() { start(beginRequest()); }
@@ -370,7 +368,7 @@ class TestSpellingExercise : public QObject {
         // 40 never asked, and the last one asked, which only a next draw would blank.
         QCOMPARE(left, 41);
         // The run's words are its own: the loaded list stays whole.
-        QCOMPARE(run.env.state.spellings.mid(1, 60), words);
+        QCOMPARE(run.env.state.spellings, words);
     }
 
     void runSizes_data() {

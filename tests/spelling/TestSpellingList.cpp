@@ -29,12 +29,8 @@ struct ListEnv : TestEnv {
     SpellingList list{state, services, lookup};
     ListEnv() { state.currentName = QStringLiteral("Ann"); }
 
-    void setSpellings(const QStringList& words) {
-        for (int i = 0; i < words.size(); ++i)
-            state.spellings[i + 1] = words[i];
-        state.spellingCount = int(words.size());
-    }
-    QStringList spellings() const { return state.spellings.mid(1, state.spellingCount); }
+    void setSpellings(const QStringList& words) { state.spellings = words; }
+    QStringList spellings() const { return state.spellings; }
     void sounds(const QStringList& words) const {
         for (const QString& w : words)
             write("Ann/" + w + ".wav", "RIFF");
@@ -124,11 +120,11 @@ class TestSpellingList : public QObject {
         ListEnv env;
         env.write(usePrevious ? "Ann.old" : "Ann.spl", file);
         env.state.usePrevious = usePrevious ? WhichList::Previous : WhichList::Current;
-        env.state.spellingCount = 7;
+        env.setSpellings(QStringList(7, QStringLiteral("cat")));
         const auto loaded = env.list.loadList();
         QCOMPARE(loaded.problem, ListProblem::Empty);
         QVERIFY(loaded.words.isEmpty());
-        QCOMPARE(env.state.spellingCount, 0);
+        QVERIFY(env.state.spellings.isEmpty());
         // Loading itself says nothing; the caller shows the problem.
         QVERIFY(env.dialogs.messages.isEmpty());
         env.dialogs.expect(message);
@@ -162,7 +158,7 @@ class TestSpellingList : public QObject {
         env.dialogs.expect(kUnreadable);
         showListProblem(env.dialogs, loaded.problem, loaded.which);
         QVERIFY(env.dialogs.allShown());
-        QCOMPARE(env.state.spellingCount, 0);
+        QVERIFY(env.state.spellings.isEmpty());
     }
 
     void soundCheck_data() {
@@ -315,7 +311,7 @@ class TestSpellingList : public QObject {
             " 3 \r\ncat\r\ndog" + QByteArray(4 * 1024 * 1024, ' ') + "\r\nemu\r\n";
         env.write("Ann.spl", big);
         QCOMPARE(env.list.loadList().problem, ListProblem::Unreadable);
-        QCOMPARE(env.state.spellingCount, 0);
+        QVERIFY(env.state.spellings.isEmpty());
         QCOMPARE(env.read("Ann.spl"), big);
     }
 
@@ -335,6 +331,10 @@ class TestSpellingList : public QObject {
         env.state.usePrevious = WhichList::Previous;
         QCOMPARE(env.list.loadList().words, words);
         QCOMPARE(env.spellings(), words);
+        // A shorter list keeps nothing of the longer one loaded before it.
+        env.state.usePrevious = WhichList::Current;
+        QCOMPARE(env.list.loadList().words, QStringList{"new"});
+        QCOMPARE(env.spellings(), QStringList{"new"});
     }
 
     void rollOver_data() {
@@ -457,23 +457,23 @@ class TestSpellingList : public QObject {
 
     void deleteSpelling_data() {
         QTest::addColumn<int>("usePrevious");
-        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("index");
         QTest::addColumn<QStringList>("otherList");
         QTest::addColumn<QStringList>("remaining");
         QTest::addColumn<bool>("soundKept");
         const QStringList words{"cat", "dog", "cow"};
         QTest::newRow("current, other list holds it")
-            << 0 << 2 << QStringList{"DOG "} << QStringList{"cat", "cow"} << true;
+            << 0 << 1 << QStringList{"DOG "} << QStringList{"cat", "cow"} << true;
         QTest::newRow("current, only here")
-            << 0 << 2 << QStringList{"cat"} << QStringList{"cat", "cow"} << false;
+            << 0 << 1 << QStringList{"cat"} << QStringList{"cat", "cow"} << false;
         QTest::newRow("previous, only here")
-            << 1 << 3 << QStringList{"dog"} << QStringList{"cat", "dog"} << false;
+            << 1 << 2 << QStringList{"dog"} << QStringList{"cat", "dog"} << false;
         QTest::newRow("previous, current holds it")
-            << 1 << 1 << QStringList{"Cat"} << QStringList{"dog", "cow"} << true;
+            << 1 << 0 << QStringList{"Cat"} << QStringList{"dog", "cow"} << true;
     }
     void deleteSpelling() {
         QFETCH(int, usePrevious);
-        QFETCH(int, position);
+        QFETCH(int, index);
         QFETCH(QStringList, otherList);
         QFETCH(QStringList, remaining);
         QFETCH(bool, soundKept);
@@ -485,10 +485,9 @@ class TestSpellingList : public QObject {
         env.sounds({"cat", "dog", "cow"});
         env.state.usePrevious = usePrevious ? WhichList::Previous : WhichList::Current;
         QCOMPARE(env.list.loadList().problem, ListProblem::None);
-        const QString word = env.state.spellings[position];
-        env.list.deleteSpelling(position);
+        const QString word = env.state.spellings.at(index);
+        env.list.deleteSpelling(index);
         QCOMPARE(env.spellings(), remaining);
-        QCOMPARE(env.state.spellings[3], QString());
         QCOMPARE(env.read(own), listBytes(remaining));
         QCOMPARE(env.read(other), listBytes(otherList));
         QCOMPARE(QFileInfo::exists(env.path("Ann/" + word + ".wav")), soundKept);
@@ -504,7 +503,7 @@ class TestSpellingList : public QObject {
         env.sounds({"cat", "dog"});
         env.setSpellings({"cat", "dog"});
         env.dialogs.expect(kDiskError);
-        env.list.deleteSpelling(1);
+        env.list.deleteSpelling(0);
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.soundsLeft(), (QStringList{"cat.wav", "dog.wav"}));
     }
@@ -513,8 +512,8 @@ class TestSpellingList : public QObject {
         ListEnv env;
         env.write("Ann.spl", listBytes({"cat"}));
         env.setSpellings({"cat"});
-        env.list.deleteSpelling(0);
-        env.list.deleteSpelling(2);
+        env.list.deleteSpelling(-1);
+        env.list.deleteSpelling(1);
         QCOMPARE(env.spellings(), QStringList{"cat"});
     }
 

@@ -282,7 +282,7 @@ class TestSpellingScreen : public QObject {
         s.press(2);
         QVERIFY(s.env.dialogs.allShown());
         QCOMPARE(s.exercises, speak);
-        QCOMPARE(s.env.state.spellingCount, speak ? 10 : 1);
+        QCOMPARE(s.env.state.spellings.size(), speak ? 10 : 1);
     }
 
     void uncheckingSayWordsLeavesTest() {
@@ -355,7 +355,7 @@ class TestSpellingScreen : public QObject {
         QCOMPARE(request.words, numbered("w", 1, previousWords));
         QCOMPARE(request.runSize, asked ? 10 : previousWords);
         QCOMPARE(s.env.state.usePrevious, WhichList::Previous);
-        QCOMPARE(s.env.state.spellingCount, previousWords);
+        QCOMPARE(s.env.state.spellings.size(), previousWords);
         QCOMPARE(s.env.state.passwordAccepted, 0);
         QCOMPARE(s.env.state.previousToUse, asked ? 10 : 0);
         QCOMPARE(offeredForty, previousWords >= 40);
@@ -434,10 +434,13 @@ class TestSpellingScreen : public QObject {
         QVERIFY(s.env.dialogs.allShown());
         QCOMPARE(s.env.read("Ann.spl"), listBytes({"ant", "dog"}));
 
-        s.env.dialogs.expect("This spelling already exists.");
-        typed = QStringList{"DOG"};
-        s.action("&Add a spelling")->trigger();
-        QVERIFY(s.env.dialogs.allShown());
+        // The first word of the list counts as much as the last.
+        for (const QString& word : {QStringLiteral("ANT"), QStringLiteral("DOG")}) {
+            s.env.dialogs.expect("This spelling already exists.");
+            typed = QStringList{word};
+            s.action("&Add a spelling")->trigger();
+            QVERIFY(s.env.dialogs.allShown());
+        }
 
         // Cancelled: the list stays as it was.
         s.screen->setWordEntry([] { return std::optional<QString>(); });
