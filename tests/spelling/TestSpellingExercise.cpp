@@ -173,7 +173,7 @@ class TestSpellingExercise : public QObject {
         run.answer(QStringLiteral("dog"));
         run.env.clock.advance(300);
         QCOMPARE(run.results->size(), 1);
-        run.env.state.spellingCount = 1;
+        run.env.state.spellings = run.env.state.spellings.mid(0, 1);
         run.mode = ExerciseMode::Test;
         run.start();
         run.answer(QStringLiteral("cat"));
