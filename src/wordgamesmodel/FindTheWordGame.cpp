@@ -267,12 +267,17 @@ void FindTheWordGame::countdownTick() {
     if (balloonBurst_ && spare >= 0 && balloonVisible_[spare])
         balloonPicture_[spare] = false; // the spare life just lost
 
-    if (words_.playable() > 0 && wordsDone_ == words_.playable()) {
+    // The last state goes on screen before the ending's waited sound; false once the game
+    // was left meanwhile.
+    const auto settleForTheEnd = [this, &self] {
         countdown_->stop();
         emit changed();
         emit paletteClosed();
         emit repaintWanted();
-        if (!self || leaving_)
+        return self && !leaving_;
+    };
+    if (words_.playable() > 0 && wordsDone_ == words_.playable()) {
+        if (!settleForTheEnd())
             return;
         const QString message =
             QStringLiteral("Well done. You have got all the words in the list and scored %1 "
@@ -286,11 +291,7 @@ void FindTheWordGame::countdownTick() {
     }
     const QString message = progressMessage();
     if (livesLost_ == lives_) {
-        countdown_->stop();
-        emit changed();
-        emit paletteClosed();
-        emit repaintWanted();
-        if (!self || leaving_)
+        if (!settleForTheEnd())
             return;
         sound_.playGameLost();
         if (!self || leaving_)

@@ -1,5 +1,6 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "PdfPage.h"
 #include "PracticeSheet.h"
 #include "QtPrinter.h"
 #include "ScriptedServices.h"
@@ -164,7 +165,7 @@ class TestPracticeSheet : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!(pdf = newPdf(outDir, before)).isEmpty(), 30000);
         // The spooler may still be writing it: a half-written PDF does not render yet.
         QImage page;
-        QTRY_VERIFY_WITH_TIMEOUT(!(page = renderFirstPage(pdf)).isNull(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(page = firstPdfPage(pdf, 50)).isNull(), 20000);
         // Gone before the next spooler test looks for its own newest PDF.
         QFile::remove(pdf);
         QVERIFY(!page.isNull());
@@ -186,20 +187,6 @@ class TestPracticeSheet : public QObject {
     }
 
   private:
-    static QImage renderFirstPage(const QString& pdf) {
-        QTemporaryDir pages;
-        QProcess render;
-        render.start(QStringLiteral("pdftoppm"),
-                     {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-gray"),
-                      QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                      QStringLiteral("1"), QStringLiteral("-png"), pdf,
-                      pages.filePath(QStringLiteral("page"))});
-        if (!render.waitForFinished(30000) || render.exitCode() != 0)
-            return QImage();
-        const QStringList made = QDir(pages.path()).entryList({QStringLiteral("*.png")});
-        return made.isEmpty() ? QImage() : QImage(pages.filePath(made.first()));
-    }
-
     static QStringList pdfsIn(const QString& dirs) {
         QStringList found;
         for (const QString& dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {

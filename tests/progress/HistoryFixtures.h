@@ -15,8 +15,8 @@ inline QDate day2026(const QString& monthDay) {
 /// One run from "MM-dd[Thh:mm] <W|P|R|L|T|C> answers..." (W this week's list in practice,
 /// P previous in practice, R review, L learning, T test, C corrections test, S corrections
 /// practice after a review).
-inline StoredRun parseRun(const QString& spec, const QString& person = QStringLiteral("Anna")) {
-    const QStringList parts = spec.simplified().split(QLatin1Char(' '));
+inline StoredRun parseRun(const QString& line, const QString& person = QStringLiteral("Anna")) {
+    const QStringList parts = line.simplified().split(QLatin1Char(' '));
     StoredRun run;
     run.person = person;
     const QStringList when = parts[0].split(QLatin1Char('T'));
@@ -45,9 +45,9 @@ inline StoredRun parseRun(const QString& spec, const QString& person = QStringLi
     return run;
 }
 
-inline QList<StoredRun> parseHistory(const QString& spec) {
+inline QList<StoredRun> parseHistory(const QString& text) {
     QList<StoredRun> runs;
-    for (const QString& one : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    for (const QString& one : text.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         runs.append(parseRun(one));
     return runs;
 }

@@ -32,8 +32,8 @@ void writeAll(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-RunRecord sampleRun(const QString& person, const QString& spec = "01-05T09:30 T cat -dog=dgo fox") {
-    return recordOf(parseRun(spec, person));
+RunRecord sampleRun(const QString& person, const QString& line = "01-05T09:30 T cat -dog=dgo fox") {
+    return recordOf(parseRun(line, person));
 }
 
 /// Runs body in a child process and returns its exit code (-1 when it died of a signal).
@@ -114,8 +114,8 @@ class TestHistoryStore : public QObject {
     void runsComeOldestFirst() {
         QTemporaryDir dir;
         HistoryStore store(dir.path(), kToday);
-        for (const char* spec : {"02-01 T b", "01-01 T a", "03-01 T c"})
-            QVERIFY(store.record(sampleRun("Anna", spec)));
+        for (const char* line : {"02-01 T b", "01-01 T a", "03-01 T c"})
+            QVERIFY(store.record(sampleRun("Anna", line)));
         QStringList words;
         for (const StoredRun& r : store.runs("Anna").runs)
             words << r.answers.first().word;

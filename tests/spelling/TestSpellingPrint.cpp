@@ -1,5 +1,6 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "PdfPage.h"
 #include "QtPrinter.h"
 #include "ScriptedServices.h"
 #include "SpellingFixtures.h"
@@ -211,21 +212,8 @@ class TestSpellingPrint : public QObject {
         QString pdf;
         QTRY_VERIFY_WITH_TIMEOUT(!(pdf = newestPdf(outDir, before)).isEmpty(), 30000);
         // The spooler may still be writing it: a half-written PDF does not render yet.
-        const auto firstPage = [&pdf]() -> QImage {
-            QTemporaryDir pages;
-            QProcess render;
-            render.start(QStringLiteral("pdftoppm"),
-                         {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-gray"),
-                          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                          QStringLiteral("1"), QStringLiteral("-png"), pdf,
-                          pages.filePath(QStringLiteral("page"))});
-            if (!render.waitForFinished(30000) || render.exitCode() != 0)
-                return {};
-            const QStringList made = QDir(pages.path()).entryList({QStringLiteral("*.png")});
-            return made.size() == 1 ? QImage(pages.filePath(made.first())) : QImage();
-        };
         QImage page;
-        QTRY_VERIFY_WITH_TIMEOUT(!(page = firstPage()).isNull(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(page = firstPdfPage(pdf, 40)).isNull(), 20000);
         // Ink by rows: the title, the heading, then 12 numbered lines, one under another,
         // their numbers ending at 30 % of the width.
         int inkedRows = 0, firstInk = -1;
