@@ -15,8 +15,9 @@
 enum class Activity { Spelling = 1, FindTheWord = 2, WordJumble = 3 };
 
 /// The program's one state record, shared by every screen: the settings, the run-time
-/// options and what passes from one screen to the next. main() owns the only instance and
-/// hands it to each screen. Each subsystem keeps its fields in its own base.
+/// options, the current activity, person or word list, and the lists the screens share. A
+/// run keeps its own state in its model. main() owns the only instance and hands it to each
+/// screen. Each subsystem keeps its fields in its own base.
 struct AppState : SoundState, SpellingState, WordGamesState {
     /// The folder that holds the program and all of its data files.
     QString programFolder;
