@@ -138,7 +138,6 @@ class SpellingExercise : public QObject {
     /// A character of the special-characters panel, appended to the answer when it is on.
     void appendCharacter(QChar c);
 
-
   signals:
     void viewChanged();
     /// "Please enter one letter at a time." has been shown; the panel of special
