@@ -30,6 +30,7 @@ struct AppState : SoundState, SpellingState, WordGamesState {
     bool passwordProtectedSet = false; ///< false: the settings file holds an empty line for it
     int foreignCharacters = 0;
     int printCertificate = 0;
+    int childLetters = 0; ///< kept in font.dat: the children's words in Andika
 
     // Run-time options
     int soundOff = 0;

@@ -3,6 +3,7 @@
 #include "WordListsScreen.h"
 
 #include "AppState.h"
+#include "ChildFont.h"
 #include "CommonMessages.h"
 #include "Controls.h"
 #include "NamesRegistry.h"
@@ -210,13 +211,20 @@ void WordListsScreen::buildMenus() {
     QAction* sound = add(options, QStringLiteral("sndoff"), QStringLiteral("&Sound off"), {}, true);
     QAction* foreign = add(options, QStringLiteral("foreignchar"),
                            QStringLiteral("&Foreign language characters"), {}, true);
+    QAction* letters = add(options, QStringLiteral("childletters"),
+                           QStringLiteral("Letters as children &write them"), {}, true);
     // Ticked from the state before the handlers are connected: loading changes nothing.
     sound->setChecked(state_.soundOff == 1);
     foreign->setChecked(state_.foreignCharacters == 1);
+    letters->setChecked(state_.childLetters == 1);
     connect(sound, &QAction::triggered, this, [this](bool on) { state_.soundOff = on ? 1 : 0; });
     connect(foreign, &QAction::triggered, this, [this](bool on) {
         state_.foreignCharacters = on ? 1 : 0;
         SettingsFile(state_, services_.dialogs).saveSettings();
+    });
+    connect(letters, &QAction::triggered, this, [this](bool on) {
+        state_.childLetters = on ? 1 : 0;
+        saveFontSetting(state_, services_.dialogs);
     });
 
     QMenu* help = addMenu(QStringLiteral("helpmnu"), QStringLiteral("&Help"));
