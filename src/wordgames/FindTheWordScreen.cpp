@@ -237,6 +237,9 @@ void FindTheWordScreen::render() {
     done_->setText(QString::number(g.wordsDone()));
     for (int i = 1; i <= 12; ++i) {
         places_[i]->setText(g.place(i));
+        // A screen reader would spell out the underline of a letter not found yet.
+        places_[i]->setAccessibleName(g.place(i) == QLatin1String("__") ? QStringLiteral("blank")
+                                                                        : QString());
         const QRect rect(g.placeLeft(i), kPlaceTop, 375, 495);
         if (designRect(places_[i]) != rect && !g.word().isEmpty())
             moveControl(places_[i], rect);

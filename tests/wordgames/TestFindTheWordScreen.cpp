@@ -71,7 +71,10 @@ class TestFindTheWordScreen : public QObject {
         auto* place1 = screen->findChild<QLabel*>("Label1(1)");
         QCOMPARE(place1->text(), QStringLiteral("__"));
         QCOMPARE(screen->findChild<QLabel*>("Label9")->text(), QStringLiteral("10"));
-        // Screen readers hear each letter box as a button named by its letter.
+        // Screen readers hear each letter box as a button named by its letter, and a letter
+        // place not found yet as blank.
+        QCOMPARE(QAccessible::queryAccessibleInterface(place1)->text(QAccessible::Name),
+                 QString("blank"));
         for (const auto& [control, letter] :
              {std::pair{"Picture5(0)", "A"}, {"Picture5(25)", "Z"}}) {
             QAccessibleInterface* face =
@@ -88,6 +91,8 @@ class TestFindTheWordScreen : public QObject {
         auto* boxC = screen->findChild<PictureBox*>("Picture5(2)");
         QTest::mouseClick(boxC, Qt::LeftButton);
         QCOMPARE(place1->text(), QStringLiteral("C"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(place1)->text(QAccessible::Name),
+                 QString("C"));
         QVERIFY(!boxC->isEnabled());
         // A wrong letter by keyboard, then a second one in the same second is lost.
         QTest::keyClick(screen->findChild<PictureBox*>("Picture5(0)"), Qt::Key_Z);
