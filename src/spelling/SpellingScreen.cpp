@@ -3,6 +3,7 @@
 #include "SpellingScreen.h"
 
 #include "AppState.h"
+#include "ChildFont.h"
 #include "CommonMessages.h"
 #include "Controls.h"
 #include "CountPicker.h"
@@ -73,6 +74,7 @@ SpellingScreen::SpellingScreen(AppState& state, Services& services, SoundPlayer&
     // Load, in order.
     printCertificate_->setChecked(state_.printCertificate);
     foreign_->setChecked(state_.foreignCharacters);
+    childLetters_->setChecked(state_.childLetters);
     soundOff_->setChecked(state_.soundOff);
     popupHelp_->setChecked(state_.popupHelpOn);
     sayWords_->setChecked(true);
@@ -151,6 +153,8 @@ void SpellingScreen::buildControls() {
         setColours(modeCaptions_[i], {}, bgr(0x00800000));
         modeCaptions_[i]->setTag(captionTags[i]);
         selectors_[i] = place(new Image, selectorNames[i], 7530, tops[i], 495, 495);
+        selectors_[i]->setChoice(modepictures::selected());
+        selectors_[i]->setAccessibleName(captions[i]);
         const auto mode = ExerciseMode(i);
         connect(selectors_[i], &Image::clicked, this, [this, mode] { chooseMode(mode); });
     }
@@ -292,6 +296,12 @@ void SpellingScreen::buildMenus() {
         if (!SettingsFile(state_).saveSettings())
             showSettingsUnwritten(services_.dialogs);
     });
+    childLetters_ =
+        addToggle(options, QStringLiteral("Letters as children &write them"), [this](bool on) {
+            state_.childLetters = on;
+            if (!saveFontSetting(state_))
+                showSettingsUnwritten(services_.dialogs);
+        });
     download_ =
         addEntry(options, QStringLiteral("&Download spellings from web"), [this] { download(); });
 

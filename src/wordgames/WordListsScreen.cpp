@@ -3,6 +3,7 @@
 #include "WordListsScreen.h"
 
 #include "AppState.h"
+#include "ChildFont.h"
 #include "CommonMessages.h"
 #include "Controls.h"
 #include "NamesRegistry.h"
@@ -210,13 +211,21 @@ void WordListsScreen::buildMenus() {
     QAction* sound = add(options, QStringLiteral("sndoff"), QStringLiteral("&Sound off"), {}, true);
     QAction* foreign = add(options, QStringLiteral("foreignchar"),
                            QStringLiteral("&Foreign language characters"), {}, true);
+    QAction* letters = add(options, QStringLiteral("childletters"),
+                           QStringLiteral("Letters as children &write them"), {}, true);
     // Ticked from the state before the handlers are connected: loading changes nothing.
     sound->setChecked(state_.soundOff);
     foreign->setChecked(state_.foreignCharacters);
+    letters->setChecked(state_.childLetters);
     connect(sound, &QAction::triggered, this, [this](bool on) { state_.soundOff = on; });
     connect(foreign, &QAction::triggered, this, [this](bool on) {
         state_.foreignCharacters = on;
         if (!SettingsFile(state_).saveSettings())
+            showSettingsUnwritten(services_.dialogs);
+    });
+    connect(letters, &QAction::triggered, this, [this](bool on) {
+        state_.childLetters = on;
+        if (!saveFontSetting(state_))
             showSettingsUnwritten(services_.dialogs);
     });
 
