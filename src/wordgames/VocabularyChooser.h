@@ -1,0 +1,28 @@
+// Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Kvtml.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QListWidget;
+class QPushButton;
+
+/// "Add lists from installed vocabularies…": the desktop's vocabulary files by title, each
+/// with a tick box (`vocabList`); "Add" (`vocabAdd`, usable once one is ticked) closes with
+/// the ticked files, "Cancel" (`vocabCancel`) without.
+class VocabularyChooser : public QDialog {
+    Q_OBJECT
+  public:
+    explicit VocabularyChooser(const QList<kvtml::Installed>& vocabularies,
+                               QWidget* parent = nullptr);
+
+    /// The paths of the ticked vocabularies, in the list's order.
+    QStringList chosenPaths() const;
+
+  private:
+    QListWidget* list_ = nullptr;
+    QPushButton* add_ = nullptr;
+};
