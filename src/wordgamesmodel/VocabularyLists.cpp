@@ -109,9 +109,11 @@ QString vocabularyReport(const QList<VocabularyListAdded>& added) {
     for (const VocabularyListAdded& a : added) {
         switch (a.outcome) {
         case VocabularyOutcome::Added: {
-            QString text = QStringLiteral("The word list %1 was added with %2 words")
-                               .arg(quoted(a.name))
-                               .arg(a.words);
+            QString text =
+                QStringLiteral("The word list %1 was added with %2 %3")
+                    .arg(quoted(a.name))
+                    .arg(a.words)
+                    .arg(a.words == 1 ? QStringLiteral("word") : QStringLiteral("words"));
             // A title cut or numbered to make the name says where the list came from.
             if (a.source != a.name)
                 text += QStringLiteral(" from ") + quoted(a.source);
