@@ -3,10 +3,26 @@
 #include "VocabularyChooser.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+/// The item view's tick boxes at a size of our choosing; the rest as the desktop draws it.
+class VocabularyChooser::TickStyle : public QProxyStyle {
+  public:
+    int size = 13;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
+            return size;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 VocabularyChooser::VocabularyChooser(const QList<kvtml::Installed>& vocabularies, QWidget* parent)
     : QDialog(parent) {
@@ -19,6 +35,8 @@ VocabularyChooser::VocabularyChooser(const QList<kvtml::Installed>& vocabularies
     label->setWordWrap(true);
     layout->addWidget(label);
 
+    ticks_ = new TickStyle;
+    ticks_->setParent(this);
     list_ = new QListWidget;
     list_->setObjectName(QStringLiteral("vocabList"));
     for (const kvtml::Installed& v : vocabularies) {
@@ -42,7 +60,21 @@ VocabularyChooser::VocabularyChooser(const QList<kvtml::Installed>& vocabularies
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list_, &QListWidget::itemChanged, this,
             [this] { add_->setEnabled(!chosenPaths().isEmpty()); });
-    resize(420, 360);
+    fitToFont();
+}
+
+void VocabularyChooser::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitToFont();
+}
+
+void VocabularyChooser::fitToFont() {
+    // The tick boxes and the window grow with the letters (the caller may give the screen's).
+    const QFontMetrics metrics(font());
+    ticks_->size = std::max(13, metrics.height() * 3 / 4);
+    list_->setStyle(ticks_);
+    resize(metrics.averageCharWidth() * 48, metrics.height() * 16);
 }
 
 QStringList VocabularyChooser::chosenPaths() const {

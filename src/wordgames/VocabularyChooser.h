@@ -22,7 +22,14 @@ class VocabularyChooser : public QDialog {
     /// The paths of the ticked vocabularies, in the list's order.
     QStringList chosenPaths() const;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    class TickStyle;
+    void fitToFont();
+
     QListWidget* list_ = nullptr;
+    TickStyle* ticks_ = nullptr; ///< the list's tick boxes, sized to its letters
     QPushButton* add_ = nullptr;
 };

@@ -529,6 +529,8 @@ void WordListsScreen::addInstalledVocabularies() {
     }
     QPointer<WordListsScreen> self(this);
     VocabularyChooser chooser(installed, this);
+    // Sized like the screen's menus, which follow the display's size.
+    chooser.setFont(menuBar()->font());
     if (chooser.exec() != QDialog::Accepted || !self)
         return;
     addVocabularies(chooser.chosenPaths());
