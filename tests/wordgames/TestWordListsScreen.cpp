@@ -177,6 +177,10 @@ class TestWordListsScreen : public QObject {
         const QString path = data.add("space.kvtml", vocabulary("Space", {{"moon", "It orbits"}}));
         emit f.screen->findChild<QMenu*>("nammnu")->aboutToShow();
         QVERIFY(installed->isEnabled());
+        const QString broken = data.add("broken.kvtml", "<kvtml version=\"2.0\"><entries>");
+        f.env.dialogs.expectOpenFile(broken);
+        f.env.dialogs.expect("\"broken.kvtml\" could not be added: the file is damaged.");
+        f.action("openvocab")->trigger();
         for (int i = f.env.state.names.size(); i < 40; ++i)
             f.env.state.names << QString("list%1").arg(i);
         const QByteArray registry = f.env.read("wornames.lst");
