@@ -17,12 +17,12 @@ class QFileInfo;
 class SpellingList;
 
 /// The rules of entering a new weekly list, without widgets: the new list (at most 50
-/// words), the list imported from a spelling, text or CSV file, and the sounds that go with them. A
-/// word's sound recorded or imported here is kept as a pending `<word>.tmp` in the person's folder;
-/// saving turns the new list's pending sounds into `.wav` files after rolling last week's
-/// list into the previous spellings, cancelling removes them. Every refusal shows its message
-/// through the services' dialogs. The screen `listspell` shows the two lists and binds its
-/// buttons here.
+/// words), the list imported from a spelling, text or CSV file, and the sounds that go with
+/// them. A word's sound recorded or imported here is kept as a pending `<word>.tmp` in the
+/// person's folder; saving turns the new list's pending sounds into `.wav` files after
+/// rolling last week's list into the previous spellings, cancelling removes them. Every
+/// refusal shows its message through the services' dialogs. The screen `listspell` shows the
+/// two lists and binds its buttons here.
 ///
 /// The recorder is asked to keep each new sound as a pending one. Save and import let pending
 /// events run; busyChanged() tells the screen
