@@ -26,6 +26,7 @@
 #include "SoundPlayer.h"
 #include "SoundRecorder.h"
 #include "SpeechSetting.h"
+#include "SpellingListOut.h"
 #include "SpellingPrint.h"
 
 #include <algorithm>
@@ -275,6 +276,19 @@ void SpellingScreen::buildMenus() {
     addEntry(spellingsMenu_, QStringLiteral("&Delete a spelling"), [this] { deleteSpelling(); });
     addEntry(spellingsMenu_, QStringLiteral("&Print spelling list"),
              [this] { printSpellingList(state_, services_); });
+    addEntry(
+        spellingsMenu_, QStringLiteral("Print practice s&heet"),
+        [this] { printSpellingPracticeSheet(state_, services_, list_, childFont(state_)); },
+        QStringLiteral("prntsheet"));
+    spellingsMenu_->addSeparator();
+    addEntry(
+        spellingsMenu_, QStringLiteral("E&xport list as text…"),
+        [this] { exportSpellingList(state_, services_, list_, textlist::Format::Text); },
+        QStringLiteral("exporttext"));
+    addEntry(
+        spellingsMenu_, QStringLiteral("Export list as C&SV…"),
+        [this] { exportSpellingList(state_, services_, list_, textlist::Format::Csv); },
+        QStringLiteral("exportcsv"));
 
     QMenu* options = bar->addMenu(QStringLiteral("&Options"));
     sayWords_ = addToggle(
