@@ -5,6 +5,7 @@
 #include "PasswordGuard.h"
 #include "PickerFixtures.h"
 #include "ScriptedServices.h"
+#include "ScriptedShell.h"
 #include "SoundPlayer.h"
 #include "SpeechSetting.h"
 #include "SpellingFixtures.h"

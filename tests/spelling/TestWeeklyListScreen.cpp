@@ -3,6 +3,7 @@
 #include "../sound/ScriptedWaveDevice.h"
 #include "ListItems.h"
 #include "ScriptedServices.h"
+#include "ScriptedShell.h"
 #include "SoundPlayer.h"
 #include "SpellingFixtures.h"
 #include "SpellingList.h"

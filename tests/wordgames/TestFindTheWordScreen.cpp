@@ -6,6 +6,7 @@
 #include "HighScoreScreen.h"
 #include "MessageCard.h"
 #include "ScriptedServices.h"
+#include "ScriptedShell.h"
 #include "SoundPlayer.h"
 
 #include <QAccessible>

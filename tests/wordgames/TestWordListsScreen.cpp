@@ -4,6 +4,7 @@
 #include "NamePicker.h"
 #include "PasswordGuard.h"
 #include "ScriptedServices.h"
+#include "ScriptedShell.h"
 #include "SoundPlayer.h"
 #include "VocabularyChooser.h"
 #include "WhenShown.h"
