@@ -137,12 +137,12 @@ QString NamesRegistry::addName() {
         }
     }
     state_.names << name;
-    if (forPeople()) {
-        // An existing folder keeps its sounds.
+    // An existing folder keeps its sounds.
+    if (forPeople())
         datafile::makeFolder(state_.programFolder, name);
-        state_.nameSelected = false;
-    }
-    createListFiles(name);
+    // The name just added is the one its adder goes on to use.
+    state_.currentName = name;
+    state_.nameSelected = createListFiles(name);
     saveNames();
     return name;
 }
