@@ -27,6 +27,7 @@ namespace {
 constexpr int kDesignWidth = 7065;
 constexpr int kDesignHeight = 1695;
 constexpr int kStandAloneHeight = 3150; ///< twips, frame included, times screenScale
+constexpr int kNoSoundHeight = 2205;    ///< twips, frame included: a row below the buttons
 constexpr double kGrowth = 1.35;        ///< the window's growth for the special characters
 
 // The progress track and its bar, in twips.
@@ -92,6 +93,10 @@ SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode, con
     auto* cancelButton =
         button(QStringLiteral("Cancel"), QStringLiteral("Command2"), 5460, 960, 1215);
 
+    noSoundButton_ = button(QStringLiteral("No sound for this word"), QStringLiteral("btnNoSound"),
+                            2063, 1425, 2940);
+    noSoundButton_->hide();
+
     auto* prompt = place(new Label(QStringLiteral("Type the word you want to record, then record "
                                                   "and save the sound:")),
                          QStringLiteral("Label1"), 120, 1440, 6735, 300);
@@ -123,6 +128,7 @@ SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode, con
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancelCommand(); });
     connect(readMeButton_, &QPushButton::clicked, this, [this] { readMeFirstCommand(); });
     connect(specialButton_, &QPushButton::clicked, this, [this] { specialCharactersCommand(); });
+    connect(noSoundButton_, &QPushButton::clicked, this, [this] { noSoundCommand(); });
 
     timer_ = services_.clock.timer(kShortInterval, [this] { tick(); });
 
@@ -142,6 +148,20 @@ SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode, con
 }
 
 SoundRecorder::~SoundRecorder() = default;
+
+void SoundRecorder::offerNoSound() {
+    if (mode_ != Mode::Word)
+        return;
+    noSoundButton_->show();
+    setFixedHeight(std::max(1, toPixelsY(kNoSoundHeight - framePixels_ * kTwipsPerPixel)));
+    centreForm(*this, services_.desktop);
+}
+
+RecordingOutcome SoundRecorder::outcome() const {
+    if (saved())
+        return RecordingOutcome::Saved;
+    return noSound_ ? RecordingOutcome::NoSound : RecordingOutcome::Cancelled;
+}
 
 void SoundRecorder::setOuterHeight(double pixels) {
     setFixedHeight(std::max(1, int(std::lround(pixels)) - framePixels_));
@@ -321,6 +341,15 @@ void SoundRecorder::cancelCommand() {
     done(QDialog::Rejected);
 }
 
+void SoundRecorder::noSoundCommand() {
+    // Whatever was recorded is dropped: the word goes on without a sound.
+    timer_->stop();
+    commands_->send(QStringLiteral("close mysound"));
+    ticks_ = 0;
+    noSound_ = true;
+    done(QDialog::Rejected);
+}
+
 void SoundRecorder::helpCommand() {
     services_.dialogs.message(
         QStringLiteral("If you have problems recording a sound, check that your microphone and "
@@ -364,6 +393,15 @@ bool recordWordSound(AppState& state, Services& services, const QString& word, S
                            parent);
     recorder.showModal();
     return recorder.saved();
+}
+
+RecordingOutcome recordOrSkipWordSound(AppState& state, Services& services, const QString& word,
+                                       SoundKeeping keeping, QWidget* parent) {
+    SoundRecorder recorder(state, services, SoundRecorder::Mode::Word, word, keeping, nullptr,
+                           parent);
+    recorder.offerNoSound();
+    recorder.showModal();
+    return recorder.outcome();
 }
 
 void recordAnySound(AppState& state, Services& services, QWidget* parent) {

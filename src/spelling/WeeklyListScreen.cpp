@@ -51,7 +51,7 @@ WeeklyListScreen::WeeklyListScreen(AppState& state, Services& services, Spelling
            Style{.frameless = false, .closeBox = false, .taskbarEntry = false}, parent),
       state_(state), services_(services), shell_(shell),
       entry_(state, services, list, [this](const QString& word, SoundKeeping keeping) {
-          return recordWordSound(state_, services_, word, keeping, this);
+          return recordOrSkipWordSound(state_, services_, word, keeping, this);
       }) {
     setWindowTitle(programTitle());
     setColours(this, kFace);

@@ -502,6 +502,21 @@ class TestSoundRecorder : public QObject {
         QCOMPARE(rig.device.starts.size(), 1);
         QVERIFY(readWaveFile(rig.env.path("Anna/dog.wav")));
         QVERIFY(rig.env.dialogs.allShown());
+
+        // Where the word may go without a sound, a recording made is dropped on that answer.
+        whenShown<SoundRecorder>([&rig](SoundRecorder* recorder) {
+            QVERIFY(child(*recorder, "btnNoSound")->isVisible());
+            QVERIFY(child(*recorder, "btnNoSound")->geometry().bottom() < recorder->height());
+            rig.record(*recorder, 8);
+            Rig::click(*recorder, "btnNoSound");
+        });
+        QCOMPARE(recordOrSkipWordSound(rig.env.state, rig.services, "owl", SoundKeeping::Pending),
+                 RecordingOutcome::NoSound);
+        QCOMPARE(QDir(rig.env.path("Anna")).entryList(QDir::Files), QStringList{"dog.wav"});
+        whenShown<SoundRecorder>(
+            [](SoundRecorder* recorder) { recorder->done(QDialog::Rejected); });
+        QCOMPARE(recordOrSkipWordSound(rig.env.state, rig.services, "owl", SoundKeeping::Pending),
+                 RecordingOutcome::Cancelled);
     }
 
     void standAloneNeedsAChosenName() {

@@ -38,15 +38,15 @@ struct EntryEnv : TestEnv {
     ScriptedSoundLookup lookup{state};
     SpellingList list{state, services, lookup};
     QStringList recorded;
-    bool recorderSaves = true;
+    RecordingOutcome recorderEnds = RecordingOutcome::Saved;
     WeeklyListEntry entry{state, services, list, [this](const QString& word, SoundKeeping keeping) {
                               recorded << word;
-                              if (!recorderSaves)
-                                  return false;
+                              if (recorderEnds != RecordingOutcome::Saved)
+                                  return recorderEnds;
                               const char* suffix =
                                   keeping == SoundKeeping::Pending ? ".tmp" : ".wav";
                               write("Anna/" + word + suffix, "recorded " + word.toUtf8());
-                              return true;
+                              return RecordingOutcome::Saved;
                           }};
 
     EntryEnv() {
@@ -103,6 +103,21 @@ class TestWeeklyListEntry : public QObject {
         QCOMPARE(env.read("Anna.old"), listBytes({"old1", "old2", "prev1"}));
         QCOMPARE(env.read("Anna.spl"),
                  listBytes(numbered("imp", 3, 9) + QStringList{"cat", "dog", "sun"}));
+    }
+
+    void aWordLeftWithoutASoundIsSaved() {
+        EntryEnv env;
+        QVERIFY(env.entry.addWord("cat"));
+        env.recorderEnds = RecordingOutcome::NoSound;
+        QVERIFY(env.entry.addWord("dog"));
+        env.recorderEnds = RecordingOutcome::Saved;
+        QVERIFY(env.entry.addWord("sun"));
+        QCOMPARE(env.recorded, (QStringList{"cat", "dog", "sun"}));
+        QVERIFY(env.entry.save(QString()));
+        env.entry.close();
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.read("Anna.spl"), listBytes({"cat", "dog", "sun"}));
+        QCOMPARE(env.annaFiles(), (QStringList{"cat.wav", "sun.wav"}));
     }
 
     void cancelLeavesTheDiskAsItWas() {
@@ -252,7 +267,7 @@ class TestWeeklyListEntry : public QObject {
         env.dialogs.expect(exists, msg::Button::Yes);
         QVERIFY(env.entry.addWord("owl"));
         // A cancelled recording adds nothing.
-        env.recorderSaves = false;
+        env.recorderEnds = RecordingOutcome::Cancelled;
         QVERIFY(!env.entry.addWord("bat"));
         QCOMPARE(env.recorded, (QStringList{"bat"}));
         QCOMPARE(env.entry.words(), (QStringList{"0 to go", "Twenty four characters!!", "owl"}));
