@@ -371,6 +371,24 @@ class TestWeeklyListEntry : public QObject {
         QCOMPARE(env.read("Anna/dog.wav"), QByteArray("kept dog"));
     }
 
+    void soundsOfASaveCutShortAreKeptAtStartUp() {
+        TestEnv env;
+        env.write("Anna.spl", listBytes({"cat", "dog"}));
+        env.write("Anna.old", listBytes({"owl"}));
+        env.write("Anna/cat.tmp", "new cat");
+        env.write("Anna/owl.tmp", "new owl");
+        env.write("Anna/dog.wav", "kept dog");
+        env.write("Anna/dog.tmp", "stray");
+        env.write("Anna/emu.tmp", "not in the lists");
+        env.write("Bob/cat.tmp", "no lists of his own");
+        SpellingList::adoptEveryonesPendingSounds(env.state.programFolder);
+        QCOMPARE(folderEntries(env.path("Anna")),
+                 (QStringList{"cat.wav", "dog.tmp", "dog.wav", "emu.tmp", "owl.wav"}));
+        QCOMPARE(env.read("Anna/cat.wav"), QByteArray("new cat"));
+        QCOMPARE(env.read("Anna/dog.wav"), QByteArray("kept dog"));
+        QCOMPARE(folderEntries(env.path("Bob")), QStringList{"cat.tmp"});
+    }
+
     void saveWithFullPreviousListDropsSounds() {
         EntryEnv env;
         env.write("Anna.old", listBytes(numbered("p", 1, 119)));
