@@ -86,8 +86,10 @@ class Image : public QWidget {
     /// Shows the picture of resource (":/pictures/x.svg"); empty shows nothing.
     void setPicture(const QString& resource);
     QString picture() const { return resource_; }
+    /// A background fills the whole box, whatever its shape; other pictures keep theirs.
+    void setStretched(bool on);
     /// Where the picture is drawn: as large as fits the box with its own shape kept (a round
-    /// picture stays round on a wide display), centred.
+    /// picture stays round on a wide display), centred; or the whole box when stretched.
     QRectF pictureRect() const;
 
   signals:
@@ -100,6 +102,7 @@ class Image : public QWidget {
   private:
     QString resource_;
     QSizeF natural_; ///< the picture's own size; empty when there is none
+    bool stretched_ = false;
 };
 
 /// Makes Return or Enter pressed in control run onEnter instead of what the control would

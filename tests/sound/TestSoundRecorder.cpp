@@ -513,8 +513,9 @@ class TestSoundRecorder : public QObject {
         QCOMPARE(recordOrSkipWordSound(rig.env.state, rig.services, "owl", SoundKeeping::Pending),
                  RecordingOutcome::NoSound);
         QCOMPARE(QDir(rig.env.path("Anna")).entryList(QDir::Files), QStringList{"dog.wav"});
-        whenShown<SoundRecorder>(
-            [](SoundRecorder* recorder) { recorder->done(QDialog::Rejected); });
+        // A recorder that cannot record leaves the word out.
+        rig.device.counts = {0, 1};
+        rig.env.dialogs.expect(kNoInput);
         QCOMPARE(recordOrSkipWordSound(rig.env.state, rig.services, "owl", SoundKeeping::Pending),
                  RecordingOutcome::Cancelled);
     }

@@ -341,7 +341,7 @@ class TestFindTheWordGame : public QObject {
     }
 
     void burstShowsTheLettersNotFound() {
-        Play p(QStringList(2, QStringLiteral("APPLE")), true, false, false);
+        Play p(QStringList(9, QStringLiteral("APPLE")), true, false, false);
         p.start();
         p.game->guessLetter(u'L');
         const auto revealed = [&] {
