@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -41,6 +42,20 @@ constexpr qint64 kMaxTempBytes = 4 * 1024 * 1024;
 
 const QColor kFormColour = bgr(0x00C0FFC0);
 
+// Where the instruction takes two lines, the natural break falls inside "re - record". The
+// label narrows, centred, to end its first line just before it.
+void keepRerecordWhole(QLabel& label) {
+    const QString text = label.text();
+    const QFontMetrics metrics(label.font());
+    const int cut = int(text.indexOf(QStringLiteral(" re - ")));
+    if (cut < 0 || metrics.horizontalAdvance(text) <= label.width())
+        return;
+    const int first = metrics.horizontalAdvance(text.left(cut)) + 1;
+    if (first >= label.width())
+        return;
+    label.setGeometry(label.x() + (label.width() - first) / 2, label.y(), first, label.height());
+}
+
 } // namespace
 
 SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode, const QString& word,
@@ -60,7 +75,7 @@ SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode, con
     auto* heading = place(new Label(QStringLiteral("Record the word and then play it to check. If "
                                                    "you are not satisfied, re - record before "
                                                    "saving.")),
-                          QStringLiteral("Label13"), 120, 45, 6735, 435);
+                          QStringLiteral("Label13"), 120, 45, 6735, 480);
     heading->setAlignment(Qt::AlignCenter);
     heading->setWordWrap(true);
     setDesignFont(heading, QStringLiteral("Arial"), 9.75, true);
@@ -135,6 +150,7 @@ SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode, con
     // Load.
     scaleForm(*this, state_, services_.desktop);
     framePixels_ = toPixelsY(kDesignHeight) - height();
+    keepRerecordWhole(*heading);
     longWordBox_->setChecked(state_.longWord == 1);
     if (mode_ == Mode::StandAlone) {
         for (QWidget* w : std::initializer_list<QWidget*>{cancelButton, prompt, text_})

@@ -10,9 +10,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <functional>
@@ -483,6 +485,33 @@ class TestSoundRecorder : public QObject {
         for (const char* hidden : {"forsym(0)", "forsym(19)", "Command7"})
             QVERIFY2(child(*recorder, hidden)->geometry().top() >= recorder->height(), hidden);
         QVERIFY(child(*recorder, "Text1")->geometry().bottom() < recorder->height());
+    }
+
+    void theInstructionNeverBreaksInsideReRecord_data() {
+        QTest::addColumn<QSize>("display");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void theInstructionNeverBreaksInsideReRecord() {
+        QFETCH(QSize, display);
+        Rig rig;
+        rig.env.desktop.display = display;
+        auto recorder = rig.open(SoundRecorder::Mode::Word);
+        auto* label = recorder->findChild<QLabel*>("Label13");
+        // Its lines as the label wraps them.
+        QTextLayout layout(label->text(), label->font());
+        layout.setTextOption(QTextOption(Qt::AlignCenter));
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            lines << label->text().mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        QVERIFY(lines.size() <= 2);
+        QVERIFY2(!lines.first().endsWith(QLatin1String("re -")), qPrintable(lines.join('|')));
+        QVERIFY(label->geometry().right() < recorder->width());
     }
 
     void theModalOpeningsTellWhetherASoundWasSaved() {
