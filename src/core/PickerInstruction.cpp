@@ -6,8 +6,8 @@
 #include "Form.h"
 
 Label* placeInstruction(Form& form, int left, int width) {
-    auto* label = form.place(new Label(form.windowTitle()), QStringLiteral("Instruction"), left,
-                             30, width, kInstructionTwips - 30);
+    auto* label = form.place(new Label(form.windowTitle()), QStringLiteral("Instruction"), left, 30,
+                             width, kInstructionTwips - 30);
     form.setDesignFont(label, QStringLiteral("Arial"), 9.75, true);
     setColours(label, {}, QColor(0, 0, 128));
     label->setAlignment(Qt::AlignCenter);

@@ -34,7 +34,8 @@ WordPickerDialog::WordPickerDialog(AppState& state, Services& services, SoundPla
     setColours(list_, Qt::white, bgr(0x00000080));
     cancel_ = place(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cancel"), 525,
                     top + 3000, 855, 435);
-    ok_ = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("OK"), 1800, top + 3000, 855, 435);
+    ok_ = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("OK"), 1800, top + 3000, 855,
+                435);
     for (QPushButton* button : {cancel_, ok_})
         setDesignFont(button, QStringLiteral("Arial"), 9);
     hint_ = place(new Label(QStringLiteral("Click on a word.")), QStringLiteral("Label6"), 3105,

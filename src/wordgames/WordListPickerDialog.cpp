@@ -33,10 +33,10 @@ WordListPickerDialog::WordListPickerDialog(AppState& state, Services& services, 
     setWindowTitle(QStringLiteral("Here are the words"));
     setColours(this, QColor(192, 255, 192));
     placeInstruction(*this, 120, 6255);
-    auto* word =
-        place(new Label(QStringLiteral("Word")), QStringLiteral("Label1"), 240, kTop + 60, 1500, 285);
-    auto* hint =
-        place(new Label(QStringLiteral("Hint")), QStringLiteral("Label2"), 2460, kTop + 60, 1500, 285);
+    auto* word = place(new Label(QStringLiteral("Word")), QStringLiteral("Label1"), 240, kTop + 60,
+                       1500, 285);
+    auto* hint = place(new Label(QStringLiteral("Hint")), QStringLiteral("Label2"), 2460, kTop + 60,
+                       1500, 285);
     for (Label* heading : {word, hint}) {
         setDesignFont(heading, QStringLiteral("Arial"), 12, true);
         setColours(heading, {}, QColor(255, 0, 0));
