@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     NoWordSounds lookup;
     SpellingList list(env.state, env.services, lookup);
     env.state.usePrevious = previous ? WhichList::Previous : WhichList::Current;
-    env.state.canRecord = 1;
+    env.state.canRecord = true;
     const bool checkSounds = (data[0] >> 1) & 1;
     const bool ask = (data[0] >> 3) & 1;
     list.loadList({.missingSound = !checkSounds ? MissingSound::Ignore

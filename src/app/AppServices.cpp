@@ -63,19 +63,19 @@ bool refuseSecondCopy(InstanceLock& lock, Dialogs& dialogs,
     return true;
 }
 
-void startProgramState(AppState& state, Dialogs& dialogs) {
+void startProgramState(AppState& state) {
     enterProgramFolder(state);
     // A save cut short (a crash, a power cut) leaves its temporary file behind. Only this
     // copy of the program can be saving now, so what is there is stale.
     datafile::removeStaleTemporaries(state.programFolder);
     // Nor can a weekly list be open: sounds its save left pending are the saved list's.
     SpellingList::adoptEveryonesPendingSounds(state.programFolder);
-    state.soundOff = 0;
-    state.printCertificate = 0;
+    state.soundOff = false;
+    state.printCertificate = false;
     state.soundQuality = 0;
-    state.foreignCharacters = 0;
+    state.foreignCharacters = false;
     state.spellingPreference = 0;
-    SettingsFile(state, dialogs).loadSettings();
+    SettingsFile(state).loadSettings();
     loadSpeechSetting(state);
 }
 
@@ -327,7 +327,7 @@ int runProgram(QApplication& app, const QString& dataFolder) {
     Services services{dialogs, clock, desktop, keyboard, audio, random, wave, printer, speech};
     SoundPlayer sound(state, services);
 
-    startProgramState(state, dialogs);
+    startProgramState(state);
 
     // Every finished spelling run is recorded here; the date names a damaged file put aside.
     HistoryStore history(state.programFolder, clock.now().date());

@@ -28,7 +28,7 @@ bool refuseSecondCopy(InstanceLock& lock, Dialogs& dialogs,
 /// The start-up steps after the single-copy check: enter the program folder, remove the
 /// temporary files of saves cut short, reset the options that every start begins without,
 /// and load the settings.
-void startProgramState(AppState& state, Dialogs& dialogs);
+void startProgramState(AppState& state);
 
 /// What runs once an activity's screen has opened: the activity's names registry is loaded
 /// and, for Spelling, list files of the old naming are renamed.

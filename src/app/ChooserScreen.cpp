@@ -138,7 +138,7 @@ ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& s
     state_.showFirstLetter = false;
     state_.showHints = true;
     state_.activity = Activity::Spelling;
-    if (SettingsFile(state_, services_.dialogs).firstRun())
+    if (SettingsFile(state_).firstRun())
         firstRunTimer_->start();
     setKeepOnTop(true);
     centreForm(*this, services_.desktop);
@@ -175,7 +175,7 @@ void ChooserScreen::activate() {
     // window, nothing else was active): redrawing now would raise it and lose the click.
     if (redrawOk_ && !okHeld_)
         drawOk();
-    foreign_->setChecked(state_.foreignCharacters == 1);
+    foreign_->setChecked(state_.foreignCharacters);
 }
 
 void ChooserScreen::showAgain() {
@@ -234,9 +234,9 @@ void ChooserScreen::startActivity() {
         return; // that activity's screen is not there yet: the chooser stays as it is
     // The next screen is built while the click plays.
     sound_.playClickThen([&](Dialogs&) {
-        state_.passwordAccepted = 0;
+        state_.passwordAccepted = false;
         state_.names.clear();
-        state_.popupHelpOn = check1_->isChecked() ? 1 : 0;
+        state_.popupHelpOn = check1_->isChecked();
         open();
         hide();
     });
@@ -260,8 +260,9 @@ void ChooserScreen::otherPrograms() {
 }
 
 void ChooserScreen::toggleForeignCharacters() {
-    state_.foreignCharacters = foreign_->isChecked() ? 1 : 0;
-    SettingsFile(state_, services_.dialogs).saveSettings();
+    state_.foreignCharacters = foreign_->isChecked();
+    if (!SettingsFile(state_).saveSettings())
+        showSettingsUnwritten(services_.dialogs);
 }
 
 void ChooserScreen::onClosing() {

@@ -69,7 +69,7 @@ OptionsScreen::OptionsScreen(AppState& state, Services& services)
 
     // Load, in order.
     scaleForm(*this, state_, services_.desktop);
-    hint->setVisible(SettingsFile(state_, services_.dialogs).firstRun());
+    hint->setVisible(SettingsFile(state_).firstRun());
     for (int i = 0; i < 4; ++i)
         radios_[i]->setPicture(i % 2 ? radio::offPicture() : radio::onPicture());
     if (state_.spellingPreference == 1)
@@ -89,7 +89,8 @@ void OptionsScreen::choose(int choice) {
 }
 
 void OptionsScreen::okCommand() {
-    SettingsFile(state_, services_.dialogs).saveSettings();
+    if (!SettingsFile(state_).saveSettings())
+        showSettingsUnwritten(services_.dialogs);
     accept();
 }
 

@@ -65,24 +65,25 @@ void PasswordDialog::okCommand() {
     const QString entry = text_->text();
     switch (password::check(entry, state_.storedPassword)) {
     case password::Match::Wrong:
-        state_.passwordAccepted = 0;
+        state_.passwordAccepted = false;
         break;
     case password::Match::Right:
-        state_.passwordAccepted = 1;
+        state_.passwordAccepted = true;
         break;
     case password::Match::RightOldForm:
         // The old form can be read back from the file: replace it now, not at some later
         // save. Saving clears the acceptance, which this entry has just earned.
         state_.storedPassword = password::hash(entry);
-        SettingsFile(state_, services_.dialogs).saveSettings();
-        state_.passwordAccepted = 1;
+        if (!SettingsFile(state_).saveSettings())
+            showSettingsUnwritten(services_.dialogs);
+        state_.passwordAccepted = true;
         break;
     }
     done(state_.passwordAccepted ? QDialog::Accepted : kWrongEntry);
 }
 
 void PasswordDialog::reject() {
-    state_.passwordAccepted = 0;
+    state_.passwordAccepted = false;
     done(QDialog::Rejected);
 }
 
@@ -94,5 +95,5 @@ bool askPassword(AppState& state, Services& services, QWidget* parent) {
     }
     if (result == kWrongEntry)
         services.dialogs.message(QStringLiteral("Sorry, wrong password."), msg::Icon::Exclamation);
-    return state.passwordAccepted != 0;
+    return state.passwordAccepted;
 }

@@ -58,7 +58,7 @@ PasswordScreen::PasswordScreen(AppState& state, Services& services, QWidget* par
 
 void PasswordScreen::checkChanged(bool ticked) {
     choose_->setEnabled(ticked);
-    state_.passwordProtected = ticked ? 1 : 0;
+    state_.passwordProtected = ticked;
     // Once set, the flag is written, so protection survives a restart.
     state_.passwordProtectedSet = true;
     if (ticked && !state_.storedPassword.isEmpty() && isVisible())
@@ -73,7 +73,8 @@ void PasswordScreen::okCommand() {
                                   msg::Icon::Information);
         return;
     }
-    SettingsFile(state_, services_.dialogs).saveSettings();
+    if (!SettingsFile(state_).saveSettings())
+        showSettingsUnwritten(services_.dialogs);
     accept();
 }
 

@@ -109,7 +109,7 @@ bool PopupHelp::eventFilter(QObject* watched, QEvent* event) {
 
 void PopupHelp::pointerOver(QWidget* control, QPoint posInControl) {
     // isHidden, not isVisible: the answer must not depend on the screen being on show.
-    if (!balloon_ || state_.popupHelpOn == 0 || !balloon_->isHidden())
+    if (!balloon_ || !state_.popupHelpOn || !balloon_->isHidden())
         return;
     const QString text = helpText(control);
     if (text.isEmpty())

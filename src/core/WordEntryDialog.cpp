@@ -76,7 +76,7 @@ WordEntryDialog::WordEntryDialog(AppState& state, Services& services, QWidget* p
     panel_->setVisible(false);
 
     scaleForm(*this, state_, services_.desktop);
-    if (state_.foreignCharacters == 1) {
+    if (state_.foreignCharacters) {
         special_->show();
         setClientHeight(int(std::lround(kEntryHeight * kForeignGrowth)));
     }

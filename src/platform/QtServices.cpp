@@ -15,10 +15,6 @@
 #include <chrono>
 #include <thread>
 
-QString programTitle() {
-    return QStringLiteral("Tarnwick's Spelling and Word Games v3.2");
-}
-
 msg::Button QtDialogs::message(const QString& text, msg::Icon icon, msg::Buttons buttons,
                                const QString& title) {
     QMessageBox box;

@@ -41,4 +41,6 @@ class Dialogs {
 };
 
 /// The program's title, used for captions and as the default message title.
-QString programTitle();
+inline QString programTitle() {
+    return QStringLiteral("Tarnwick's Spelling and Word Games v3.2");
+}

@@ -151,7 +151,7 @@ SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode, con
     scaleForm(*this, state_, services_.desktop);
     framePixels_ = toPixelsY(kDesignHeight) - height();
     keepRerecordWhole(*heading);
-    longWordBox_->setChecked(state_.longWord == 1);
+    longWordBox_->setChecked(state_.longWord);
     if (mode_ == Mode::StandAlone) {
         for (QWidget* w : std::initializer_list<QWidget*>{cancelButton, prompt, text_})
             w->show();
@@ -197,14 +197,14 @@ void SoundRecorder::showEvent(QShowEvent* event) {
 void SoundRecorder::activate() {
     activated_ = true;
     checkDevices(state_, services_);
-    if (state_.canPlay == 1 && state_.canRecord == 0) {
+    if (state_.canPlay && !state_.canRecord) {
         services_.dialogs.message(QStringLiteral("Your system appears to be unable to record "
                                                  "sounds. Please check your soundcard settings."),
                                   msg::Icon::Exclamation);
         done(QDialog::Rejected);
         return;
     }
-    if (state_.canPlay == 0) {
+    if (!state_.canPlay) {
         services_.dialogs.message(
             QStringLiteral("Your system appears to be unable to record and playback sounds. "
                            "Please check your soundcard settings."),
@@ -215,7 +215,7 @@ void SoundRecorder::activate() {
     if (mode_ == Mode::StandAlone) {
         focusText();
         readMeButton_->show();
-        if (state_.foreignCharacters == 1)
+        if (state_.foreignCharacters)
             specialButton_->show();
     }
 }
@@ -231,7 +231,7 @@ void SoundRecorder::recordCommand() {
     ticks_ = 0;
     const bool longWord = longWordBox_->isChecked();
     timer_->setInterval(longWord ? kLongInterval : kShortInterval);
-    state_.longWord = longWord ? 1 : 0;
+    state_.longWord = longWord;
     timer_->start();
 }
 

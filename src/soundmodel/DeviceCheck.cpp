@@ -9,8 +9,8 @@
 
 namespace {
 void apply(AppState& state, const DeviceCounts& devices) {
-    state.canPlay = devices.outputs > 0 ? 1 : 0;
-    state.canRecord = devices.inputs > 0 && devices.outputs > 0 ? 1 : 0;
+    state.canPlay = devices.outputs > 0;
+    state.canRecord = devices.inputs > 0 && devices.outputs > 0;
 }
 } // namespace
 

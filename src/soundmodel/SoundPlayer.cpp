@@ -55,17 +55,17 @@ QString SoundPlayer::wordSoundPath(const QString& word) const {
 
 void SoundPlayer::playEffect(const QString& name) {
     finishClick();
-    if (state_.soundOff == 0) {
+    if (!state_.soundOff) {
         services_.audio.play(effectPath(name), true);
         foundSound_.clear();
     }
-    if (state_.caseSensitive == 1 && services_.keyboard.capsLockOn())
+    if (state_.caseSensitive && services_.keyboard.capsLockOn())
         services_.keyboard.switchCapsLockOff();
 }
 
 void SoundPlayer::playEffectAsync(const QString& name) {
     finishClick();
-    if (state_.soundOff == 0) {
+    if (!state_.soundOff) {
         services_.audio.play(effectPath(name), false);
         foundSound_.clear();
     }
@@ -103,7 +103,7 @@ void SoundPlayer::finishClick() {
     clickPlaying_ = false;
     services_.desktop.paintWhile([this] { return services_.audio.playing(); });
     // As after any waited effect.
-    if (state_.caseSensitive == 1 && services_.keyboard.capsLockOn())
+    if (state_.caseSensitive && services_.keyboard.capsLockOn())
         services_.keyboard.switchCapsLockOff();
 }
 
@@ -174,11 +174,11 @@ void SoundPlayer::findWordSound(const QString& word) {
 }
 
 bool SoundPlayer::speaksUnrecordedWords() const {
-    return state_.speakUnrecorded == 1 && services_.speech.available();
+    return state_.speakUnrecorded && services_.speech.available();
 }
 
 bool SoundPlayer::canSayWords() const {
-    return state_.canRecord == 1 || (state_.canPlay == 1 && speaksUnrecordedWords());
+    return state_.canRecord || (state_.canPlay && speaksUnrecordedWords());
 }
 
 QString SoundPlayer::voice() const {
@@ -211,7 +211,7 @@ void SoundPlayer::sayWordInExercise(const RunWord& run) {
 }
 
 void SoundPlayer::announceWord(const QString& word) {
-    if (state_.soundOff == 1 || !speaksUnrecordedWords() || word.trimmed().isEmpty())
+    if (state_.soundOff || !speaksUnrecordedWords() || word.trimmed().isEmpty())
         return;
     foundSound_ = hasWordSound(word) ? word : QString();
     // The games keep their words in capitals; in lower case no voice spells them out.

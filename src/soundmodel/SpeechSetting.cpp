@@ -4,27 +4,23 @@
 
 #include "AppState.h"
 #include "DataFile.h"
-#include "Dialogs.h"
 
 namespace {
 const QString kFile = QStringLiteral("speech.dat");
 }
 
 void loadSpeechSetting(AppState& state) {
-    state.speakUnrecorded = 0;
+    state.speakUnrecorded = false;
     const auto bytes = datafile::readFile(state.programFolder, kFile, 4096);
     if (!bytes)
         return;
     datafile::FieldReader in(*bytes);
     const auto field = in.field();
-    state.speakUnrecorded = field && datafile::leadingCount(*field) == 1 ? 1 : 0;
+    state.speakUnrecorded = field && datafile::leadingCount(*field) == 1;
 }
 
-bool saveSpeechSetting(const AppState& state, Dialogs& dialogs) {
+bool saveSpeechSetting(const AppState& state) {
     datafile::LineWriter out;
-    out.number(state.speakUnrecorded == 1 ? 1 : 0);
-    const bool ok = datafile::writeFile(state.programFolder, kFile, out.bytes());
-    if (!ok)
-        dialogs.message(QStringLiteral("Error writing data to disc."), msg::Icon::Exclamation);
-    return ok;
+    out.number(state.speakUnrecorded ? 1 : 0);
+    return datafile::writeFile(state.programFolder, kFile, out.bytes());
 }

@@ -3,11 +3,10 @@
 #pragma once
 
 struct AppState;
-class Dialogs;
 
 /// "Speak unrecorded words" lives in a file of its own, speech.dat in the program folder (one
 /// number line, " 1 " for on), so that spelopt.dat keeps its six lines.
 /// Loads speakUnrecorded; a missing or unreadable file leaves it off.
 void loadSpeechSetting(AppState& state);
-/// Writes speakUnrecorded; a failed write shows "Error writing data to disc.".
-bool saveSpeechSetting(const AppState& state, Dialogs& dialogs);
+/// Writes speakUnrecorded; false when it could not (see showSettingsUnwritten()).
+bool saveSpeechSetting(const AppState& state);

@@ -94,7 +94,7 @@ CertificateScreen::CertificateScreen(const ExerciseResults& results, AppState& s
         welldone->setText(QStringLiteral("Well done!"));
     date_->setText(QStringLiteral("You got all your spellings right on ") + date);
     heading->setText(QStringLiteral("Test Result"));
-    if (state_.printCertificate == 1) {
+    if (state_.printCertificate) {
         print_->show();
         for (PictureBox* box : {ok_, print_}) {
             const QRect r = designRect(box);
@@ -129,7 +129,7 @@ void CertificateScreen::okClicked() {
 
 void CertificateScreen::showButtons(bool shown) {
     ok_->setVisible(shown);
-    print_->setVisible(shown && state_.printCertificate == 1);
+    print_->setVisible(shown && state_.printCertificate);
 }
 
 void CertificateScreen::printClicked() {

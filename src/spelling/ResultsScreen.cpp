@@ -202,7 +202,7 @@ void ResultsScreen::okClicked() {
 void ResultsScreen::spellAgain() {
     if (results_.wrong.isEmpty())
         return;
-    state_.passwordAccepted = 0;
+    state_.passwordAccepted = false;
     sound_.playClick();
     const ExerciseRequest again = correctionsRequest(results_, state_.sayWords);
     accept();

@@ -71,14 +71,14 @@ SpellingScreen::SpellingScreen(AppState& state, Services& services, SoundPlayer&
     buildMenus();
 
     // Load, in order.
-    printCertificate_->setChecked(state_.printCertificate == 1);
-    foreign_->setChecked(state_.foreignCharacters == 1);
-    soundOff_->setChecked(state_.soundOff == 1);
-    popupHelp_->setChecked(state_.popupHelpOn == 1);
+    printCertificate_->setChecked(state_.printCertificate);
+    foreign_->setChecked(state_.foreignCharacters);
+    soundOff_->setChecked(state_.soundOff);
+    popupHelp_->setChecked(state_.popupHelpOn);
     sayWords_->setChecked(true);
     setWindowTitle(programTitle());
 
-    speakUnrecorded_->setChecked(state_.speakUnrecorded == 1);
+    speakUnrecorded_->setChecked(state_.speakUnrecorded);
     if (!services_.speech.available()) {
         speakUnrecorded_->setEnabled(false);
         speakUnrecorded_->setText(QStringLiteral("Speak &unrecorded words (no voice installed)"));
@@ -88,8 +88,8 @@ SpellingScreen::SpellingScreen(AppState& state, Services& services, SoundPlayer&
 
     // The sound server may answer after the screen is up; what depends on it follows then.
     checkDevicesLater(state_, services_, this, [this] {
-        addSound_->setEnabled(state_.canRecord != 0);
-        missing_->setEnabled(state_.canRecord != 0);
+        addSound_->setEnabled(state_.canRecord);
+        missing_->setEnabled(state_.canRecord);
         offerWordSounds();
     });
 
@@ -279,25 +279,27 @@ void SpellingScreen::buildMenus() {
         options, QStringLiteral("&Say words out loud"), [this](bool on) { toggleSayWords(on); },
         QStringLiteral("saywrd"));
     caseSensitive_ = addToggle(options, QStringLiteral("&Case sensitive"),
-                               [this](bool on) { state_.caseSensitive = on ? 1 : 0; });
+                               [this](bool on) { state_.caseSensitive = on; });
     opener(options, QStringLiteral("&Password Protection"), Opener::PasswordProtection);
     printCertificate_ = addToggle(
         options, QStringLiteral("Print &certificate"),
         [this](bool on) {
-            state_.printCertificate = on ? 1 : 0;
-            SettingsFile(state_, services_.dialogs).saveSettings();
+            state_.printCertificate = on;
+            if (!SettingsFile(state_).saveSettings())
+                showSettingsUnwritten(services_.dialogs);
         },
         QStringLiteral("prntcert"));
     foreign_ = addToggle(options, QStringLiteral("&Foreign language characters"), [this](bool on) {
-        state_.foreignCharacters = on ? 1 : 0;
-        SettingsFile(state_, services_.dialogs).saveSettings();
+        state_.foreignCharacters = on;
+        if (!SettingsFile(state_).saveSettings())
+            showSettingsUnwritten(services_.dialogs);
     });
     download_ =
         addEntry(options, QStringLiteral("&Download spellings from web"), [this] { download(); });
 
     QMenu* sounds = bar->addMenu(QStringLiteral("S&ounds"));
-    soundOff_ = addToggle(sounds, QStringLiteral("&Sound off"),
-                          [this](bool on) { state_.soundOff = on ? 1 : 0; });
+    soundOff_ =
+        addToggle(sounds, QStringLiteral("&Sound off"), [this](bool on) { state_.soundOff = on; });
     addSound_ = addEntry(sounds, QStringLiteral("&Add or replace a sound"),
                          [this] { recordAnySound(state_, services_, this); });
     missing_ = addEntry(sounds, QStringLiteral("&Missing sounds"), [this] { missingSounds(); });
@@ -340,7 +342,7 @@ void SpellingScreen::buildMenus() {
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     popupHelp_ = addToggle(help, QStringLiteral("&Pop up help  on"), [this](bool on) {
-        state_.popupHelpOn = on ? 1 : 0;
+        state_.popupHelpOn = on;
         shell_.setPopupHelpBox(on);
         if (!on)
             popup_->hide();
@@ -431,7 +433,7 @@ void SpellingScreen::reviewTrickyWords() {
     enterProgramFolder(state_);
     redrawButtons_ = false;
     leaving_ = false;
-    state_.passwordAccepted = 0;
+    state_.passwordAccepted = false;
     const HistoryStore::Runs runs = history_->runs(state_.currentName);
     const QStringList due = review::dueWords(runs.runs, services_.clock.now().date());
     if (!runs.ok || due.isEmpty()) {
@@ -439,7 +441,7 @@ void SpellingScreen::reviewTrickyWords() {
         updateReviewEntry();
         return;
     }
-    if (missingSoundRule(state_.canRecord == 1, state_.sayWords, ExerciseMode::Practice) ==
+    if (missingSoundRule(state_.canRecord, state_.sayWords, ExerciseMode::Practice) ==
             MissingSound::Ask &&
         !list_.allHaveSounds(due) && !askGoOnWithoutSound(services_.dialogs))
         return;
@@ -550,7 +552,7 @@ bool SpellingScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool SpellingScreen::guardNeeded() const {
-    return guard_ && state_.passwordAccepted == 0 && state_.passwordProtected == 1 &&
+    return guard_ && !state_.passwordAccepted && state_.passwordProtected &&
            !state_.storedPassword.isEmpty();
 }
 
@@ -559,7 +561,7 @@ bool SpellingScreen::mayOpenGuarded(QMenu*) {
         return true;
     if (!guard_->askPassword())
         return false;
-    state_.passwordAccepted = 1;
+    state_.passwordAccepted = true;
     return true;
 }
 
@@ -599,8 +601,9 @@ void SpellingScreen::offerWordSounds() {
 }
 
 void SpellingScreen::toggleSpeech(bool on) {
-    state_.speakUnrecorded = on ? 1 : 0;
-    saveSpeechSetting(state_, services_.dialogs);
+    state_.speakUnrecorded = on;
+    if (!saveSpeechSetting(state_))
+        showSettingsUnwritten(services_.dialogs);
     offerWordSounds();
     if (!state_.sayWords && selectedMode_ == ExerciseMode::Test)
         chooseMode(ExerciseMode::Learning);
@@ -655,6 +658,7 @@ void SpellingScreen::showEmptyList() {
 
 void SpellingScreen::loadShowingProblems() {
     const auto loaded = list_.loadList();
+    showSaveProblem(services_.dialogs, loaded.repair);
     showListProblem(services_.dialogs, loaded.problem, loaded.which);
 }
 
@@ -664,13 +668,14 @@ void SpellingScreen::begin() {
     state_.spellings.clear();
     redrawButtons_ = false;
     leaving_ = false;
-    state_.passwordAccepted = 0;
+    state_.passwordAccepted = false;
     if (!namedWithFiles())
         return;
     sound_.playClick();
     const auto loaded = list_.loadList(
-        {.missingSound = missingSoundRule(state_.canRecord == 1, state_.sayWords, mode),
+        {.missingSound = missingSoundRule(state_.canRecord, state_.sayWords, mode),
          .goOnWithoutSound = [this] { return askGoOnWithoutSound(services_.dialogs); }});
+    showSaveProblem(services_.dialogs, loaded.repair);
     showListProblem(services_.dialogs, loaded.problem, loaded.which);
     if (loaded.problem != ListProblem::None || state_.spellings.isEmpty())
         return;
@@ -700,7 +705,9 @@ void SpellingScreen::addSpelling() {
     if (!namedWithFiles())
         return;
     // The list may be empty: the word is about to go into it.
-    if (const auto loaded = list_.loadList(); loaded.problem != ListProblem::Empty)
+    const auto loaded = list_.loadList();
+    showSaveProblem(services_.dialogs, loaded.repair);
+    if (loaded.problem != ListProblem::Empty)
         showListProblem(services_.dialogs, loaded.problem, loaded.which);
     // A hand-edited list may hold more than 50 words: it must not grow further either.
     if (state_.spellings.size() >= kMaxCurrentWords) {
@@ -721,7 +728,7 @@ void SpellingScreen::addSpelling() {
                                       msg::Icon::Information);
             return;
         }
-        if (state_.canRecord == 1 &&
+        if (state_.canRecord &&
             services_.dialogs.message(QStringLiteral("Do you want to record a sound for the "
                                                      "spelling?"),
                                       msg::Icon::Question, msg::YesNo,
@@ -743,7 +750,7 @@ void SpellingScreen::addSpelling() {
         break;
     }
     state_.spellings << word;
-    list_.saveList();
+    showSaveProblem(services_.dialogs, list_.saveList().problem);
 }
 
 void SpellingScreen::deleteSpelling() {
@@ -755,7 +762,7 @@ void SpellingScreen::deleteSpelling() {
         return;
     loadShowingProblems();
     wordPicker_.prepare(QStringLiteral("Choose the word to delete"), true);
-    list_.showList(true);
+    showSaveProblem(services_.dialogs, list_.showList(true));
 }
 
 void SpellingScreen::missingSounds() {

@@ -174,8 +174,7 @@ WeeklyListScreen::WeeklyListScreen(AppState& state, Services& services, Spelling
     connect(importHelp, &QPushButton::clicked, this, [this] { importHelpCommand(); });
     connect(addImported, &QPushButton::clicked, this, [this] { addImportedCommand(); });
     connect(special_, &QPushButton::clicked, this, [this] { specialCharactersCommand(); });
-    connect(check1_, &QCheckBox::toggled, this,
-            [this](bool on) { state_.popupHelpOn = on ? 1 : 0; });
+    connect(check1_, &QCheckBox::toggled, this, [this](bool on) { state_.popupHelpOn = on; });
     connect(caseButton, &QPushButton::clicked, this, [this] { focusText(); });
     for (QListWidget* l : {list1_, list2_})
         connect(l, &QListWidget::itemClicked, this,
@@ -196,9 +195,9 @@ WeeklyListScreen::WeeklyListScreen(AppState& state, Services& services, Spelling
     scaleForm(*this, state_, services_.desktop);
     framePixels_ = toPixelsY(kHeight + kFrameTwips) - height();
     setFixedHeight(toPixelsY(kHeight));
-    special_->setVisible(state_.foreignCharacters == 1);
-    popupAtOpen_ = state_.popupHelpOn == 1 ? 1 : 0;
-    check1_->setChecked(popupAtOpen_ == 1);
+    special_->setVisible(state_.foreignCharacters);
+    popupAtOpen_ = state_.popupHelpOn;
+    check1_->setChecked(popupAtOpen_);
     centreForm(*this, services_.desktop);
     move(x(), services_.desktop.displaySize().height() / 15);
 }
@@ -339,9 +338,9 @@ void WeeklyListScreen::finish() {
     finished_ = true;
     entry_.close();
     // The spelling screen's "Pop up help on" follows this screen's box.
-    const int on = check1_->isChecked() ? 1 : 0;
+    const bool on = check1_->isChecked();
     if (on != popupAtOpen_)
-        shell_.setPopupHelpBox(on == 1);
+        shell_.setPopupHelpBox(on);
     state_.popupHelpOn = on;
 }
 
@@ -366,7 +365,9 @@ bool startWeeklyList(AppState& state, Services& services, SoundPlayer& sound, Sh
         return false;
     SpellingList list(state, services, sound);
     // An empty list is what a first week starts from.
-    if (const auto loaded = list.loadList(); loaded.problem != ListProblem::Empty)
+    const auto loaded = list.loadList();
+    showSaveProblem(dialogs, loaded.repair);
+    if (loaded.problem != ListProblem::Empty)
         showListProblem(dialogs, loaded.problem, loaded.which);
     if (!state.spellings.isEmpty() &&
         dialogs.message(QStringLiteral("These new words will become your current spelling list. "
@@ -376,7 +377,7 @@ bool startWeeklyList(AppState& state, Services& services, SoundPlayer& sound, Sh
                         QStringLiteral("Take care!")) != msg::Button::Yes)
         return false;
     const bool recording =
-        state.canRecord != 1 ||
+        !state.canRecord ||
         dialogs.message(QStringLiteral("Do you want to record sounds for the spellings?"),
                         msg::Icon::Question, msg::YesNo) == msg::Button::Yes;
     WeeklyListScreen screen(state, services, list, shell, parent);

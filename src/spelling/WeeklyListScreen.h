@@ -70,7 +70,7 @@ class WeeklyListScreen : public Form {
     WeeklyListEntry entry_;
     int framePixels_ = 0;
     bool finished_ = false;
-    int popupAtOpen_ = 0; ///< the spelling screen's "Pop up help on" mark
+    bool popupAtOpen_ = false; ///< the spelling screen's "Pop up help on" mark
 
     QListWidget* list1_ = nullptr;
     QListWidget* list2_ = nullptr;

@@ -3,12 +3,25 @@
 #include "ExerciseRun.h"
 
 #include "AppState.h"
-#include "SpellingExercise.h"
 
 #include <algorithm>
+#include <cmath>
 
 int ExerciseResults::percentRight() const {
-    return SpellingExercise::percentRight(runSize, int(wrong.size()));
+    if (runSize <= 0)
+        return 100;
+    const auto right = runSize - int(wrong.size());
+    return int(std::floor(100.0 * right / runSize));
+}
+
+QString displayNameFor(const QString& currentName) {
+    if (currentName.startsWith(QLatin1String("group")))
+        return {};
+    QString name = currentName;
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    const int bracket = name.indexOf(QLatin1Char('('));
+    return bracket >= 0 ? name.left(bracket) : name;
 }
 
 int runSizeFor(WhichList list, int wordCount, int previousToUse, bool corrections) {
@@ -22,7 +35,7 @@ int runSizeFor(WhichList list, int wordCount, int previousToUse, bool correction
 ExerciseRequest requestForLoadedList(const AppState& state, ExerciseMode mode, bool sayWords) {
     ExerciseRequest request;
     request.person = state.currentName;
-    request.displayName = SpellingExercise::displayNameFor(state.currentName);
+    request.displayName = displayNameFor(state.currentName);
     request.words = state.spellings;
     request.mode = mode;
     request.list = state.usePrevious;

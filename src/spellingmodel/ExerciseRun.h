@@ -47,6 +47,10 @@ struct ExerciseResults {
     int percentRight() const;
 };
 
+/// The name as the child sees it: empty for a group ("group..."), else the name with a
+/// capital first letter and without what follows a "(".
+QString displayNameFor(const QString& currentName);
+
 /// The words a run must complete: the chosen number of previous spellings when the previous
 /// list holds 20 or more and the run is not over corrections; else the whole list.
 int runSizeFor(WhichList list, int wordCount, int previousToUse, bool corrections);

@@ -3,7 +3,6 @@
 #include "RunHistory.h"
 
 #include "ReviewSchedule.h"
-#include "SpellingExercise.h"
 
 RunRecord runRecordFor(const ExerciseResults& results, const QDateTime& when) {
     RunRecord record;
@@ -24,7 +23,7 @@ RunRecord runRecordFor(const ExerciseResults& results, const QDateTime& when) {
 ExerciseRequest reviewRequest(const QString& person, const QStringList& dueWords, bool sayWords) {
     ExerciseRequest request;
     request.person = person;
-    request.displayName = SpellingExercise::displayNameFor(person);
+    request.displayName = displayNameFor(person);
     request.words = dueWords.mid(0, review::kMostDue);
     request.mode = ExerciseMode::Practice;
     request.list = WhichList::Review;

@@ -60,22 +60,6 @@ ExerciseResults SpellingExercise::results() const {
     return r;
 }
 
-int SpellingExercise::percentRight(int runSize, int wrongCount) {
-    if (runSize <= 0)
-        return 100;
-    return int(std::floor(100.0 * (runSize - wrongCount) / runSize));
-}
-
-QString SpellingExercise::displayNameFor(const QString& currentName) {
-    if (currentName.startsWith(QLatin1String("group")))
-        return {};
-    QString name = currentName;
-    if (!name.isEmpty())
-        name[0] = name[0].toUpper();
-    const int bracket = name.indexOf(QLatin1Char('('));
-    return bracket >= 0 ? name.left(bracket) : name;
-}
-
 bool SpellingExercise::wait(int seconds) {
     // The run may stop (and this object go) while the clock waits: hold our own flag.
     const std::shared_ptr<bool> alive = alive_;
@@ -114,7 +98,7 @@ void SpellingExercise::start() {
         break;
     }
     view_.fileMenuVisible = !isTest();
-    view_.specialMenuVisible = state_.foreignCharacters == 1;
+    view_.specialMenuVisible = state_.foreignCharacters;
     changed();
     startTicks_ = 0;
     startTimer_->start();
@@ -287,8 +271,7 @@ void SpellingExercise::checkLetters() {
     if (view_.feedback == QLatin1String("good!") || letterErrorShown_)
         return;
     const std::shared_ptr<bool> alive = alive_;
-    const Qt::CaseSensitivity cs =
-        state_.caseSensitive == 1 ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const Qt::CaseSensitivity cs = state_.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     const QString typed = view_.answer;
     const QString target = currentWord();
     const bool allRight = typed.size() <= target.size() &&
@@ -342,8 +325,7 @@ void SpellingExercise::judgeAnswer() {
     view_.okVisible = false;
     view_.readyVisible = false;
     changed();
-    const Qt::CaseSensitivity cs =
-        state_.caseSensitive == 1 ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const Qt::CaseSensitivity cs = state_.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     if (answer.compare(currentWord(), cs) == 0) {
         ++spelledCount_;
         answerRight();

@@ -138,12 +138,6 @@ class SpellingExercise : public QObject {
     /// A character of the special-characters panel, appended to the answer when it is on.
     void appendCharacter(QChar c);
 
-    /// Right-answer percentage of a finished run, as the results show it.
-    static int percentRight(int runSize, int wrongCount);
-    /// The name as the child sees it: empty for a group ("group..."), else the name with a
-    /// capital first letter and without what follows a "(".
-    static QString displayNameFor(const QString& currentName);
-
   signals:
     void viewChanged();
     /// "Please enter one letter at a time." has been shown; the panel of special

@@ -21,11 +21,6 @@ const QString kListSuffix = QStringLiteral(".spl");
 const QString kPreviousSuffix = QStringLiteral(".old");
 const QString kOldListSuffix = QStringLiteral(".dat");
 
-void showDiskError(Dialogs& dialogs) {
-    dialogs.message(QStringLiteral("Disk error. Cannot create spelling files."),
-                    msg::Icon::Exclamation);
-}
-
 /// The words of a list file's bytes, each trimmed, at most 120; a file shorter than its count
 /// gives the words it has.
 QStringList wordsOf(const QByteArray& bytes) {
@@ -146,7 +141,7 @@ SpellingList::LoadResult SpellingList::loadList(const LoadOptions& options) {
         if (in.atEnd()) {
             // The file is shorter than its count: rewrite it as read. Written directly, so a
             // weekly list entry that starts with this repair does not roll the lists over.
-            writeList(previous);
+            result.repair = writeList(previous);
             return result;
         }
         QString word = in.field().value_or(QString()).trimmed();
@@ -195,24 +190,22 @@ bool SpellingList::allHaveSounds(const QStringList& words) {
                        [this](const QString& word) { return hasSound(word); });
 }
 
-bool SpellingList::writeList(bool previous) {
+SaveProblem SpellingList::writeList(bool previous) {
     const QStringList words = state_.spellings.mid(0, 400);
     datafile::LineWriter out;
     out.number(int(words.size()));
     for (const QString& word : words)
         out.text(datafile::fieldText(word));
     const QString file = listFile(previous);
-    if (file.isEmpty() || !datafile::writeFile(state_.programFolder, file, out.bytes())) {
-        showDiskError(services_.dialogs);
-        return false;
-    }
-    return true;
+    if (file.isEmpty() || !datafile::writeFile(state_.programFolder, file, out.bytes()))
+        return SaveProblem::ListUnwritable;
+    return SaveProblem::None;
 }
 
 SpellingList::SaveResult SpellingList::saveList(WhichList which, const SaveOptions& options) {
     SaveResult result;
     if (!options.rollOverFirst) {
-        result.saved = writeList(which == WhichList::Previous);
+        result.problem = writeList(which == WhichList::Previous);
         return result;
     }
     // Last week's words must reach the previous list before the new list replaces them. When
@@ -222,39 +215,38 @@ SpellingList::SaveResult SpellingList::saveList(WhichList which, const SaveOptio
     const auto previousBefore = previousFile.isEmpty()
                                     ? std::nullopt
                                     : datafile::readWholeFile(state_.programFolder, previousFile);
-    if (!rollOverWeeklyList())
+    result.problem = rollOverWeeklyList();
+    if (!result.saved())
         return result;
-    if (!writeList(which == WhichList::Previous)) {
+    result.problem = writeList(which == WhichList::Previous);
+    if (!result.saved()) {
         if (previousBefore)
             datafile::writeFile(state_.programFolder, previousFile, *previousBefore);
         dropped_.clear();
         return result;
     }
-    result.saved = true;
     result.dropped = dropped_;
     return result;
 }
 
-bool SpellingList::rollOverWeeklyList() {
+SaveProblem SpellingList::rollOverWeeklyList() {
     dropped_.clear();
     const auto previous = readWords(state_.programFolder, listFile(true));
     const auto last = previous ? readWords(state_.programFolder, listFile(false)) : std::nullopt;
-    if (!previous || !last) {
-        showDataFileError(services_.dialogs);
-        return false;
-    }
+    if (!previous || !last)
+        return SaveProblem::ListsUnreadable;
 
     QStringList kept = *previous;
     int m = int(last->size());
     if (m == 0)
-        return true;
+        return SaveProblem::None;
     QStringList moving;
     for (const QString& word : *last) {
         // Only the previous words that will survive the cut count as already present.
         const int k = int(kept.size()) + m > kMaxWords ? kMaxWords - m : int(kept.size());
         if (word.isEmpty() || holds(kept.mid(0, k), word)) {
             if (--m == 0)
-                return true;
+                return SaveProblem::None;
         } else {
             moving << word;
         }
@@ -269,13 +261,10 @@ bool SpellingList::rollOverWeeklyList() {
     out.number(m + kept.size());
     for (const QString& word : moving + kept)
         out.text(datafile::fieldText(word));
-    if (!datafile::writeFile(state_.programFolder, listFile(true), out.bytes())) {
-        services_.dialogs.message(QStringLiteral("Error. Cannot save old spellings."),
-                                  msg::Icon::Exclamation);
-        return false;
-    }
+    if (!datafile::writeFile(state_.programFolder, listFile(true), out.bytes()))
+        return SaveProblem::PreviousUnwritable;
     dropped_ = dropped;
-    return true;
+    return SaveProblem::None;
 }
 
 void SpellingList::removeDroppedSounds(const QStringList& dropped) {
@@ -302,9 +291,9 @@ void SpellingList::removeDroppedSounds(const QStringList& dropped) {
     state_.usePrevious = WhichList::Current;
 }
 
-void SpellingList::deleteSpelling(int index) {
+SaveProblem SpellingList::deleteSpelling(int index) {
     if (index < 0 || index >= std::min(int(state_.spellings.size()), 400))
-        return;
+        return SaveProblem::None;
     const QString word = state_.spellings.at(index);
     const auto other =
         readWords(state_.programFolder, listFile(state_.usePrevious != WhichList::Previous));
@@ -313,23 +302,25 @@ void SpellingList::deleteSpelling(int index) {
     state_.spellings.removeAt(index);
 
     // The word goes from the list it was taken from.
-    const bool saved = saveList(state_.usePrevious);
+    const auto saved = saveList(state_.usePrevious);
     // While the file still lists the word, its sound stays with it.
-    if (saved && soundUnheld)
+    if (saved.saved() && soundUnheld)
         removeSound(word);
+    return saved.problem;
 }
 
-void SpellingList::showList(bool deleting) {
+SaveProblem SpellingList::showList(bool deleting) {
     if (!picker_)
-        return;
+        return SaveProblem::None;
     if (state_.spellings.isEmpty()) {
         picker_->close();
-        return;
+        return SaveProblem::None;
     }
     const QStringList words = state_.spellings.mid(0, 400);
     const int position = picker_->showWords(words, deleting);
     if (deleting && position >= 1 && position <= words.size())
-        deleteSpelling(position - 1);
+        return deleteSpelling(position - 1);
+    return SaveProblem::None;
 }
 
 void SpellingList::removeWordSounds(const QString& programFolder, const QString& person) {
@@ -349,7 +340,7 @@ void SpellingList::removeWordSounds(const QString& programFolder, const QString&
 }
 
 NamesRegistry::BeforeDelete SpellingList::personCleanUp(const AppState& state) {
-    if (state.canPlay != 1)
+    if (!state.canPlay)
         return {};
     return
         [folder = state.programFolder](const QString& person) { removeWordSounds(folder, person); };
@@ -406,6 +397,24 @@ void showListProblem(Dialogs& dialogs, ListProblem problem, WhichList which) {
     const ListMessage message = listProblemMessage(problem, which);
     if (!message.text.isEmpty())
         dialogs.message(message.text, msg::Icon::Exclamation, msg::OkOnly, message.title);
+}
+
+void showSaveProblem(Dialogs& dialogs, SaveProblem problem) {
+    switch (problem) {
+    case SaveProblem::None:
+        return;
+    case SaveProblem::ListsUnreadable:
+        showDataFileError(dialogs);
+        return;
+    case SaveProblem::PreviousUnwritable:
+        dialogs.message(QStringLiteral("Error. Cannot save old spellings."),
+                        msg::Icon::Exclamation);
+        return;
+    case SaveProblem::ListUnwritable:
+        dialogs.message(QStringLiteral("Disk error. Cannot create spelling files."),
+                        msg::Icon::Exclamation);
+        return;
+    }
 }
 
 bool askGoOnWithoutSound(Dialogs& dialogs) {

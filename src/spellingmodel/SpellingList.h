@@ -26,6 +26,14 @@ enum class ListProblem {
     TestNeedsSounds, ///< a word has no sound, so no test can run
 };
 
+/// What stopped a list from being written; a failed save leaves both files as they were.
+enum class SaveProblem {
+    None,
+    ListsUnreadable,    ///< the rollover could not read the two lists
+    PreviousUnwritable, ///< the rollover could not write the previous spellings
+    ListUnwritable,     ///< the list itself could not be written
+};
+
 /// What a run does about a word that has no sound.
 enum class MissingSound { Ignore, Ask, Refuse };
 
@@ -42,6 +50,8 @@ struct ListMessage {
 ListMessage listProblemMessage(ListProblem problem, WhichList which);
 /// Shows listProblemMessage(), when there is one.
 void showListProblem(Dialogs& dialogs, ListProblem problem, WhichList which);
+/// Shows the message for a failed save, when there is one.
+void showSaveProblem(Dialogs& dialogs, SaveProblem problem);
 /// The question at the first word without a sound; true to go on.
 bool askGoOnWithoutSound(Dialogs& dialogs);
 
@@ -69,6 +79,8 @@ class SpellingList {
         QStringList words;
         ListProblem problem = ListProblem::None;
         WhichList which = WhichList::Current;
+        /// A file shorter than its count is written back as read; this is how that went.
+        SaveProblem repair = SaveProblem::None;
         /// The run cannot go ahead: a sound is missing.
         bool refused() const {
             return problem == ListProblem::SoundDeclined || problem == ListProblem::TestNeedsSounds;
@@ -81,8 +93,9 @@ class SpellingList {
     };
     /// Whether the list was written, and the old previous spellings the rollover dropped.
     struct SaveResult {
-        bool saved = false;
+        SaveProblem problem = SaveProblem::None;
         QStringList dropped;
+        bool saved() const { return problem == SaveProblem::None; }
     };
 
     static constexpr int kMaxWords = 120;
@@ -106,15 +119,14 @@ class SpellingList {
     /// for a run over words that are not the loaded list, such as a review.
     bool allHaveSounds(const QStringList& words);
     /// Writes spellings to the list which, after the rollover when asked. When the rollover
-    /// or the list cannot be written both files stay as they were and saved is false (the
-    /// message has been shown).
+    /// or the list cannot be written both files stay as they were and the result says why.
     SaveResult saveList(WhichList which, const SaveOptions& options);
-    bool saveList(WhichList which = WhichList::Current) {
-        return saveList(which, SaveOptions{}).saved;
+    SaveResult saveList(WhichList which = WhichList::Current) {
+        return saveList(which, SaveOptions{});
     }
     /// Moves the words of .spl to the front of .old (see the class brief); the previous list
-    /// keeps at most 120 words, dropping its oldest. False after an error (message shown).
-    bool rollOverWeeklyList();
+    /// keeps at most 120 words, dropping its oldest.
+    SaveProblem rollOverWeeklyList();
     /// The old previous spellings that the last rollover dropped to stay within 120.
     const QStringList& droppedWords() const { return dropped_; }
     /// Deletes the sounds of dropped words that neither list holds any longer; then
@@ -125,10 +137,11 @@ class SpellingList {
     void removeDroppedSounds() { removeDroppedSounds(dropped_); }
     /// Removes spellings[index] and saves the list; once saved, its sound goes too unless the
     /// person's other list holds the word.
-    void deleteSpelling(int index);
+    SaveProblem deleteSpelling(int index);
     /// Shows spellings in the word picker; when deleting, the chosen word is
-    /// deleted. An empty list closes the picker instead.
-    void showList(bool deleting = false);
+    /// deleted, and the result is how saving the list went. An empty list closes the picker
+    /// instead.
+    SaveProblem showList(bool deleting = false);
     /// For Spelling: when the first person has a `<name>.dat` (the older name of a current
     /// list), every person's .dat becomes their .spl unless a .spl exists.
     void renameOldListFiles();
@@ -150,7 +163,7 @@ class SpellingList {
   private:
     std::optional<QString> personFolder() const;
     QString listFile(bool previous) const;
-    bool writeList(bool previous);
+    SaveProblem writeList(bool previous);
     void adoptPendingSounds(const QStringList& words);
     bool hasSound(const QString& word);
     void removeSound(const QString& word);

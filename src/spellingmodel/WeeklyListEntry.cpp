@@ -92,7 +92,7 @@ bool WeeklyListEntry::addWord(const QString& typed) {
     if (!checkWordLength(w, &dialogs))
         return false;
 
-    if (recording_ && state_.canRecord == 1) {
+    if (recording_ && state_.canRecord) {
         const QString sound = list_.soundFile(w);
         if (!sound.isEmpty() && QFileInfo(sound).isFile()) {
             if (dialogs.message(QStringLiteral("A sound file for '") + w +
@@ -132,7 +132,7 @@ void WeeklyListEntry::deleteWord(int row) {
 }
 
 void WeeklyListEntry::playWord(const QString& word) {
-    if (state_.canRecord != 1 || !state_.sayWords)
+    if (!state_.canRecord || !state_.sayWords)
         return;
     const QString path = list_.pendingSoundFile(word);
     if (!path.isEmpty())
@@ -324,7 +324,8 @@ bool WeeklyListEntry::save(const QString& typed) {
     // The sounds are kept only once both lists are written: a failed save leaves the disk as
     // it was and the entry open.
     const auto written = list_.saveList(WhichList::Current, {.rollOverFirst = true});
-    if (!written.saved) {
+    if (!written.saved()) {
+        showSaveProblem(services_.dialogs, written.problem);
         setBusy(false);
         return false;
     }

@@ -26,18 +26,18 @@ struct AppState : SoundState, SpellingState, WordGamesState {
     int spellingPreference = 0; ///< 0 US, 1 UK
     int soundQuality = 0;       ///< 0 low, 1 high
     QString storedPassword;     ///< hashed (older files: scrambled), or empty
-    int passwordProtected = 0;
+    bool passwordProtected = false;
     bool passwordProtectedSet = false; ///< false: the settings file holds an empty line for it
-    int foreignCharacters = 0;
-    int printCertificate = 0;
+    bool foreignCharacters = false;
+    bool printCertificate = false; ///< the certificate offers "Print Certificate"
 
     // Run-time options
-    int soundOff = 0;
-    int popupHelpOn = 0;
-    int caseSensitive = 0;
+    bool soundOff = false;    ///< sound effects are silent
+    bool popupHelpOn = false; ///< pop-up help balloons appear
+    bool caseSensitive = false;
     Activity activity = Activity::Spelling;
 
-    int passwordAccepted = 0;
+    bool passwordAccepted = false; ///< the password was given for the current screen
     int helpTopic = 0;
 
     // Screen scale: display size over the 640 x 480 design

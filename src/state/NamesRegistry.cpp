@@ -35,23 +35,25 @@ bool NamesRegistry::isReservedPersonName(const QString& name) {
            n.compare(u"spelopt", Qt::CaseInsensitive) == 0;
 }
 
-bool NamesRegistry::loadNames() {
+NamesRegistry::LoadResult NamesRegistry::loadNames() {
     const QString& folder = state_.programFolder;
     state_.names.clear();
+    LoadResult result;
 
     QString file = registryFile();
     if (forPeople() && !datafile::fileExists(folder, kPeopleFile))
         file = kPeopleBackup;
     const auto bytes = datafile::readWholeFile(folder, file);
     if (!bytes)
-        return false;
+        return result;
+    result.read = true;
 
     datafile::FieldReader in(*bytes);
     const int count = std::min(kMaxNames, datafile::leadingCount(in.line().value_or(QString())));
     for (int i = 0; i < count; ++i) {
         if (in.atEnd()) {
-            saveNames();
-            return true;
+            result.repairUnwritten = !saveNames();
+            return result;
         }
         const QString name = in.line().value_or(QString()).trimmed();
         state_.names << name;
@@ -59,7 +61,7 @@ bool NamesRegistry::loadNames() {
         if (forPeople() && isPathName(name))
             datafile::makeFolder(folder, name);
     }
-    return true;
+    return result;
 }
 
 bool NamesRegistry::createEmptyRegistry() {
@@ -67,8 +69,21 @@ bool NamesRegistry::createEmptyRegistry() {
                                datafile::LineWriter().number(0).bytes());
 }
 
+void NamesRegistry::showNamesUnwritten(Dialogs& dialogs) {
+    dialogs.message(QStringLiteral("Disk error. Cannot create new names file."),
+                    msg::Icon::Exclamation);
+}
+
+void NamesRegistry::showListFilesUnwritten(Dialogs& dialogs) {
+    dialogs.message(QStringLiteral("Disk error. Cannot create word file(s)."),
+                    msg::Icon::Exclamation);
+}
+
 void NamesRegistry::loadNamesOrOfferEmpty(NamesRegistry& registry, Dialogs& dialogs) {
-    if (registry.loadNames())
+    const LoadResult loaded = registry.loadNames();
+    if (loaded.repairUnwritten)
+        showNamesUnwritten(dialogs);
+    if (loaded.read)
         return;
     const msg::Button answer = dialogs.message(
         QStringLiteral("Unable to open/read the file for storing names. Try restarting the "
@@ -84,11 +99,8 @@ bool NamesRegistry::saveNames() {
     out.number(state_.names.size());
     for (const QString& name : std::as_const(state_.names))
         out.text(name);
-    bool ok = datafile::writeFile(state_.programFolder, registryFile(), out.bytes());
-    if (!ok)
-        services_.dialogs.message(QStringLiteral("Disk error. Cannot create new names file."),
-                                  msg::Icon::Exclamation);
-    else if (forPeople())
+    const bool ok = datafile::writeFile(state_.programFolder, registryFile(), out.bytes());
+    if (ok && forPeople())
         datafile::writeFile(state_.programFolder, kPeopleBackup, out.bytes());
     return ok;
 }
@@ -143,7 +155,10 @@ QString NamesRegistry::addName() {
     // The name just added is the one its adder goes on to use.
     state_.currentName = name;
     state_.nameSelected = createListFiles(name);
-    saveNames();
+    if (!state_.nameSelected)
+        showListFilesUnwritten(services_.dialogs);
+    if (!saveNames())
+        showNamesUnwritten(services_.dialogs);
     return name;
 }
 
@@ -153,11 +168,8 @@ bool NamesRegistry::createListFiles(const QString& name) {
         forPeople() ? QStringList{name + QStringLiteral(".spl"), name + QStringLiteral(".old")}
                     : QStringList{name + QStringLiteral(".wor")};
     for (const QString& file : files) {
-        if (!isPathName(name) || !datafile::writeFile(state_.programFolder, file, empty)) {
-            services_.dialogs.message(QStringLiteral("Disk error. Cannot create word file(s)."),
-                                      msg::Icon::Exclamation);
+        if (!isPathName(name) || !datafile::writeFile(state_.programFolder, file, empty))
             return false;
-        }
     }
     return true;
 }
@@ -251,7 +263,8 @@ bool NamesRegistry::deleteNameAt(int index, const BeforeDelete& beforeDelete) {
             datafile::removeFile(folder, name + QStringLiteral(".wor"));
         }
     }
-    saveNames();
+    if (!saveNames())
+        showNamesUnwritten(services_.dialogs);
     state_.nameSelected = false;
     return true;
 }

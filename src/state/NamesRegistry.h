@@ -33,13 +33,18 @@ class NamesRegistry {
     /// The picker that pickName() shows; may be null (nothing beyond the messages is shown).
     void setNamePicker(NamePicker* picker) { picker_ = picker; }
 
+    /// What loadNames() found.
+    struct LoadResult {
+        bool read = false;            ///< false: the registry cannot be read, names is empty
+        bool repairUnwritten = false; ///< a short file could not be written back
+    };
+
     /// Reads the registry into names; a short file is rewritten with its true count.
-    /// For people, a missing sound folder is created. False when the registry cannot be read
-    /// (names is then empty); see loadNamesOrOfferEmpty().
-    bool loadNames();
+    /// For people, a missing sound folder is created. See loadNamesOrOfferEmpty().
+    LoadResult loadNames();
     /// Writes an empty registry in place of one that cannot be read.
     bool createEmptyRegistry();
-    /// Writes names (and for people the copy names_.old).
+    /// Writes names (and for people the copy names_.old); false when it could not.
     bool saveNames();
     /// The name test; shows the invalid-name message when text is refused.
     bool validateName(const QString& text);
@@ -52,7 +57,7 @@ class NamesRegistry {
     bool startDeleteName(const BeforeDelete& beforeDelete = {});
     /// Deletes currentName (asks first). True when it was deleted.
     bool deleteName(const BeforeDelete& beforeDelete = {});
-    /// Creates the empty list files of a new name; false (after the message) on a failure.
+    /// Creates the empty list files of a new name; false on a failure.
     bool createListFiles(const QString& name);
     /// Shows the name picker over names to select a name, or a message when
     /// there are none.
@@ -65,6 +70,10 @@ class NamesRegistry {
     /// How an activity starts: loadNames(), and when the registry cannot be read, the message
     /// that asks whether to create an empty one, and that on Yes.
     static void loadNamesOrOfferEmpty(NamesRegistry& registry, Dialogs& dialogs);
+
+    /// The messages for a registry or a new name's list files that could not be written.
+    static void showNamesUnwritten(Dialogs& dialogs);
+    static void showListFilesUnwritten(Dialogs& dialogs);
 
   private:
     bool forPeople() const;

@@ -100,11 +100,11 @@ Match check(const QString& typed, const QString& stored) {
 }
 
 bool protectionOn(const AppState& state) {
-    return state.passwordProtected == 1 && !state.storedPassword.isEmpty();
+    return state.passwordProtected && !state.storedPassword.isEmpty();
 }
 
 MenuGuard guardMenu(AppState& state, PasswordGuard& guard) {
-    if (state.passwordAccepted != 0 || !protectionOn(state))
+    if (state.passwordAccepted || !protectionOn(state))
         return MenuGuard::Open;
     return guard.askPassword() ? MenuGuard::OpenAfterAsking : MenuGuard::Closed;
 }

@@ -35,13 +35,13 @@ void SettingsFile::loadSettings() {
     if (n > 2)
         state_.storedPassword = f[2];
     if (n > 3) {
-        state_.passwordProtected = datafile::leadingCount(f[3]);
+        state_.passwordProtected = datafile::leadingCount(f[3]) == 1;
         state_.passwordProtectedSet = !f[3].isEmpty();
     }
     if (n > 4)
-        state_.foreignCharacters = datafile::leadingCount(f[4]);
+        state_.foreignCharacters = datafile::leadingCount(f[4]) == 1;
     if (n > 5)
-        state_.printCertificate = datafile::leadingCount(f[5]);
+        state_.printCertificate = datafile::leadingCount(f[5]) == 1;
 }
 
 bool SettingsFile::saveSettings() {
@@ -50,15 +50,17 @@ bool SettingsFile::saveSettings() {
         .number(state_.soundQuality)
         .text(datafile::fieldText(state_.storedPassword));
     if (state_.passwordProtectedSet)
-        out.number(state_.passwordProtected);
+        out.number(state_.passwordProtected ? 1 : 0);
     else
         out.text({});
-    out.number(state_.foreignCharacters).number(state_.printCertificate);
+    out.number(state_.foreignCharacters ? 1 : 0).number(state_.printCertificate ? 1 : 0);
     const bool ok = datafile::writeFile(state_.programFolder, kFile, out.bytes());
-    state_.passwordAccepted = 0;
-    if (!ok)
-        dialogs_.message(QStringLiteral("Error writing data to disc."), msg::Icon::Exclamation);
+    state_.passwordAccepted = false;
     return ok;
+}
+
+void showSettingsUnwritten(Dialogs& dialogs) {
+    dialogs.message(QStringLiteral("Error writing data to disc."), msg::Icon::Exclamation);
 }
 
 bool SettingsFile::firstRun() const {

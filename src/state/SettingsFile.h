@@ -6,10 +6,10 @@ struct AppState;
 class Dialogs;
 
 /// The six persisted options in spelopt.dat. Reading never reports anything; a failed write
-/// reports once and keeps the values in memory.
+/// keeps the values in memory, and the caller shows showSettingsUnwritten().
 class SettingsFile {
   public:
-    SettingsFile(AppState& state, Dialogs& dialogs) : state_(state), dialogs_(dialogs) {}
+    explicit SettingsFile(AppState& state) : state_(state) {}
     /// Fills the persisted fields from the file; fields the file does not hold keep their values.
     void loadSettings();
     /// Writes the six lines and clears passwordAccepted; false when the write failed.
@@ -19,5 +19,7 @@ class SettingsFile {
 
   private:
     AppState& state_;
-    Dialogs& dialogs_;
 };
+
+/// "Error writing data to disc.": a settings file could not be written.
+void showSettingsUnwritten(Dialogs& dialogs);

@@ -6,8 +6,8 @@
 
 /// Program-state fields of sound playback and recording.
 struct SoundState {
-    int canRecord = 0;       ///< 1 when a sound input and a sound output exist
-    int canPlay = 0;         ///< 1 when a sound output exists
-    int longWord = 0;        ///< 1: "Long word?" was ticked at the last recording
-    int speakUnrecorded = 0; ///< 1: a word without a recording is spoken (speech.dat)
+    bool canRecord = false;       ///< a sound input and a sound output exist
+    bool canPlay = false;         ///< a sound output exists
+    bool longWord = false;        ///< "Long word?" was ticked at the last recording
+    bool speakUnrecorded = false; ///< a word without a recording is spoken (speech.dat)
 };

@@ -163,7 +163,7 @@ FindTheWordScreen::FindTheWordScreen(const GameRequest& request, AppState& state
     // The character palette for letters the 26 boxes lack, with foreign characters on.
     specialChars_ = menuBar()->addAction(QStringLiteral("&Special Characters"));
     specialChars_->setObjectName(QStringLiteral("specchar"));
-    specialChars_->setVisible(state_.foreignCharacters == 1);
+    specialChars_->setVisible(state_.foreignCharacters);
     specialChars_->setEnabled(false);
     connect(specialChars_, &QAction::triggered, this, [this] { openPalette(); });
     highScoresMenu_ = menuBar()->addMenu(QStringLiteral("&High Scores"));
@@ -201,7 +201,7 @@ FindTheWordScreen::FindTheWordScreen(const GameRequest& request, AppState& state
     connect(game_.get(), &FindTheWordGame::changed, this, [this] { render(); });
     connect(game_.get(), &FindTheWordGame::repaintWanted, this, [this] {
         // A waited sound is about to hold the thread: what changed must be seen first.
-        if (state_.soundOff == 0)
+        if (!state_.soundOff)
             paintNow();
     });
     connect(game_.get(), &FindTheWordGame::bonusEarned, this, [this] { announceBonus(); });
@@ -344,7 +344,7 @@ void FindTheWordScreen::pointerOver(QWidget* control, QPoint pos) {
 
 void FindTheWordScreen::showHelp(QWidget* anchor, QWidget* under, QPoint pos, const QString& text,
                                  int minLeftTwips) {
-    if (state_.popupHelpOn == 0 || !balloon_->isHidden())
+    if (!state_.popupHelpOn || !balloon_->isHidden())
         return;
     help_->placeAtPointer(under, pos);
     if (minLeftTwips > 0 && balloon_->x() < toPixelsX(minLeftTwips))

@@ -99,7 +99,7 @@ WordHintDialog::WordHintDialog(AppState& state, Services& services, QWidget* par
         hint_->setText(list.hints.value(amendEntry_));
         move(display.width() / 8, display.height() / 6);
     }
-    if (state_.foreignCharacters == 1) {
+    if (state_.foreignCharacters) {
         special_->show();
         moveControl(cancel, designRect(cancel).translated(-600, 0));
         moveControl(ok, designRect(ok).translated(600, 0));
@@ -216,7 +216,7 @@ WordBatchDialog::WordBatchDialog(AppState& state, Services& services, QWidget* p
                        915, 360);
     special_ = place(plainButton(QStringLiteral("Special Characters")), QStringLiteral("Command7"),
                      1260, 4365, 1650, 360);
-    special_->setVisible(state_.foreignCharacters == 1);
+    special_->setVisible(state_.foreignCharacters);
     placeLabel(*this, QStringLiteral("Label7"), QStringLiteral("Words in  List"),
                {5175, 45, 1800, 225}, 8.25, Qt::black);
     list_ = place(new QListWidget, QStringLiteral("List1"), 4245, 270, 3630, 4650);

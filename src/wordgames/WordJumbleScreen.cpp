@@ -354,7 +354,7 @@ void WordJumbleScreen::keyPressEvent(QKeyEvent* event) {
 }
 
 void WordJumbleScreen::pointerOver(QWidget* control, QPoint pos) {
-    if (state_.popupHelpOn == 0 || !balloon_->isHidden() || !control->isVisible())
+    if (!state_.popupHelpOn || !balloon_->isHidden() || !control->isVisible())
         return;
     double share = 0;
     QString text;

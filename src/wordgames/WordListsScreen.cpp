@@ -211,20 +211,21 @@ void WordListsScreen::buildMenus() {
     QAction* foreign = add(options, QStringLiteral("foreignchar"),
                            QStringLiteral("&Foreign language characters"), {}, true);
     // Ticked from the state before the handlers are connected: loading changes nothing.
-    sound->setChecked(state_.soundOff == 1);
-    foreign->setChecked(state_.foreignCharacters == 1);
-    connect(sound, &QAction::triggered, this, [this](bool on) { state_.soundOff = on ? 1 : 0; });
+    sound->setChecked(state_.soundOff);
+    foreign->setChecked(state_.foreignCharacters);
+    connect(sound, &QAction::triggered, this, [this](bool on) { state_.soundOff = on; });
     connect(foreign, &QAction::triggered, this, [this](bool on) {
-        state_.foreignCharacters = on ? 1 : 0;
-        SettingsFile(state_, services_.dialogs).saveSettings();
+        state_.foreignCharacters = on;
+        if (!SettingsFile(state_).saveSettings())
+            showSettingsUnwritten(services_.dialogs);
     });
 
     QMenu* help = addMenu(QStringLiteral("helpmnu"), QStringLiteral("&Help"));
     QAction* popup =
         add(help, QStringLiteral("helpoff"), QStringLiteral("&Pop up help on"), {}, true);
-    popup->setChecked(state_.popupHelpOn == 1);
+    popup->setChecked(state_.popupHelpOn);
     connect(popup, &QAction::triggered, this, [this](bool on) {
-        state_.popupHelpOn = on ? 1 : 0;
+        state_.popupHelpOn = on;
         shell_.setPopupHelpBox(on);
     });
     const std::pair<const char*, int> topics[] = {
@@ -248,8 +249,7 @@ void WordListsScreen::setPasswordProtectionOpener(std::function<void()> opener) 
 // --- The guarded menus ------------------------------------------------------------------------
 
 bool WordListsScreen::menuNeedsPassword() const {
-    return state_.passwordAccepted == 0 && state_.passwordProtected == 1 &&
-           !state_.storedPassword.isEmpty();
+    return !state_.passwordAccepted && state_.passwordProtected && !state_.storedPassword.isEmpty();
 }
 
 bool WordListsScreen::passMenuGuard() {
@@ -258,7 +258,7 @@ bool WordListsScreen::passMenuGuard() {
     // Without a password dialog a protected menu stays shut rather than open unasked.
     if (!guard_ || !guard_->askPassword())
         return false;
-    state_.passwordAccepted = 1;
+    state_.passwordAccepted = true;
     return true;
 }
 

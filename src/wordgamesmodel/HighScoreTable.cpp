@@ -171,7 +171,7 @@ bool clearHighScores(AppState& state, Dialogs& dialogs, PasswordGuard* guard) {
         return false;
     }
     // With protection on, no way to ask for the password means no clearing.
-    if (state.passwordProtected == 1 && !state.storedPassword.isEmpty() &&
+    if (state.passwordProtected && !state.storedPassword.isEmpty() &&
         (!guard || !guard->askPassword()))
         return false;
     if (dialogs.message(

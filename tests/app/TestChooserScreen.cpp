@@ -179,17 +179,17 @@ class TestChooserScreen : public QObject {
         Chooser c;
         c.openers();
         c.find<QCheckBox>("Check1")->setChecked(true);
-        c.env.state.passwordAccepted = 1;
+        c.env.state.passwordAccepted = true;
         c.env.state.names = QStringList{"from the last activity"};
         QTest::mouseClick(c.find<Image>("Image4"), Qt::LeftButton);
         c.clickOk();
         QCOMPARE(c.opened, QStringList{"2"});
         QCOMPARE(c.loaded, QList<int>{2});
         QVERIFY(!c.screen->isVisible());
-        QCOMPARE(c.env.state.passwordAccepted, 0);
+        QVERIFY(!c.env.state.passwordAccepted);
         // The activity loads its own names.
         QVERIFY(c.env.state.names.isEmpty());
-        QCOMPARE(c.env.state.popupHelpOn, 1);
+        QVERIFY(c.env.state.popupHelpOn);
         QCOMPARE(c.env.state.buttonStates[3].up, true);
     }
 
@@ -238,12 +238,12 @@ class TestChooserScreen : public QObject {
         QVERIFY(c.find<QCheckBox>("Check1")->isChecked());
         QVERIFY(c.env.audio.plays.isEmpty());
         c.clickOk();
-        QCOMPARE(c.env.state.popupHelpOn, 1);
+        QVERIFY(c.env.state.popupHelpOn);
         c.screen->show();
         c.screen->setPopupHelpBox(false);
         QVERIFY(!c.screen->popupHelpBox());
         c.clickOk();
-        QCOMPARE(c.env.state.popupHelpOn, 0);
+        QVERIFY(!c.env.state.popupHelpOn);
     }
 
     void spellingLoadsThePeopleAndRenamesOldLists() {
@@ -299,12 +299,12 @@ class TestChooserScreen : public QObject {
 
     void foreignCharactersToggleSavesTheSettings() {
         Chooser c;
-        c.env.state.passwordAccepted = 1;
+        c.env.state.passwordAccepted = true;
         c.action("&Foreign language characters")->trigger();
-        QCOMPARE(c.env.state.foreignCharacters, 1);
-        QCOMPARE(c.env.state.passwordAccepted, 0);
+        QVERIFY(c.env.state.foreignCharacters);
+        QVERIFY(!c.env.state.passwordAccepted);
         QCOMPARE(c.env.read("spelopt.dat"), QByteArray(" 0 \r\n 0 \r\n\r\n\r\n 1 \r\n 0 \r\n"));
-        c.env.state.foreignCharacters = 0;
+        c.env.state.foreignCharacters = false;
         c.screen->activate();
         QVERIFY(!c.action("&Foreign language characters")->isChecked());
     }

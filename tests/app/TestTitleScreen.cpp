@@ -54,7 +54,7 @@ class TestTitleScreen : public QObject {
 
     void soundOffKeepsTheTitleSilent() {
         TestEnv env;
-        env.state.soundOff = 1;
+        env.state.soundOff = true;
         SoundPlayer sound(env.state, env.services);
         TitleScreen title(env.state, env.services, sound, {});
         env.clock.advance(5000);
@@ -87,13 +87,13 @@ class TestTitleScreen : public QObject {
     void startResetsTheRunOptionsAndLoadsSettings() {
         TestEnv env;
         env.write("spelopt.dat", " 1 \r\n 1 \r\n\r\n\r\n 0 \r\n 1 \r\n");
-        env.state.soundOff = 1;
-        env.state.foreignCharacters = 1;
-        startProgramState(env.state, env.dialogs);
-        QCOMPARE(env.state.soundOff, 0);
-        QCOMPARE(env.state.foreignCharacters, 0);
+        env.state.soundOff = true;
+        env.state.foreignCharacters = true;
+        startProgramState(env.state);
+        QVERIFY(!env.state.soundOff);
+        QVERIFY(!env.state.foreignCharacters);
         QCOMPARE(env.state.spellingPreference, 1);
-        QCOMPARE(env.state.printCertificate, 1);
+        QVERIFY(env.state.printCertificate);
         QCOMPARE(QDir::currentPath(), QDir(env.state.programFolder).canonicalPath());
     }
 
@@ -110,7 +110,7 @@ class TestTitleScreen : public QObject {
         for (const QString& name : stale + kept)
             env.write(name, "x");
         QDir(env.state.programFolder).mkdir(".tarnwick-save-Sam.spl");
-        startProgramState(env.state, env.dialogs);
+        startProgramState(env.state);
         for (const QString& name : stale)
             QVERIFY2(!QFile::exists(env.path(name)), qPrintable(name));
         for (const QString& name : kept)

@@ -14,7 +14,7 @@ class ScriptedGuard : public PasswordGuard {
     AppState* state = nullptr;
     bool askPassword() override {
         ++asked;
-        state->passwordAccepted = answer ? 1 : 0;
+        state->passwordAccepted = answer;
         return answer;
     }
 };
@@ -71,7 +71,7 @@ class TestPassword : public QObject {
         ScriptedGuard guard;
         guard.state = &state;
         QCOMPARE(password::guardMenu(state, guard), password::MenuGuard::Open); // protection off
-        state.passwordProtected = 1;
+        state.passwordProtected = true;
         QCOMPARE(password::guardMenu(state, guard), password::MenuGuard::Open); // no password
         state.storedPassword = password::hash("cat");
         guard.answer = false;

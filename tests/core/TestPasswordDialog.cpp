@@ -33,7 +33,7 @@ void answerSoon(const QString& text, const QString& button = {}) {
 AppState restarted(TestEnv& env) {
     AppState fresh;
     fresh.programFolder = env.state.programFolder;
-    SettingsFile(fresh, env.dialogs).loadSettings();
+    SettingsFile(fresh).loadSettings();
     return fresh;
 }
 } // namespace
@@ -78,14 +78,14 @@ class TestPasswordDialog : public QObject {
         QFETCH(bool, accepted);
         QFETCH(QString, message);
         TestEnv env;
-        env.state.passwordProtected = 1;
+        env.state.passwordProtected = true;
         env.state.storedPassword = password::hash("tiger42");
-        env.state.passwordAccepted = 1; // a wrong entry or Cancel takes it back
+        env.state.passwordAccepted = true; // a wrong entry or Cancel takes it back
         if (!message.isEmpty())
             env.dialogs.expect(message);
         answerSoon(typed, button);
         QCOMPARE(askPassword(env.state, env.services), accepted);
-        QCOMPARE(env.state.passwordAccepted, accepted ? 1 : 0);
+        QCOMPARE(env.state.passwordAccepted, accepted);
         if (!message.isEmpty())
             QCOMPARE(env.dialogs.messages.value(0).icon, msg::Icon::Exclamation);
         QVERIFY(env.read("spelopt.dat").isEmpty()); // a hashed password needs no rewrite
@@ -95,12 +95,12 @@ class TestPasswordDialog : public QObject {
         TestEnv env;
         // "abc" scrambled is "BDF"; protection on.
         env.write("spelopt.dat", " 0 \r\n 1 \r\nBDF\r\n 1 \r\n 0 \r\n 1 \r\n");
-        SettingsFile(env.state, env.dialogs).loadSettings();
+        SettingsFile(env.state).loadSettings();
         QVERIFY(password::protectionOn(env.state));
         PasswordDialogGuard guard(env.state, env.services);
         answerSoon("ABC");
         QCOMPARE(password::guardMenu(env.state, guard), password::MenuGuard::OpenAfterAsking);
-        QCOMPARE(env.state.passwordAccepted, 1);
+        QVERIFY(env.state.passwordAccepted);
         const QList<QByteArray> lines = env.read("spelopt.dat").split('\n');
         QCOMPARE(lines.size(), 7);
         QVERIFY(!lines[2].contains("BDF"));
@@ -116,7 +116,7 @@ class TestPasswordDialog : public QObject {
 
     void wrongPasswordKeepsTheMenuClosed() {
         TestEnv env;
-        env.state.passwordProtected = 1;
+        env.state.passwordProtected = true;
         env.state.storedPassword = password::hash("lion");
         PasswordDialogGuard guard(env.state, env.services);
         env.dialogs.expect("Sorry, wrong password.");
@@ -124,7 +124,7 @@ class TestPasswordDialog : public QObject {
         QCOMPARE(password::guardMenu(env.state, guard), password::MenuGuard::Closed);
         answerSoon("lion", "Command1"); // Cancel: closed, no message
         QCOMPARE(password::guardMenu(env.state, guard), password::MenuGuard::Closed);
-        QCOMPARE(env.state.passwordAccepted, 0);
+        QVERIFY(!env.state.passwordAccepted);
     }
 };
 

@@ -32,7 +32,7 @@ class TestPasswordScreen : public QObject {
     void chosenPasswordSurvivesARestart() {
         TestEnv env;
         env.write("spelopt.dat", " 1 \r\n 0 \r\n\r\n\r\n 0 \r\n 0 \r\n");
-        SettingsFile(env.state, env.dialogs).loadSettings();
+        SettingsFile(env.state).loadSettings();
         {
             PasswordScreen screen(env.state, env.services);
             QCOMPARE(screen.objectName(), QString("configform"));
@@ -42,7 +42,7 @@ class TestPasswordScreen : public QObject {
             QVERIFY(!choose->isEnabled());
             click(screen.findChild<QCheckBox*>("Check1"));
             QVERIFY(choose->isEnabled());
-            QCOMPARE(env.state.passwordProtected, 1);
+            QVERIFY(env.state.passwordProtected);
             env.dialogs.expectInput(kPrompt, "  Zebra 9 ");
             env.dialogs.expect("Please use letters and numbers only and leave no spaces.");
             env.dialogs.expectInput(kPrompt, "Zebra9");
@@ -54,10 +54,10 @@ class TestPasswordScreen : public QObject {
             QCOMPARE(env.dialogs.messages.value(0).icon, msg::Icon::Exclamation);
             QCOMPARE(env.dialogs.messages.value(1).icon, msg::Icon::Question);
             QVERIFY(env.read("spelopt.dat").startsWith(" 1 \r\n 0 \r\n\r\n")); // not yet saved
-            env.state.passwordAccepted = 1;
+            env.state.passwordAccepted = true;
             click(screen.findChild<QPushButton*>("Command2"));
             QVERIFY(!screen.isVisible());
-            QCOMPARE(env.state.passwordAccepted, 0);
+            QVERIFY(!env.state.passwordAccepted);
         }
         const QList<QByteArray> lines = env.read("spelopt.dat").split('\n');
         QCOMPARE(lines.size(), 7);
@@ -66,7 +66,7 @@ class TestPasswordScreen : public QObject {
 
         TestEnv after; // the program again, on the same folder
         after.state.programFolder = env.state.programFolder;
-        SettingsFile(after.state, after.dialogs).loadSettings();
+        SettingsFile(after.state).loadSettings();
         QVERIFY(password::protectionOn(after.state));
         QVERIFY(after.state.passwordProtectedSet);
         QCOMPARE(after.state.spellingPreference, 1);
@@ -125,7 +125,7 @@ class TestPasswordScreen : public QObject {
 
     void switchingOffKeepsThePassword() {
         TestEnv env;
-        env.state.passwordProtected = 1;
+        env.state.passwordProtected = true;
         env.state.passwordProtectedSet = true;
         env.state.storedPassword = password::hash("owl");
         const QString stored = env.state.storedPassword;
@@ -134,7 +134,7 @@ class TestPasswordScreen : public QObject {
         QVERIFY(check->isChecked());
         screen.show();
         click(check);
-        QCOMPARE(env.state.passwordProtected, 0);
+        QVERIFY(!env.state.passwordProtected);
         env.dialogs.expect("Click OK to use your current password. Otherwise, choose another.");
         click(check);
         click(check);
@@ -145,9 +145,9 @@ class TestPasswordScreen : public QObject {
 
     void protectionScreenAsksEveryTime() {
         TestEnv env;
-        env.state.passwordProtected = 1;
+        env.state.passwordProtected = true;
         env.state.storedPassword = password::hash("owl");
-        env.state.passwordAccepted = 1;
+        env.state.passwordAccepted = true;
         QStringList seen;
         whenShown(QStringLiteral("passentr"), [&seen](QWidget* dialog) {
             seen << dialog->objectName();

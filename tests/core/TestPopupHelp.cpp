@@ -81,7 +81,7 @@ class TestPopupHelp : public QObject {
         emit form.pointerMoved(label, QPoint(10, 5));
         QVERIFY(balloon->isHidden());
 
-        env.state.popupHelpOn = 1;
+        env.state.popupHelpOn = true;
         emit form.pointerMoved(bare, QPoint(10, 5)); // a control without help
         QVERIFY(balloon->isHidden());
 

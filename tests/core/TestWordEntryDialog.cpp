@@ -17,7 +17,7 @@ class TestWordEntryDialog : public QObject {
   private slots:
     void entryAcceptsATestedWord() {
         TestEnv env;
-        env.state.foreignCharacters = 1;
+        env.state.foreignCharacters = true;
         env.dialogs.expect("Words or phrases should contain between 2 and 24 characters and "
                            "must not begin with a number.");
         bool ran = false;

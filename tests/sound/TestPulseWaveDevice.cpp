@@ -25,12 +25,12 @@ class TestPulseWaveDevice : public QObject {
         TestEnv env;
         Services services{env.dialogs, env.clock,  env.desktop, env.keyboard,
                           env.audio,   env.random, device};
-        env.state.canRecord = env.state.canPlay = 1;
+        env.state.canRecord = env.state.canPlay = true;
         QElapsedTimer clock;
         clock.start();
         checkDevices(env.state, services);
-        QCOMPARE(env.state.canRecord, 0);
-        QCOMPARE(env.state.canPlay, 0);
+        QVERIFY(!env.state.canRecord);
+        QVERIFY(!env.state.canPlay);
         QVERIFY(!device.startRecording(WaveFormat{}, 15000));
         QVERIFY(!device.playRecording(QByteArray(100, char(128)), WaveFormat{}));
         QVERIFY(clock.elapsed() < 1500);
@@ -46,8 +46,8 @@ class TestPulseWaveDevice : public QObject {
         Services services{env.dialogs, env.clock,  env.desktop, env.keyboard,
                           env.audio,   env.random, device};
         checkDevices(env.state, services);
-        QCOMPARE(env.state.canRecord, 1);
-        QCOMPARE(env.state.canPlay, 1);
+        QVERIFY(env.state.canRecord);
+        QVERIFY(env.state.canPlay);
     }
 
     void countsWithoutHoldingTheThread() {
@@ -60,8 +60,8 @@ class TestPulseWaveDevice : public QObject {
         QObject screen;
         checkDevicesLater(env.state, services, &screen, [&] { ++answers; });
         QTRY_COMPARE(answers, 1);
-        QCOMPARE(env.state.canRecord, 1);
-        QCOMPARE(env.state.canPlay, 1);
+        QVERIFY(env.state.canRecord);
+        QVERIFY(env.state.canPlay);
         // Asked again, the known answer comes at once, and the fresh one only if it differs.
         checkDevicesLater(env.state, services, &screen, [&] { ++answers; });
         QCOMPARE(answers, 2);
@@ -167,7 +167,7 @@ class TestPulseWaveDevice : public QObject {
                                pending ? SoundKeeping::Pending : SoundKeeping::Kept);
         recorder.show();
         QCoreApplication::processEvents();
-        QCOMPARE(env.state.canRecord, 1);
+        QVERIFY(env.state.canRecord);
         QTest::mouseClick(recorder.findChild<QPushButton*>("btnRecord"), Qt::LeftButton);
         env.clock.advance(8 * 160);
         QTRY_VERIFY_WITH_TIMEOUT(!device.isRecording(), 8000);

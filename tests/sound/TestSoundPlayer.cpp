@@ -177,7 +177,7 @@ class TestSoundPlayer : public QObject {
     void soundOffSilencesEveryEffect() {
         for (int activity : {1, 2, 3}) {
             TestEnv env;
-            env.state.soundOff = 1;
+            env.state.soundOff = true;
             env.state.activity = Activity(activity);
             env.state.currentName = "Anna";
             env.write("Anna/kept.wav", "RIFF");
@@ -222,14 +222,14 @@ class TestSoundPlayer : public QObject {
         player.playWrong();
         QVERIFY(env.keyboard.capsLock); // not case-sensitive: left alone
 
-        env.state.caseSensitive = 1;
+        env.state.caseSensitive = true;
         player.playEffectAsync("r");
         QVERIFY(env.keyboard.capsLock); // no Caps Lock step without waiting
         player.playBeat(8);
         QVERIFY(!env.keyboard.capsLock);
 
         // Even when the sound is off.
-        env.state.soundOff = 1;
+        env.state.soundOff = true;
         env.keyboard.capsLock = true;
         player.playEffect("w");
         QVERIFY(!env.keyboard.capsLock);
@@ -280,7 +280,7 @@ class TestSoundPlayer : public QObject {
         TestEnv env;
         env.write("Anna/cat.wav", "RIFF");
         env.state.currentName = "Anna";
-        env.state.soundOff = 1; // does not silence word sounds
+        env.state.soundOff = true; // does not silence word sounds
         SoundPlayer player(env.state, env.services);
         player.sayWord("cat", true);
         QCOMPARE(heard(env.audio), QStringList{"cat:go"});
@@ -332,7 +332,7 @@ class TestSoundPlayer : public QObject {
         TestEnv env;
         env.write("Anna/cat.wav", "RIFF");
         env.state.currentName = "Anna";
-        env.state.soundOff = 1;
+        env.state.soundOff = true;
         env.state.speakUnrecorded = speak;
         SoundPlayer player(env.state, env.services);
         // The single-word slot (401) was a word said on its own, without the lead-in.

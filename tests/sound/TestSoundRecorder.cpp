@@ -129,19 +129,19 @@ class TestSoundRecorder : public QObject {
         QTest::addColumn<int>("inputs");
         QTest::addColumn<int>("outputs");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("canRecord");
-        QTest::addColumn<int>("canPlay");
-        QTest::newRow("no server") << 0 << 0 << kBothMissing << 0 << 0;
-        QTest::newRow("no microphone") << 0 << 1 << kNoInput << 0 << 1;
-        QTest::newRow("microphone only") << 1 << 0 << kBothMissing << 0 << 0;
-        QTest::newRow("both") << 1 << 2 << "" << 1 << 1;
+        QTest::addColumn<bool>("canRecord");
+        QTest::addColumn<bool>("canPlay");
+        QTest::newRow("no server") << 0 << 0 << kBothMissing << false << false;
+        QTest::newRow("no microphone") << 0 << 1 << kNoInput << false << true;
+        QTest::newRow("microphone only") << 1 << 0 << kBothMissing << false << false;
+        QTest::newRow("both") << 1 << 2 << "" << true << true;
     }
     void activationChecksTheDevices() {
         QFETCH(int, inputs);
         QFETCH(int, outputs);
         QFETCH(QString, message);
-        QFETCH(int, canRecord);
-        QFETCH(int, canPlay);
+        QFETCH(bool, canRecord);
+        QFETCH(bool, canPlay);
         Rig rig;
         rig.device.counts = {inputs, outputs};
         if (!message.isEmpty())
@@ -181,7 +181,7 @@ class TestSoundRecorder : public QObject {
         auto recorder = rig.open(SoundRecorder::Mode::Word, "le café");
         recorder->findChild<QCheckBox*>("Check2")->setChecked(longWord);
         Rig::click(*recorder, "btnRecord");
-        QCOMPARE(rig.env.state.longWord, longWord ? 1 : 0);
+        QCOMPARE(rig.env.state.longWord, longWord);
         const int interval = longWord ? 256 : 160;
         rig.env.clock.advance(interval - 1);
         QVERIFY(rig.log.sent.isEmpty());
@@ -408,7 +408,7 @@ class TestSoundRecorder : public QObject {
             rig.record(*recorder, 8);
             Rig::click(*recorder, "Command1");
         }
-        QCOMPARE(rig.env.state.longWord, 1);
+        QVERIFY(rig.env.state.longWord);
         auto next = rig.open(SoundRecorder::Mode::Word);
         QVERIFY(next->findChild<QCheckBox*>("Check2")->isChecked());
     }
@@ -449,7 +449,7 @@ class TestSoundRecorder : public QObject {
                 QVERIFY2(!child(*recorder, hidden)->isVisible(), hidden);
             QCOMPARE(recorder->height(), 1695 / 15 - 25);
         }
-        rig.env.state.foreignCharacters = 1;
+        rig.env.state.foreignCharacters = true;
         auto recorder = rig.open(SoundRecorder::Mode::StandAlone);
         for (const char* shown : {"Command2", "Label1", "Text1", "Command3", "Command6"})
             QVERIFY2(child(*recorder, shown)->isVisible(), shown);

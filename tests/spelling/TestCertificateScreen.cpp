@@ -116,7 +116,7 @@ class TestCertificateScreen : public QObject {
         TestEnv env;
         SoundPlayer sound(env.state, env.services);
         env.state.currentName = QStringLiteral("tom");
-        env.state.printCertificate = 1;
+        env.state.printCertificate = true;
         CertificateScreen screen(perfectTest(QStringLiteral("tom"), QStringLiteral("Tom")),
                                  env.state, env.services, sound);
         screen.show();

@@ -183,7 +183,7 @@ class TestNamesRegistry : public QObject {
         setRegistry(env, {"stale"});
         NamesRegistry registry(env.state, env.services);
         // Reading says nothing: the activity's start asks.
-        QVERIFY(!registry.loadNames());
+        QVERIFY(!registry.loadNames().read);
         QVERIFY(env.dialogs.messages.isEmpty());
         env.dialogs.expect(kUnreadable, msg::Button(answer));
         NamesRegistry::loadNamesOrOfferEmpty(registry, env.dialogs);
@@ -234,7 +234,6 @@ class TestNamesRegistry : public QObject {
         env.write("names_.old", listBytes({"Ann"}));
         QDir(env.state.programFolder).mkdir("NAMES_.DAT"); // cannot be replaced by a file
         setRegistry(env, {"Ann", "Bob"});
-        env.dialogs.expect(QStringLiteral("Disk error. Cannot create new names file."));
         QVERIFY(!NamesRegistry(env.state, env.services).saveNames());
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.read("names_.old"), listBytes({"Ann"}));
@@ -247,7 +246,6 @@ class TestNamesRegistry : public QObject {
         env.write("names_.dat", listBytes({"Ann"}));
         env.write("names_.old", listBytes({"Ann"}));
         setRegistry(env, {"Ann", "Bob"});
-        env.dialogs.expect(QStringLiteral("Disk error. Cannot create new names file."));
         bool saved = true;
         {
             FullDisk full;
@@ -265,7 +263,7 @@ class TestNamesRegistry : public QObject {
         const QByteArray big =
             " 3 \r\nAnn\r\nBob" + QByteArray(4 * 1024 * 1024, ' ') + "\r\nCy\r\n";
         env.write("names_.dat", big);
-        QVERIFY(!NamesRegistry(env.state, env.services).loadNames());
+        QVERIFY(!NamesRegistry(env.state, env.services).loadNames().read);
         QVERIFY(env.state.names.isEmpty());
         QCOMPARE(env.read("names_.dat"), big);
         QVERIFY(!QFile::exists(env.path("names_.old")));
@@ -301,8 +299,7 @@ class TestNamesRegistry : public QObject {
             SpellingList list(env.state, env.services, lookup);
             env.state.currentName = ":evil";
             env.state.spellings = QStringList{"cat"};
-            env.dialogs.expect(QStringLiteral("Disk error. Cannot create spelling files."));
-            QVERIFY(!list.saveList());
+            QCOMPARE(list.saveList().problem, SaveProblem::ListUnwritable);
         }
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -505,7 +502,7 @@ class TestNamesRegistry : public QObject {
         makePerson(env, "Ann", {"cat"}, {});
         env.write("Ann/left.tmp", "RIFF");
         env.state.currentName = "ann";
-        env.state.canPlay = 1;
+        env.state.canPlay = true;
         env.dialogs.expect(kSure, msg::Button::Yes);
         NamesRegistry(env.state, env.services).deleteName(SpellingList::personCleanUp(env.state));
         QCOMPARE(entries(env), (QStringList{"Ann/", "names_.dat", "names_.old"}));
@@ -518,7 +515,7 @@ class TestNamesRegistry : public QObject {
         makePerson(env, "Ann", {"cat"}, {});
         QFile::remove(env.path("Ann.old"));
         env.state.currentName = "Ann";
-        env.state.canPlay = 1;
+        env.state.canPlay = true;
         // The lists are read silently; the missing file is skipped.
         env.dialogs.expect(kSure, msg::Button::Yes);
         NamesRegistry(env.state, env.services).deleteName(SpellingList::personCleanUp(env.state));
@@ -531,7 +528,7 @@ class TestNamesRegistry : public QObject {
         setRegistry(env, {"Ann"});
         makePerson(env, "Ann", {"cat"}, {});
         env.state.currentName = "Ann";
-        env.state.canPlay = 1;
+        env.state.canPlay = true;
         env.state.nameSelected = true;
         env.dialogs.expect(kSure, msg::Button::No);
         QVERIFY(!NamesRegistry(env.state, env.services)
@@ -578,7 +575,7 @@ class TestNamesRegistry : public QObject {
         env.write("..spl", kEmptyList);
         env.write("...spl", kEmptyList);
         env.state.currentName = "..";
-        env.state.canPlay = 1;
+        env.state.canPlay = true;
         env.dialogs.expect(kSure, msg::Button::Yes);
         NamesRegistry(env.state, env.services).deleteName(SpellingList::personCleanUp(env.state));
         QCOMPARE(loaded(env), QStringList{"Ann"});
@@ -590,7 +587,7 @@ class TestNamesRegistry : public QObject {
         ScriptedNamePicker picker;
         NamesRegistry registry(env.state, env.services);
         registry.setNamePicker(&picker);
-        env.state.canPlay = 1;
+        env.state.canPlay = true;
         env.dialogs.expect(
             QStringLiteral("There aren't any names in the file. Add some names first!"));
         QVERIFY(!registry.startDeleteName(SpellingList::personCleanUp(env.state)));
@@ -621,7 +618,7 @@ class TestNamesRegistry : public QObject {
         TestEnv env;
         setRegistry(env, {"Ann", "Bob"});
         makePerson(env, "Bob", {"cat"}, {"dog"});
-        env.state.canPlay = 1;
+        env.state.canPlay = true;
         env.state.nameSelected = true;
         env.state.currentName = "Ann";
         ScriptedNamePicker picker;
@@ -645,7 +642,7 @@ class TestNamesRegistry : public QObject {
     void pickDeleteCancelled() {
         TestEnv env;
         setRegistry(env, {"Ann"});
-        env.state.canPlay = 1;
+        env.state.canPlay = true;
         ScriptedNamePicker picker;
         picker.answers = {0, 1};
         NamesRegistry registry(env.state, env.services);

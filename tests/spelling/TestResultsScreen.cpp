@@ -153,7 +153,7 @@ class TestResultsScreen : public QObject {
 
     void okGoesBackToTheSpellingScreen() {
         Results r(1, {"cat=kat"}, 3);
-        r.env.state.soundOff = 0;
+        r.env.state.soundOff = false;
         ResultsScreen screen(r.results, r.env.state, r.env.services, r.sound, r.shell, &r.home);
         screen.show();
         QTest::mouseClick(screen.findChild<QPushButton*>("Command3"), Qt::LeftButton);
@@ -177,7 +177,7 @@ class TestResultsScreen : public QObject {
         Results r(1, {"ice cream=ise creem"}, 3);
         r.env.state.currentName = QStringLiteral("Tom");
         r.env.state.sayWords = true;
-        r.env.state.canRecord = 1;
+        r.env.state.canRecord = true;
         r.env.write(QStringLiteral("Tom/ice cream.wav"), "RIFF");
         ResultsScreen screen(r.results, r.env.state, r.env.services, r.sound, r.shell, &r.home);
         screen.sayLine(line);
@@ -197,7 +197,7 @@ class TestResultsScreen : public QObject {
         Results r(1, {"ice cream=ise creem"}, 3);
         r.env.state.currentName = QStringLiteral("Tom");
         r.env.state.sayWords = true;
-        r.env.state.canPlay = 1;
+        r.env.state.canPlay = true;
         r.env.state.speakUnrecorded = speak;
         ResultsScreen screen(r.results, r.env.state, r.env.services, r.sound, r.shell, &r.home);
         screen.sayLine(QStringLiteral("ice cream  (ise creem)"));

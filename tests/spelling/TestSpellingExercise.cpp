@@ -78,7 +78,7 @@ class TestSpellingExercise : public QObject {
                                 "theatre", "centre",  "travelled", "grey",      "jewellery"};
         Run run(2, words);
         run.env.write(QStringLiteral("tom/grey.wav"), "RIFF");
-        run.env.state.speakUnrecorded = 1;
+        run.env.state.speakUnrecorded = true;
         run.env.state.spellingPreference = preference;
         run.start();
         QStringList asked;
@@ -497,7 +497,7 @@ class TestSpellingExercise : public QObject {
     void displayNames() {
         QFETCH(QString, name);
         QFETCH(QString, shown);
-        QCOMPARE(SpellingExercise::displayNameFor(name), shown);
+        QCOMPARE(displayNameFor(name), shown);
     }
 };
 

@@ -253,7 +253,7 @@ class TestSpellingList : public QObject {
         QCOMPARE(env.read("Ann.old"), listBytes({"older"}));
         // The weekly save that follows still rolls last week over.
         env.setSpellings({"new"});
-        QVERIFY(env.list.saveList(WhichList::Current, {.rollOverFirst = true}).saved);
+        QVERIFY(env.list.saveList(WhichList::Current, {.rollOverFirst = true}).saved());
         QCOMPARE(env.read("Ann.old"), listBytes({"last", "older"}));
     }
 
@@ -275,7 +275,7 @@ class TestSpellingList : public QObject {
         env.write("ann.old", kEmptyList);
         env.state.usePrevious = usePrevious ? WhichList::Previous : WhichList::Current;
         env.setSpellings({QStringLiteral("garçon"), "two words", "***"});
-        QVERIFY(env.list.saveList(previous ? WhichList::Previous : WhichList::Current));
+        QVERIFY(env.list.saveList(previous ? WhichList::Previous : WhichList::Current).saved());
         QCOMPARE(env.read(file), QByteArray(" 3 \r\ngar\xE7on\r\ntwo words\r\n***\r\n"));
         QCOMPARE(folderEntries(env.state.programFolder), (QStringList{"ANN.SPL", "ann.old"}));
         QCOMPARE(env.read(file == "ann.old" ? "ANN.SPL" : "ann.old"), kEmptyList);
@@ -285,8 +285,9 @@ class TestSpellingList : public QObject {
         ListEnv env;
         QDir(env.state.programFolder).mkdir("Ann.spl");
         env.setSpellings({"cat"});
+        QCOMPARE(env.list.saveList().problem, SaveProblem::ListUnwritable);
         env.dialogs.expect(kDiskError);
-        QVERIFY(!env.list.saveList());
+        showSaveProblem(env.dialogs, SaveProblem::ListUnwritable);
         QVERIFY(env.dialogs.allShown());
     }
 
@@ -294,15 +295,27 @@ class TestSpellingList : public QObject {
         ListEnv env;
         env.write("Ann.spl", listBytes({"cat"}));
         env.setSpellings({"cat", "dog"});
-        env.dialogs.expect(kDiskError);
-        bool saved = true;
+        SaveProblem problem = SaveProblem::None;
         {
             FullDisk full;
-            saved = env.list.saveList();
+            problem = env.list.saveList().problem;
         }
-        QVERIFY(!saved);
-        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(problem, SaveProblem::ListUnwritable);
         QCOMPARE(env.read("Ann.spl"), listBytes({"cat"}));
+    }
+
+    void shortListOnAFullDiskLoadsAndSaysTheRepairFailed() {
+        ListEnv env;
+        const QByteArray shortList(" 3 \r\nalpha\r\nbeta\r\n");
+        env.write("Ann.spl", shortList);
+        SpellingList::LoadResult loaded;
+        {
+            FullDisk full;
+            loaded = env.list.loadList();
+        }
+        QCOMPARE(loaded.words, (QStringList{"alpha", "beta"}));
+        QCOMPARE(loaded.repair, SaveProblem::ListUnwritable);
+        QCOMPARE(env.read("Ann.spl"), shortList);
     }
 
     void oversizedListIsUnreadableNotShortened() {
@@ -322,12 +335,12 @@ class TestSpellingList : public QObject {
         const QStringList words{"ice,cream", "ab\"cd", "cat"};
         QCOMPARE(env.list.loadList().words, words);
         QCOMPARE(env.spellings(), words);
-        QVERIFY(env.list.saveList());
+        QVERIFY(env.list.saveList().saved());
         QCOMPARE(env.list.loadList().words, words);
         QCOMPARE(env.spellings(), words);
         // The weekly rollover writes them the same way.
         env.setSpellings({"new"});
-        QVERIFY(env.list.saveList(WhichList::Current, {.rollOverFirst = true}).saved);
+        QVERIFY(env.list.saveList(WhichList::Current, {.rollOverFirst = true}).saved());
         env.state.usePrevious = WhichList::Previous;
         QCOMPARE(env.list.loadList().words, words);
         QCOMPARE(env.spellings(), words);
@@ -385,7 +398,7 @@ class TestSpellingList : public QObject {
         ListEnv env;
         env.write("Ann.old", previous);
         env.write("Ann.spl", last);
-        QVERIFY(env.list.rollOverWeeklyList());
+        QCOMPARE(env.list.rollOverWeeklyList(), SaveProblem::None);
         QCOMPARE(env.read("Ann.old"), rewritten ? listBytes(result) : previous);
         QCOMPARE(env.read("Ann.spl"), last);
         QCOMPARE(env.list.droppedWords(), dropped);
@@ -400,7 +413,7 @@ class TestSpellingList : public QObject {
         // The new list holds p113 again, so its sound is still needed.
         env.setSpellings({"new", "p113"});
         const auto saved = env.list.saveList(WhichList::Current, {.rollOverFirst = true});
-        QVERIFY(saved.saved);
+        QVERIFY(saved.saved());
         QCOMPARE(env.read("Ann.spl"), listBytes({"new", "p113"}));
         QCOMPARE(env.read("Ann.old"), listBytes(numbered("n", 1, 10) + numbered("p", 1, 110)));
         QCOMPARE(saved.dropped, numbered("p", 111, 115));
@@ -419,22 +432,26 @@ class TestSpellingList : public QObject {
         env.write("Ann.spl", listBytes({"n1", "n2", "P118"}));
         env.sounds({"p118", "p117"});
         env.setSpellings({"fresh"});
-        QVERIFY(env.list.saveList(WhichList::Current, {.rollOverFirst = true}).saved);
+        QVERIFY(env.list.saveList(WhichList::Current, {.rollOverFirst = true}).saved());
         env.list.removeDroppedSounds(); // the words this rollover dropped
         QCOMPARE(env.soundsLeft(), (QStringList{"p117.wav", "p118.wav"}));
     }
 
     void rollOverFailures_data() {
         QTest::addColumn<bool>("oldIsLink"); // else .old is missing
+        QTest::addColumn<int>("problem");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
         QTest::newRow("previous list missing")
-            << false << QStringLiteral("Unable to open/save data file.") << " Error";
+            << false << int(SaveProblem::ListsUnreadable)
+            << QStringLiteral("Unable to open/save data file.") << " Error";
         QTest::newRow("previous list cannot be written")
-            << true << QStringLiteral("Error. Cannot save old spellings.") << "";
+            << true << int(SaveProblem::PreviousUnwritable)
+            << QStringLiteral("Error. Cannot save old spellings.") << "";
     }
     void rollOverFailures() {
         QFETCH(bool, oldIsLink);
+        QFETCH(int, problem);
         QFETCH(QString, message);
         QFETCH(QString, title);
         ListEnv env;
@@ -443,10 +460,11 @@ class TestSpellingList : public QObject {
             QSKIP("cannot make the link");
         env.write("Ann.spl", listBytes({"last", "week"}));
         env.setSpellings({"this", "week"});
-        env.dialogs.expect(message);
         const auto saved = env.list.saveList(WhichList::Current, {.rollOverFirst = true});
-        QVERIFY(!saved.saved);
+        QCOMPARE(saved.problem, SaveProblem(problem));
         QVERIFY(saved.dropped.isEmpty());
+        env.dialogs.expect(message);
+        showSaveProblem(env.dialogs, saved.problem);
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.dialogs.messages.first().title, title);
         QCOMPARE(env.dialogs.messages.first().icon, msg::Icon::Exclamation);
@@ -502,9 +520,7 @@ class TestSpellingList : public QObject {
         QDir(env.state.programFolder).mkdir("Ann.spl"); // cannot be replaced by a file
         env.sounds({"cat", "dog"});
         env.setSpellings({"cat", "dog"});
-        env.dialogs.expect(kDiskError);
-        env.list.deleteSpelling(0);
-        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.list.deleteSpelling(0), SaveProblem::ListUnwritable);
         QCOMPARE(env.soundsLeft(), (QStringList{"cat.wav", "dog.wav"}));
     }
 

@@ -148,7 +148,7 @@ class TestSpellingScreen : public QObject {
         QCOMPARE(request.person, QString("Ann"));
         s.screen->show();
 
-        s.env.state.passwordProtected = 1;
+        s.env.state.passwordProtected = true;
         s.env.state.storedPassword = "secret";
         s.guard.answers = {false};
         s.action("progclear")->trigger();
@@ -238,16 +238,16 @@ class TestSpellingScreen : public QObject {
         // Read back at the next start; anything but " 1 " is off.
         s.env.write("speech.dat", " 1 \r\n");
         loadSpeechSetting(s.env.state);
-        QCOMPARE(s.env.state.speakUnrecorded, 1);
+        QVERIFY(s.env.state.speakUnrecorded);
         s.env.write("speech.dat", "garbage\r\n");
         loadSpeechSetting(s.env.state);
-        QCOMPARE(s.env.state.speakUnrecorded, 0);
+        QVERIFY(!s.env.state.speakUnrecorded);
     }
 
     void aMissingVoiceGreysTheOption() {
         TestEnv env;
         env.speech.voiceInstalled = false;
-        env.state.speakUnrecorded = 1;
+        env.state.speakUnrecorded = true;
         OneOfEach devices;
         devices.microphones = 0;
         Services services{env.dialogs, env.clock, env.desktop, env.keyboard, env.audio,
@@ -276,7 +276,7 @@ class TestSpellingScreen : public QObject {
         s.env.state.speakUnrecorded = speak;
         s.choose("Ann");
         QTest::mouseClick(s.find<Image>("image5"), Qt::LeftButton);
-        s.env.state.passwordAccepted = 1;
+        s.env.state.passwordAccepted = true;
         if (!speak)
             s.env.dialogs.expect("One or more of the sound files is missing. Cannot do a test.");
         s.press(2);
@@ -335,7 +335,7 @@ class TestSpellingScreen : public QObject {
         s.choose("Ann");
         QTest::mouseClick(s.find<QCheckBox>("Check2"), Qt::LeftButton);
         QTest::mouseClick(s.find<Image>("image5"), Qt::LeftButton);
-        s.env.state.passwordAccepted = 1;
+        s.env.state.passwordAccepted = true;
         s.env.state.previousToUse = 0;
         bool offeredForty = false;
         if (asked)
@@ -356,7 +356,7 @@ class TestSpellingScreen : public QObject {
         QCOMPARE(request.runSize, asked ? 10 : previousWords);
         QCOMPARE(s.env.state.usePrevious, WhichList::Previous);
         QCOMPARE(s.env.state.spellings.size(), previousWords);
-        QCOMPARE(s.env.state.passwordAccepted, 0);
+        QVERIFY(!s.env.state.passwordAccepted);
         QCOMPARE(s.env.state.previousToUse, asked ? 10 : 0);
         QCOMPARE(offeredForty, previousWords >= 40);
         // Only a run checks sounds: viewing the list afterwards asks nothing of a lost one.
@@ -492,7 +492,7 @@ class TestSpellingScreen : public QObject {
 
     void guardedMenusAskOnce() {
         Screen s;
-        s.env.state.passwordProtected = 1;
+        s.env.state.passwordProtected = true;
         s.env.state.storedPassword = "BDF";
         QMenuBar* bar = s.screen->menuBar();
         auto titleOf = [&](const QString& caption) {
@@ -511,7 +511,7 @@ class TestSpellingScreen : public QObject {
         QVERIFY(!titleOf("&Names")->menu()->isVisible());
         clickTitle("&Names");
         QCOMPARE(s.guard.asked, 2);
-        QCOMPARE(s.env.state.passwordAccepted, 1);
+        QVERIFY(s.env.state.passwordAccepted);
         QTRY_VERIFY(titleOf("&Names")->menu()->isVisible());
         titleOf("&Names")->menu()->hide();
         clickTitle("&Spellings");

@@ -52,7 +52,7 @@ struct EntryEnv : TestEnv {
     EntryEnv() {
         state.currentName = "Anna";
         state.nameSelected = true;
-        state.canRecord = 1;
+        state.canRecord = true;
         QDir(folder.path()).mkpath("Anna");
         QDir(folder.path()).mkpath("other");
         write("Anna.spl", listBytes({"old1", "old2"}));

@@ -34,7 +34,7 @@ struct ScreenEnv : TestEnv {
     ScreenEnv() {
         state.currentName = "Anna";
         state.nameSelected = true;
-        state.canRecord = 1;
+        state.canRecord = true;
         QDir(folder.path()).mkpath("Anna");
         write("Anna.spl", listBytes({"old1"}));
         write("Anna.old", listBytes({}));
@@ -158,7 +158,7 @@ class TestWeeklyListScreen : public QObject {
             click(screen, "Command9");
             QCOMPARE(env.shell.helpTopics, QList<int>{6});
             QTest::mouseClick(screen->findChild<QCheckBox*>("Check1"), Qt::LeftButton);
-            QCOMPARE(env.state.popupHelpOn, 1);
+            QVERIFY(env.state.popupHelpOn);
             checked = true;
             click(screen, "Command4");
         });
@@ -170,7 +170,7 @@ class TestWeeklyListScreen : public QObject {
         QCOMPARE(env.read("Anna.old"), listBytes({"old1"}));
         // The spelling screen's pop-up help follows the entry's box.
         QCOMPARE(env.shell.popupHelpBox, 1);
-        QCOMPARE(env.state.popupHelpOn, 1);
+        QVERIFY(env.state.popupHelpOn);
     }
 };
 

@@ -12,7 +12,7 @@ struct PickerEnv : TestEnv {
     PickerEnv() {
         state.currentName = "Ann";
         state.sayWords = true;
-        state.canRecord = 1;
+        state.canRecord = true;
         write("Ann/cat.wav", "RIFF");
     }
 };
@@ -68,9 +68,9 @@ class TestWordPickerDialog : public QObject {
     // A loudspeaker without a microphone: clicked words are heard only through the voice.
     void clickingAWordSpeaksItWithoutARecorder() {
         PickerEnv env;
-        env.state.canRecord = 0;
-        env.state.canPlay = 1;
-        env.state.speakUnrecorded = 1;
+        env.state.canRecord = false;
+        env.state.canPlay = true;
+        env.state.speakUnrecorded = true;
         WordPickerDialog picker(env.state, env.services, env.sound);
         picker.setWords({"dog", "cat"});
         picker.show();

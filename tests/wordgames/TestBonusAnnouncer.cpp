@@ -65,7 +65,7 @@ class TestBonusAnnouncer : public QObject {
 
     void onlyOnceAndSilentWithSoundOff() {
         TestEnv env;
-        env.state.soundOff = 1;
+        env.state.soundOff = true;
         SoundPlayer sound(env.state, env.services);
         BonusAnnouncer bonus(env.clock, sound);
         LabelLog label(bonus);

@@ -266,7 +266,7 @@ class TestHighScoreTable : public QObject {
         env.state.activity = Activity::WordJumble;
         env.state.passwordProtected = protectedFlag;
         env.state.storedPassword = password;
-        env.state.passwordAccepted = 1; // asked again all the same
+        env.state.passwordAccepted = true; // asked again all the same
         env.write(QStringLiteral("Hiscore.lst"), fullTable());
         env.write(QStringLiteral("Hiscore2.lst"), fullTable());
         ScriptedGuard guard;

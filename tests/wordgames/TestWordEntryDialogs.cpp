@@ -104,7 +104,7 @@ class TestWordEntryDialogs : public QObject {
 
     void specialCharactersFollowTheLastFocusedBox() {
         TestEnv env;
-        env.state.foreignCharacters = 1;
+        env.state.foreignCharacters = true;
         WordHintDialog dialog(env.state, env.services);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));

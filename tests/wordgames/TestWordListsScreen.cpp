@@ -96,7 +96,7 @@ class TestWordListsScreen : public QObject {
         env.state.livesWordCount = 4;
         env.state.showFirstLetter = true;
         env.state.upperCase = true;
-        env.state.foreignCharacters = 1;
+        env.state.foreignCharacters = true;
         SoundPlayer sound(env.state, env.services);
         ScriptedShell shell;
         WordListsScreen screen(env.state, env.services, sound, shell);
@@ -339,7 +339,7 @@ class TestWordListsScreen : public QObject {
 
     void guardedMenusAskFirst() {
         Fixture f;
-        f.env.state.passwordProtected = 1;
+        f.env.state.passwordProtected = true;
         f.env.state.storedPassword = QStringLiteral("BDF");
         f.screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.screen.get()));
@@ -353,14 +353,14 @@ class TestWordListsScreen : public QObject {
         QTRY_COMPARE(f.guard.asked, 1);
         QCOMPARE(popups.size(), 0);
         QVERIFY(!words->isVisible());
-        QCOMPARE(f.env.state.passwordAccepted, 0);
+        QVERIFY(!f.env.state.passwordAccepted);
 
         f.guard.answer = true;
         QTest::mouseClick(bar, Qt::LeftButton, {}, title);
         QTRY_VERIFY(words->isVisible());
         QCOMPARE(popups.size(), 1);
         QCOMPARE(f.guard.asked, 2);
-        QCOMPARE(f.env.state.passwordAccepted, 1);
+        QVERIFY(f.env.state.passwordAccepted);
         words->hide();
 
         // Accepted once: the other guarded menu opens without asking.
@@ -399,10 +399,10 @@ class TestWordListsScreen : public QObject {
         QCOMPARE(f.shell.helpTopics, (QList<int>{1, 3}));
         QCOMPARE(f.env.state.helpTopic, 3);
         f.action("helpoff")->trigger();
-        QCOMPARE(f.env.state.popupHelpOn, 1);
+        QVERIFY(f.env.state.popupHelpOn);
         QCOMPARE(f.shell.popupHelpBox, 1);
         f.action("sndoff")->trigger();
-        QCOMPARE(f.env.state.soundOff, 1);
+        QVERIFY(f.env.state.soundOff);
         f.action("about")->trigger();
         QCOMPARE(f.shell.aboutShown, 1);
         QVERIFY(!f.action("passprot")->isEnabled());
