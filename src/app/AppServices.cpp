@@ -5,6 +5,7 @@
 #include "About.h"
 #include "AppState.h"
 #include "CharacterPalette.h"
+#include "ChildFont.h"
 #include "ChooserScreen.h"
 #include "DataFile.h"
 #include "EspeakSynthesizer.h"
@@ -77,6 +78,7 @@ void startProgramState(AppState& state) {
     state.spellingPreference = 0;
     SettingsFile(state).loadSettings();
     loadSpeechSetting(state);
+    loadFontSetting(state);
 }
 
 std::function<void(int activity)> activityLoader(AppState& state, Services& services,

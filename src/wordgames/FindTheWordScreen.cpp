@@ -5,6 +5,7 @@
 #include "AppState.h"
 #include "BonusAnnouncer.h"
 #include "CharacterPalette.h"
+#include "ChildFont.h"
 #include "Clock.h"
 #include "Controls.h"
 #include "Eyes.h"
@@ -125,6 +126,7 @@ FindTheWordScreen::FindTheWordScreen(const GameRequest& request, AppState& state
         places_[i] = label(QStringLiteral("Label1(%1)").arg(i), QString(),
                            QRect(3300 + 480 * (i - 1), kPlaceTop, 375, 495), placePoints, false,
                            kRed, Qt::AlignHCenter | Qt::AlignBottom);
+        setDesignFont(places_[i], childFont(state_), placePoints);
         places_[i]->setWordWrap(false);
     }
 
@@ -135,7 +137,7 @@ FindTheWordScreen::FindTheWordScreen(const GameRequest& request, AppState& state
     for (int i = 0; i < 26; ++i) {
         auto* box = place(new PictureBox, QStringLiteral("Picture5(%1)").arg(i), kBoxLefts[i % 13],
                           i < 13 ? 5010 : 5610, 615, 615);
-        setDesignFont(box, QStringLiteral("Arial"), 11.25, true);
+        setDesignFont(box, childFont(state_), 11.25, true);
         box->setForeColour(kRed);
         box->setFocusPolicy(Qt::StrongFocus);
         connect(box, &PictureBox::mousePressed, this, [this, i](Qt::MouseButton button, QPoint) {
@@ -241,6 +243,9 @@ void FindTheWordScreen::render() {
         const QColor colour = revealed.isEmpty() ? kRed : kRevealed;
         if (places_[i]->palette().color(QPalette::WindowText) != colour)
             setColours(places_[i], {}, colour);
+        // A screen reader would spell out the underline of a letter not found yet.
+        places_[i]->setAccessibleName(
+            places_[i]->text() == QLatin1String("__") ? QStringLiteral("blank") : QString());
         const QRect rect(g.placeLeft(i), kPlaceTop, 375, 495);
         if (designRect(places_[i]) != rect && !g.word().isEmpty())
             moveControl(places_[i], rect);
