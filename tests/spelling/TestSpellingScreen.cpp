@@ -531,6 +531,8 @@ class TestSpellingScreen : public QObject {
         auto* report = s.screen->findChild<WordPickerDialog*>("small1");
         QVERIFY(report && report->isVisible() && !report->isModal());
         QCOMPARE(report->windowTitle(), QString("These words have sounds missing:"));
+        QCOMPARE(report->findChild<Label*>("Instruction")->text(),
+                 QString("These words have sounds missing:"));
         QCOMPARE(report->findChild<QListWidget*>("List1")->count(), 1);
         QVERIFY(!report->findChild<Label*>("Label6")->isVisible());
         QVERIFY(!QApplication::overrideCursor());
