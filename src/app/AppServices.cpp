@@ -2,56 +2,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppServices.h"
 
-#include "About.h"
 #include "AppState.h"
-#include "CharacterPalette.h"
-#include "ChooserScreen.h"
 #include "DataFile.h"
 #include "EspeakSynthesizer.h"
-#include "ExerciseScreen.h"
-#include "FindTheWordScreen.h"
-#include "HelpViewer.h"
 #include "HistoryStore.h"
 #include "InstanceLock.h"
-#include "MatchingScreen.h"
-#include "Misspellings.h"
-#include "NamePickerDialog.h"
 #include "NamesRegistry.h"
-#include "OptionsScreen.h"
-#include "PasswordDialog.h"
-#include "PasswordScreen.h"
 #include "Program.h"
 #include "ProgramFolder.h"
 #include "PulseAudioOut.h"
 #include "PulseWaveDevice.h"
 #include "QtPrinter.h"
 #include "QtServices.h"
-#include "QuizScreen.h"
-#include "RuleScreens.h"
 #include "RunningCopy.h"
 #include "Services.h"
 #include "SettingsFile.h"
-#include "Shell.h"
 #include "SoundPlayer.h"
 #include "SpeechSetting.h"
 #include "SpellingList.h"
-#include "SpellingScreen.h"
-#include "TitleScreen.h"
-#include "WeeklyListScreen.h"
-#include "WordEntryDialog.h"
-#include "WordGameScreen.h"
-#include "WordJumbleScreen.h"
-#include "WordListsScreen.h"
-#include "WordPickerDialog.h"
 #include "X11Keyboard.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
-#include <QPointer>
 
 #include <cstdio>
-#include <memory>
 
 bool refuseSecondCopy(InstanceLock& lock, Dialogs& dialogs,
                       const std::function<bool()>& reachRunningCopy) {

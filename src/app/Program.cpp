@@ -199,3 +199,7 @@ void Program::openGame(Activity activity) {
 void Program::openBonusGame(WordGameScreen* game) {
     runMatchingGame(state_, services_, game);
 }
+
+WordListsScreen* Program::wordListsScreen() const {
+    return wordLists_;
+}

@@ -64,8 +64,9 @@ class Program : public QObject {
     /// A game that earned it to the bonus game.
     void openBonusGame(WordGameScreen* game);
 
+    /// The screens open now, for a caller that drives them; null when there is none.
     SpellingScreen* spellingScreen() const { return spelling_.get(); }
-    WordListsScreen* wordListsScreen() const { return wordLists_; }
+    WordListsScreen* wordListsScreen() const;
 
   private:
     AppState& state_;
