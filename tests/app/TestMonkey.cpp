@@ -232,7 +232,8 @@ class Monkey : public QObject {
     void step() {
         if (done_)
             return;
-        if (elapsed_.elapsed() >= budget_) {
+        // A slow machine (or a sanitizer build) still gets a fair number of actions.
+        if (elapsed_.elapsed() >= budget_ && actions >= kLeastActions) {
             windDown();
             return;
         }
@@ -256,15 +257,15 @@ class Monkey : public QObject {
         const int kind = random_.bounded(100);
         QPointer<QWidget> w(window);
         if (kind < 45)
-            later([this, w] { clickSomething(w); });
+            later([this, w] { clickSomething(w); }, w);
         else if (kind < 75)
-            later([this, w] { pressKey(w); });
+            later([this, w] { pressKey(w); }, w);
         else if (kind < 90)
             later([this] { soak_.clock.advance(random_.bounded(2500)); });
         else if (kind < 97)
-            later([this, w] { moveOver(w); });
+            later([this, w] { moveOver(w); }, w);
         else
-            later([this, w] { triggerAction(w); });
+            later([this, w] { triggerAction(w); }, w);
     }
 
     /// The window a child's input would reach: an open menu, a modal window, else any
@@ -282,13 +283,25 @@ class Monkey : public QObject {
         return shown.isEmpty() ? nullptr : shown[random_.bounded(shown.size())];
     }
 
-    void later(std::function<void()> act) {
-        QTimer::singleShot(0, this, [this, act = std::move(act)] {
+    /// Queues act. An act for a window runs only while that window can still take input:
+    /// a menu or modal window opened since blocks the others, as it does for a child.
+    void later(std::function<void()> act, QPointer<QWidget> window = {}) {
+        const bool forWindow = window;
+        QTimer::singleShot(0, this, [this, act = std::move(act), window, forWindow] {
             if (done_ || closing_)
+                return;
+            if (forWindow && (!window || blocked(window)))
                 return;
             ++actions;
             act();
         });
+    }
+
+    static bool blocked(QWidget* window) {
+        QWidget* front = QApplication::activePopupWidget();
+        if (!front)
+            front = QApplication::activeModalWidget();
+        return front && front->isVisible() && window->window() != front;
     }
 
     QList<QWidget*> controls(QWidget* window) {
@@ -309,10 +322,7 @@ class Monkey : public QObject {
         const Qt::MouseButton button = random_.bounded(10) == 0 ? Qt::RightButton : Qt::LeftButton;
         // Press and release go one at a time: a press may open a window or close this one.
         QTest::mousePress(w, button, {}, at);
-        later([w, button, at] {
-            if (w)
-                QTest::mouseRelease(w, button, {}, at);
-        });
+        later([w, button, at] { QTest::mouseRelease(w, button, {}, at); }, w);
     }
 
     void pressKey(QPointer<QWidget> window) {
@@ -338,10 +348,7 @@ class Monkey : public QObject {
             modifiers = Qt::AltModifier;
         }
         QTest::keyPress(to, key, modifiers);
-        later([to, key, modifiers] {
-            if (to)
-                QTest::keyRelease(to, key, modifiers);
-        });
+        later([to, key, modifiers] { QTest::keyRelease(to, key, modifiers); }, to);
     }
 
     void moveOver(QPointer<QWidget> window) {
@@ -378,9 +385,22 @@ class Monkey : public QObject {
                 modal->close();
             return;
         }
+        // A modal window hidden with its owner still runs its loop; end it too.
+        for (QWidget* w : QApplication::allWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(w);
+            if (dialog && dialog->testAttribute(Qt::WA_ShowModal) && !ended_.contains(dialog)) {
+                qWarning("a hidden modal window was still open: %s",
+                         qPrintable(dialog->objectName()));
+                ended_ << dialog;
+                dialog->done(QDialog::Rejected);
+                return;
+            }
+        }
         done_ = true;
     }
 
+    static constexpr int kLeastActions = 40;
+    QSet<QDialog*> ended_;
     Soak& soak_;
     QRandomGenerator& random_;
     qint64 budget_;
