@@ -4,7 +4,8 @@
 // A soak run: each screen is opened through start-up and played by an impatient child who
 // clicks anything enabled and presses any key while timers run and dialogs open. It checks
 // only that nothing breaks (no crash, no sanitizer report, no hang). The seed is printed at
-// the start; TW_MONKEY_SEED repeats a run, TW_MONKEY_SECONDS sets its length in all.
+// the start; TW_MONKEY_SEED repeats a run, TW_MONKEY_SECONDS sets its length in all, and
+// TW_MONKEY_TRACE logs every action.
 #include "AppServices.h"
 #include "CertificateScreen.h"
 #include "ChooserScreen.h"
@@ -293,6 +294,8 @@ class Monkey : public QObject {
             if (forWindow && (!window || blocked(window)))
                 return;
             ++actions;
+            if (trace_)
+                qDebug("%d %s", actions, window ? qPrintable(window->objectName()) : "clock");
             act();
         });
     }
@@ -320,6 +323,8 @@ class Monkey : public QObject {
         const QPoint at(random_.bounded(qMax(1, w->width())),
                         random_.bounded(qMax(1, w->height())));
         const Qt::MouseButton button = random_.bounded(10) == 0 ? Qt::RightButton : Qt::LeftButton;
+        if (trace_)
+            qDebug("  click %s %s", w->metaObject()->className(), qPrintable(w->objectName()));
         // Press and release go one at a time: a press may open a window or close this one.
         QTest::mousePress(w, button, {}, at);
         later([w, button, at] { QTest::mouseRelease(w, button, {}, at); }, w);
@@ -347,6 +352,8 @@ class Monkey : public QObject {
             key = Qt::Key(Qt::Key_A + random_.bounded(26));
             modifiers = Qt::AltModifier;
         }
+        if (trace_)
+            qDebug("  key %x %x", int(key), int(modifiers));
         QTest::keyPress(to, key, modifiers);
         later([to, key, modifiers] { QTest::keyRelease(to, key, modifiers); }, to);
     }
@@ -367,8 +374,12 @@ class Monkey : public QObject {
         for (QAction* a : window->findChildren<QAction*>())
             if (a->isEnabled() && !a->menu() && !a->isSeparator())
                 enabled << a;
-        if (!enabled.isEmpty())
-            enabled[random_.bounded(enabled.size())]->trigger();
+        if (enabled.isEmpty())
+            return;
+        QAction* action = enabled[random_.bounded(enabled.size())];
+        if (trace_)
+            qDebug("  menu %s", qPrintable(action->text()));
+        action->trigger();
     }
 
     /// Time is up: close menus and modal windows, innermost first, until none is left.
@@ -389,7 +400,7 @@ class Monkey : public QObject {
         for (QWidget* w : QApplication::allWidgets()) {
             auto* dialog = qobject_cast<QDialog*>(w);
             if (dialog && dialog->testAttribute(Qt::WA_ShowModal) && !ended_.contains(dialog)) {
-                qWarning("a hidden modal window was still open: %s",
+                qWarning("a modal window hidden with its owner was still open: %s",
                          qPrintable(dialog->objectName()));
                 ended_ << dialog;
                 dialog->done(QDialog::Rejected);
@@ -401,6 +412,7 @@ class Monkey : public QObject {
 
     static constexpr int kLeastActions = 40;
     QSet<QDialog*> ended_;
+    const bool trace_ = qEnvironmentVariableIsSet("TW_MONKEY_TRACE"); ///< logs each action
     Soak& soak_;
     QRandomGenerator& random_;
     qint64 budget_;
