@@ -11,7 +11,7 @@ set -euo pipefail
 program=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libgl-dev
-    fonts-liberation2
+    fonts-liberation2 fonts-sil-andika
     libpulse-dev libsndfile1-dev libx11-dev
     libespeak-ng-dev espeak-ng-data
 )

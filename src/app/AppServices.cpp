@@ -3,6 +3,7 @@
 #include "AppServices.h"
 
 #include "AppState.h"
+#include "ChildFont.h"
 #include "DataFile.h"
 #include "EspeakSynthesizer.h"
 #include "HistoryStore.h"
@@ -50,6 +51,7 @@ void startProgramState(AppState& state) {
     state.spellingPreference = 0;
     SettingsFile(state).loadSettings();
     loadSpeechSetting(state);
+    loadFontSetting(state);
 }
 
 std::function<void(int activity)> activityLoader(AppState& state, Services& services,

@@ -4,6 +4,7 @@
 
 #include "About.h"
 #include "AppState.h"
+#include "ChildFont.h"
 #include "CommonMessages.h"
 #include "Controls.h"
 #include "OptionsScreen.h"
@@ -17,9 +18,12 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 constexpr int kOkSlot = 3;
@@ -50,6 +54,9 @@ ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& s
     for (int i = 0; i < 3; ++i) {
         const int centre = 1050 + i * 2025;
         radios_[i] = place(new Image, radioNames[i], centre - 247, 450, 495, 495);
+        radios_[i]->setAccessibleName(captions[i]);
+        radios_[i]->setAccessibleDescription(tags[i].simplified());
+        radios_[i]->setFocusPolicy(Qt::StrongFocus);
         names_[i] = place(new Label(captions[i]), labelNames[i], centre - 950, 960, 1900, 320);
         names_[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         names_[i]->setTag(tags[i]);
@@ -60,6 +67,7 @@ ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& s
         connect(names_[i], &Label::clicked, this, [this, i] { chooseActivity(i + 1); });
     }
     radio::placeStore(*this);
+    radio::makeGroup({radios_[0], radios_[1], radios_[2]});
 
     auto* checkCaption = place(new Label(QStringLiteral("For pop up help and hints, click here:")),
                                QStringLiteral("Label9"), 240, 1290, 3900, 300);
@@ -106,6 +114,13 @@ ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& s
     foreign_ = options->addAction(QStringLiteral("&Foreign language characters"));
     foreign_->setCheckable(true);
     connect(foreign_, &QAction::triggered, this, [this] { toggleForeignCharacters(); });
+    childLetters_ = options->addAction(QStringLiteral("Letters as children &write them"));
+    childLetters_->setCheckable(true);
+    connect(childLetters_, &QAction::triggered, this, [this](bool on) {
+        state_.childLetters = on;
+        if (!saveFontSetting(state_))
+            showSettingsUnwritten(services_.dialogs);
+    });
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     overview_ = help->addAction(QStringLiteral("&Overview"));
     overview_->setEnabled(false);
@@ -130,6 +145,7 @@ ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& s
     state_.showFirstLetter = false;
     state_.showHints = true;
     state_.activity = Activity::Spelling;
+    radios_[0]->setFocus();
     if (SettingsFile(state_).firstRun())
         firstRunTimer_->start();
     setKeepOnTop(true);
@@ -166,6 +182,7 @@ void ChooserScreen::activate() {
     if (redrawOk_)
         drawOk();
     foreign_->setChecked(state_.foreignCharacters);
+    childLetters_->setChecked(state_.childLetters);
 }
 
 void ChooserScreen::showAgain() {
@@ -188,6 +205,29 @@ void ChooserScreen::chooseActivity(int activity) {
     if (radio::select(radios_[activity - 1], {radios_[0], radios_[1], radios_[2]}))
         sound_.playClick();
     state_.activity = Activity(activity);
+    radios_[activity - 1]->setFocus();
+}
+
+void ChooserScreen::keyPressEvent(QKeyEvent* event) {
+    const int current = int(state_.activity);
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        chooseActivity(std::max(1, current - 1));
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        chooseActivity(std::min(3, current + 1));
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // As OK's press and release do.
+        enterProgramFolder(state_);
+        startActivity();
+        return;
+    default:
+        Form::keyPressEvent(event);
+    }
 }
 
 void ChooserScreen::showHint(QWidget* control) {

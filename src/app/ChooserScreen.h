@@ -45,7 +45,7 @@ class ChooserScreen : public Form {
     bool popupHelpBox() const;
 
     /// What the window does each time it is activated: redraw OK once an activity has handed
-    /// back, and set the foreign-characters check mark from the setting.
+    /// back, and set the foreign-characters and letters check marks from the settings.
     void activate();
     /// "Return to main menu" of an activity: shows the chooser again, which from now on
     /// draws OK anew at each activation (another screen may have used its button slot).
@@ -60,6 +60,8 @@ class ChooserScreen : public Form {
     void onClosing() override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
+    /// Arrow keys move the choice, Return or Enter presses OK.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void chooseActivity(int activity);
@@ -82,6 +84,7 @@ class ChooserScreen : public Form {
     QCheckBox* check1_ = nullptr;
     PictureBox* ok_ = nullptr;
     QAction* foreign_ = nullptr;
+    QAction* childLetters_ = nullptr;
     QAction* overview_ = nullptr;
     std::unique_ptr<Timer> firstRunTimer_;
 };

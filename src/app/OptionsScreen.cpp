@@ -43,12 +43,14 @@ OptionsScreen::OptionsScreen(AppState& state, Services& services)
     const int lefts[4] = {540, 1740, 3240, 4440};
     for (int i = 0; i < 4; ++i) {
         radios_[i] = place(new Image, radioNames[i], lefts[i], 840, 495, 495);
+        radios_[i]->setAccessibleName(captions[i]);
         auto* caption = place(new Label(captions[i]), labelNames[i], lefts[i] + 540, 930, 700, 300);
         setDesignFont(caption, QStringLiteral("Arial"), 9.75, true);
         connect(radios_[i], &Image::clicked, this, [this, i] { choose(i); });
         connect(caption, &Label::clicked, this, [this, i] { choose(i); });
     }
     radio::placeStore(*this);
+    radio::makeGroup({radios_[0], radios_[1], radios_[2], radios_[3]});
 
     auto* hint = place(new Label(QStringLiteral("Change these options in future?  Select "
                                                 "'Options' from the menu bar.")),

@@ -56,6 +56,13 @@ void drawButton(AppState& state, int slot, PictureBox& box) {
     if (slot < 0)
         return;
     const ButtonState& b = slotState(state, slot);
+    // Screen readers hear the caption as it reads, without the forced line breaks.
+    const QString spoken =
+        (b.wrap ? QString(b.caption).replace(QLatin1Char('~'), QLatin1Char(' ')) : b.caption)
+            .simplified();
+    box.setAccessibleRole(QAccessible::Button);
+    if (box.accessibleName() != spoken)
+        box.setAccessibleName(spoken);
     box.clear();
     QImage& surface = box.surface();
     const int w = surface.width(), h = surface.height();

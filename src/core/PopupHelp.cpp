@@ -73,6 +73,8 @@ void showPopupHelp(Form& screen, QWidget* control, PictureBox& balloon, AppState
     balloon.raise();
     balloon.show();
     balloon.clear();
+    balloon.setAccessibleRole(QAccessible::ToolTip);
+    balloon.setAccessibleName(state.popupText.simplified());
     drawCaption(balloon, 4, 1, balloon.width(), balloon.height(), state.popupText,
                 QStringLiteral("center"), QStringLiteral("top"), true);
 }

@@ -23,6 +23,11 @@ void placeStore(Form& form) {
     on->hide();
 }
 
+void makeGroup(std::initializer_list<Image*> group) {
+    for (Image* image : group)
+        image->setChoice(onPicture());
+}
+
 bool select(Image* chosen, std::initializer_list<Image*> group) {
     if (chosen->picture() != offPicture())
         return false;

@@ -16,6 +16,8 @@ QString offPicture();
 QString onPicture();
 /// Places the hidden picture store of a screen: Image1 not selected, Image2 selected.
 void placeStore(Form& form);
+/// Makes each picture of group a choice that screen readers see as a radio button.
+void makeGroup(std::initializer_list<Image*> group);
 /// Shows chosen as selected and the rest of group as not selected, when chosen was not
 /// selected already; true when that changed anything.
 bool select(Image* chosen, std::initializer_list<Image*> group);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
 
+#include <QAccessibleWidget>
 #include <QCache>
 #include <QHash>
 #include <QImageReader>
@@ -80,6 +81,7 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    installDrawnControlsAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -124,7 +126,9 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseReleased(event->button(), event->position().toPoint());
 }
 
-Image::Image(QWidget* parent) : QWidget(parent) {}
+Image::Image(QWidget* parent) : QWidget(parent) {
+    installDrawnControlsAccessibility();
+}
 
 Image::~Image() = default;
 
@@ -166,9 +170,20 @@ QSizeF naturalSize(const QString& resource) {
 void Image::setPicture(const QString& resource) {
     if (resource == resource_)
         return;
+    const bool wasChecked = isChecked();
     resource_ = resource;
     natural_ = resource.isEmpty() ? QSizeF() : naturalSize(resource);
     update();
+    if (wasChecked != isChecked() && QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void Image::setChoice(const QString& checkedResource) {
+    checked_ = checkedResource;
 }
 
 QRectF Image::pictureRect() const {
@@ -210,6 +225,21 @@ void Image::paintEvent(QPaintEvent*) {
     }
     QPainter p(this);
     p.drawPixmap(0, 0, drawn);
+    if (hasFocus()) {
+        // Where the keyboard is: a choice picked with the arrow keys shows it.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void Image::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void Image::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void Image::mousePressEvent(QMouseEvent* event) {
@@ -240,6 +270,83 @@ class EnterFilter : public QObject {
 };
 
 } // namespace
+
+namespace {
+
+// A drawn control's face for screen readers; role, state and the press come from the widget.
+class DrawnControlAccessible : public QAccessibleWidget {
+  public:
+    explicit DrawnControlAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+
+    QAccessible::Role role() const override {
+        if (const auto* box = qobject_cast<const PictureBox*>(widget()))
+            return box->accessibleRole();
+        const auto* image = qobject_cast<const Image*>(widget());
+        return image && image->isChoice() ? QAccessible::RadioButton : QAccessible::Graphic;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (const auto* image = qobject_cast<const Image*>(widget()); image && image->isChoice()) {
+            s.checkable = true;
+            s.checked = image->isChecked();
+        }
+        return s;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        QString value = QAccessibleWidget::text(t);
+        if (t == QAccessible::Description && value.isEmpty())
+            value = widget()->property("tag").toString().simplified();
+        return value;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (pressable())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override {
+        if (name != pressAction() || !pressable()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        // As a click would: the screens hang their commands on these signals.
+        if (auto* box = qobject_cast<PictureBox*>(widget())) {
+            const QPoint centre = box->rect().center();
+            emit box->mousePressed(Qt::LeftButton, centre);
+            emit box->mouseReleased(Qt::LeftButton, centre);
+        } else if (auto* image = qobject_cast<Image*>(widget())) {
+            emit image->clicked();
+        }
+    }
+
+  private:
+    bool pressable() const {
+        const QAccessible::Role r = role();
+        return widget()->isEnabled() &&
+               (r == QAccessible::Button || r == QAccessible::RadioButton ||
+                r == QAccessible::CheckBox);
+    }
+};
+
+QAccessibleInterface* drawnControlFactory(const QString&, QObject* object) {
+    if (qobject_cast<PictureBox*>(object) || qobject_cast<Image*>(object))
+        return new DrawnControlAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installDrawnControlsAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(drawnControlFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 void onEnterKey(QWidget* control, std::function<void()> onEnter) {
     control->installEventFilter(new EnterFilter(control, std::move(onEnter)));

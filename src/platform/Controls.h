@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QImage>
 #include <QLabel>
@@ -58,6 +59,9 @@ class PictureBox : public QWidget {
     void clear();
     /// Repaints the box from its surface at once.
     void refresh() { repaint(); }
+    /// What a screen reader takes the box for: a picture until a caption makes it a button.
+    QAccessible::Role accessibleRole() const { return role_; }
+    void setAccessibleRole(QAccessible::Role role) { role_ = role; }
 
   signals:
     void mousePressed(Qt::MouseButton button, QPoint pos);
@@ -73,6 +77,7 @@ class PictureBox : public QWidget {
     QImage surface_;
     QColor back_ = Qt::white;
     QColor fore_ = Qt::black;
+    QAccessible::Role role_ = QAccessible::Graphic;
 };
 
 /// A picture stretched over its rectangle, from an SVG or bitmap resource. Each picture is
@@ -89,6 +94,11 @@ class Image : public QWidget {
     /// Where the picture is drawn: as large as fits the box with its own shape kept (a round
     /// picture stays round on a wide display), centred.
     QRectF pictureRect() const;
+    /// Makes the picture one choice of a group, as a screen reader sees it: a radio button
+    /// that is checked while it shows checkedResource.
+    void setChoice(const QString& checkedResource);
+    bool isChoice() const { return !checked_.isEmpty(); }
+    bool isChecked() const { return isChoice() && resource_ == checked_; }
 
   signals:
     void clicked();
@@ -96,11 +106,19 @@ class Image : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QString resource_;
+    QString checked_;
     QSizeF natural_; ///< the picture's own size; empty when there is none
 };
+
+/// Drawn boxes and pictures appear to screen readers with their accessible name, a role
+/// (Image: a graphic, or a radio button once it is a choice; PictureBox: its role), their
+/// pop-up help as description, and a press action. PictureBox and Image call it themselves.
+void installDrawnControlsAccessibility();
 
 /// Makes Return or Enter pressed in control run onEnter instead of what the control would
 /// do with it (a text box adding a word, a button being pressed as Space presses it).

@@ -10,7 +10,10 @@
 #include "Services.h"
 #include "SoundPlayer.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 constexpr int kCounts[3] = {10, 20, 40};
@@ -40,6 +43,9 @@ CountPicker::CountPicker(AppState& state, Services& services, SoundPlayer& sound
     Label* captions[3] = {};
     for (int i = 0; i < 3; ++i) {
         selectors_[i] = place(new Image, selectorNames[i], selectorLefts[i], 810, 555, 495);
+        selectors_[i]->setChoice(modepictures::selected());
+        selectors_[i]->setAccessibleName(QString::number(kCounts[i]));
+        selectors_[i]->setFocusPolicy(Qt::StrongFocus);
         captions[i] = place(new Label(QString::number(kCounts[i])), captionNames[i],
                             captionLefts[i], 855, 600, 375);
         setDesignFont(captions[i], QStringLiteral("Arial"), 12, true);
@@ -68,6 +74,7 @@ CountPicker::CountPicker(AppState& state, Services& services, SoundPlayer& sound
         captions[2]->hide();
     }
     state_.previousToUse = 20;
+    selectors_[1]->setFocus();
 }
 
 void CountPicker::choose(int count) {
@@ -79,6 +86,31 @@ void CountPicker::choose(int count) {
         sound_.playClick();
     }
     state_.previousToUse = count;
+    selectors_[chosen]->setFocus();
+}
+
+void CountPicker::keyPressEvent(QKeyEvent* event) {
+    const int at = state_.previousToUse == 10 ? 0 : state_.previousToUse == 20 ? 1 : 2;
+    int next = at;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        next = std::max(0, at - 1);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        next = std::min(2, at + 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        accept();
+        return;
+    default:
+        Form::keyPressEvent(event);
+        return;
+    }
+    if (selectors_[next]->isVisibleTo(this))
+        choose(kCounts[next]);
 }
 
 int chooseHowManyPrevious(AppState& state, Services& services, SoundPlayer& sound,

@@ -21,6 +21,10 @@ class CountPicker : public Form {
     /// A click on the selector of 10, 20 or 40.
     void choose(int count);
 
+  protected:
+    /// Arrow keys move the choice among the shown counts, Return or Enter is OK.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     AppState& state_;
     SoundPlayer& sound_;

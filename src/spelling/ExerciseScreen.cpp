@@ -4,6 +4,7 @@
 
 #include "AppState.h"
 #include "CertificateScreen.h"
+#include "ChildFont.h"
 #include "Controls.h"
 #include "PictureButton.h"
 #include "PictureStore.h"
@@ -60,7 +61,7 @@ ExerciseScreen::ExerciseScreen(const ExerciseRequest& request, AppState& state, 
 
     word_ = place(new Label, QStringLiteral("Label4"), 2400, 2040, 5400, 660);
     word_->setAlignment(Qt::AlignCenter);
-    setDesignFont(word_, QStringLiteral("Arial"), 20);
+    setDesignFont(word_, childFont(state_), 20);
     setColours(word_, {}, QColor(255, 0, 0));
 
     spellIt_ = place(new Label(QStringLiteral("Now spell it!")), QStringLiteral("Number2"), 2700,
@@ -80,7 +81,7 @@ ExerciseScreen::ExerciseScreen(const ExerciseRequest& request, AppState& state, 
 
     answer_ = place(new QLineEdit, QStringLiteral("Text1"), 4800, SpellingExercise::kAnswerTop,
                     2000, SpellingExercise::kAnswerHeight);
-    setDesignFont(answer_, QStringLiteral("Arial"), 15);
+    setDesignFont(answer_, childFont(state_), 15);
     answer_->setProperty("tag", QStringLiteral(" This is where you type in the spelling. Press "
                                                "'Enter' or click OK when you have finished. "));
     answer_->installEventFilter(this);
@@ -241,7 +242,7 @@ void ExerciseScreen::render() {
     prompt_->setText(v.prompt);
     prompt_->setVisible(v.promptVisible);
     word_->setText(v.word);
-    setDesignFont(word_, QStringLiteral("Arial"), v.wordPoints);
+    setDesignFont(word_, childFont(state_), v.wordPoints);
     spellIt_->setVisible(v.spellIt);
     study_->setText(v.study);
     feedback_->setText(v.feedback);

@@ -49,6 +49,12 @@ NamePickerDialog::NamePickerDialog(AppState& state, Services& services, SoundPla
         sound_.playClick();
         choiceMade_ = true;
     });
+    // From the keyboard: the arrow keys move in the list and Enter takes the name there.
+    onEnterKey(list_, [this] {
+        choiceMade_ = list_->currentItem() != nullptr;
+        okCommand();
+    });
+    list_->setFocus();
     connect(ok, &QPushButton::clicked, this, [this] { okCommand(); });
     connect(cancel, &QPushButton::clicked, this, [this] { cancelCommand(); });
 

@@ -3,6 +3,7 @@
 #include "ResultsScreen.h"
 
 #include "AppState.h"
+#include "ChildFont.h"
 #include "Controls.h"
 #include "ExerciseScreen.h"
 #include "Printer.h"
@@ -77,7 +78,7 @@ ResultsScreen::ResultsScreen(const ExerciseResults& results, AppState& state, Se
     setColours(note, {}, QColor(0, 0, 255));
 
     list_ = place(new QListWidget, QStringLiteral("List1"), 600, 1125, 4530, 2430);
-    setDesignFont(list_, QStringLiteral("Arial"), 12, true);
+    setDesignFont(list_, childFont(state_), 12, true);
     setColours(list_, Qt::white, QColor(128, 0, 128));
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -216,7 +217,7 @@ void ResultsScreen::printWrongList() {
                                   msg::Icon::Information, msg::OkCancel) != msg::Button::Ok)
         return;
     Printer& printer = services_.printer;
-    if (!setUpPrintPage(printer)) {
+    if (!setUpPrintPage(printer, false, childFont(state_))) {
         services_.dialogs.message(errorPrinting(), msg::Icon::Exclamation);
         return;
     }

@@ -3,6 +3,7 @@
 #include "SpellingScreen.h"
 
 #include "AppState.h"
+#include "ChildFont.h"
 #include "CommonMessages.h"
 #include "Controls.h"
 #include "CountPicker.h"
@@ -25,6 +26,7 @@
 #include "SoundPlayer.h"
 #include "SoundRecorder.h"
 #include "SpeechSetting.h"
+#include "SpellingListOut.h"
 #include "SpellingPrint.h"
 
 #include <algorithm>
@@ -73,6 +75,7 @@ SpellingScreen::SpellingScreen(AppState& state, Services& services, SoundPlayer&
     // Load, in order.
     printCertificate_->setChecked(state_.printCertificate);
     foreign_->setChecked(state_.foreignCharacters);
+    childLetters_->setChecked(state_.childLetters);
     soundOff_->setChecked(state_.soundOff);
     popupHelp_->setChecked(state_.popupHelpOn);
     sayWords_->setChecked(true);
@@ -151,6 +154,8 @@ void SpellingScreen::buildControls() {
         setColours(modeCaptions_[i], {}, bgr(0x00800000));
         modeCaptions_[i]->setTag(captionTags[i]);
         selectors_[i] = place(new Image, selectorNames[i], 7530, tops[i], 495, 495);
+        selectors_[i]->setChoice(modepictures::selected());
+        selectors_[i]->setAccessibleName(captions[i]);
         const auto mode = ExerciseMode(i);
         connect(selectors_[i], &Image::clicked, this, [this, mode] { chooseMode(mode); });
     }
@@ -271,6 +276,19 @@ void SpellingScreen::buildMenus() {
     addEntry(spellingsMenu_, QStringLiteral("&Delete a spelling"), [this] { deleteSpelling(); });
     addEntry(spellingsMenu_, QStringLiteral("&Print spelling list"),
              [this] { printSpellingList(state_, services_); });
+    addEntry(
+        spellingsMenu_, QStringLiteral("Print practice s&heet"),
+        [this] { printSpellingPracticeSheet(state_, services_, list_, childFont(state_)); },
+        QStringLiteral("prntsheet"));
+    spellingsMenu_->addSeparator();
+    addEntry(
+        spellingsMenu_, QStringLiteral("E&xport list as text…"),
+        [this] { exportSpellingList(state_, services_, list_, textlist::Format::Text); },
+        QStringLiteral("exporttext"));
+    addEntry(
+        spellingsMenu_, QStringLiteral("Export list as C&SV…"),
+        [this] { exportSpellingList(state_, services_, list_, textlist::Format::Csv); },
+        QStringLiteral("exportcsv"));
 
     QMenu* options = bar->addMenu(QStringLiteral("&Options"));
     sayWords_ = addToggle(
@@ -292,6 +310,12 @@ void SpellingScreen::buildMenus() {
         if (!SettingsFile(state_).saveSettings())
             showSettingsUnwritten(services_.dialogs);
     });
+    childLetters_ =
+        addToggle(options, QStringLiteral("Letters as children &write them"), [this](bool on) {
+            state_.childLetters = on;
+            if (!saveFontSetting(state_))
+                showSettingsUnwritten(services_.dialogs);
+        });
     download_ =
         addEntry(options, QStringLiteral("&Download spellings from web"), [this] { download(); });
 

@@ -170,6 +170,7 @@ class SpellingScreen : public Form, public ExerciseHome {
     QAction* caseSensitive_ = nullptr;
     QAction* printCertificate_ = nullptr;
     QAction* foreign_ = nullptr;
+    QAction* childLetters_ = nullptr;
     QAction* download_ = nullptr;
     QAction* soundOff_ = nullptr;
     QAction* addSound_ = nullptr;

@@ -3,6 +3,7 @@
 #include "WordPickerDialog.h"
 
 #include "AppState.h"
+#include "ChildFont.h"
 #include "Controls.h"
 #include "PickerLayout.h"
 #include "PictureStore.h"
@@ -27,7 +28,7 @@ WordPickerDialog::WordPickerDialog(AppState& state, Services& services, SoundPla
     setWindowTitle(title);
 
     list_ = place(new QListWidget, QStringLiteral("List1"), 105, 120, 2820, 2730);
-    setDesignFont(list_, QStringLiteral("Arial"), 9, true);
+    setDesignFont(list_, childFont(state_), 9, true);
     setColours(list_, Qt::white, bgr(0x00000080));
     cancel_ = place(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cancel"), 525, 3000,
                     855, 435);
@@ -47,6 +48,12 @@ WordPickerDialog::WordPickerDialog(AppState& state, Services& services, SoundPla
 
     connect(list_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { wordClicked(item->text()); });
+    // From the keyboard: the arrow keys move in the list and Enter takes the word there.
+    onEnterKey(list_, [this] {
+        choiceMade_ = list_->currentItem() != nullptr;
+        okCommand();
+    });
+    list_->setFocus();
     connect(ok_, &QPushButton::clicked, this, [this] { okCommand(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { cancelCommand(); });
 

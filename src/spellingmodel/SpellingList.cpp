@@ -152,6 +152,13 @@ SpellingList::LoadResult SpellingList::loadList(const LoadOptions& options) {
     return result;
 }
 
+std::optional<QStringList> SpellingList::readList(WhichList which) const {
+    auto words = readWords(state_.programFolder, listFile(which == WhichList::Previous));
+    if (words)
+        words->removeAll(QString());
+    return words;
+}
+
 void SpellingList::adoptPendingSounds(const QStringList& words) {
     if (entryOpen_)
         return;

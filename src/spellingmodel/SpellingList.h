@@ -115,6 +115,9 @@ class SpellingList {
     /// list is being entered.
     LoadResult loadList(const LoadOptions& options);
     LoadResult loadList() { return loadList(LoadOptions{}); }
+    /// The words of the list which as stored, trimmed, blank entries left out; spellings and
+    /// the files stay as they are. Nothing when the list cannot be read.
+    std::optional<QStringList> readList(WhichList which) const;
     /// Whether every word can be heard (recorded for the chosen person, or said by the voice):
     /// for a run over words that are not the loaded list, such as a review.
     bool allHaveSounds(const QStringList& words);

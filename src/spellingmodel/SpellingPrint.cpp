@@ -3,15 +3,16 @@
 #include "SpellingPrint.h"
 
 #include "AppState.h"
+#include "ChildFont.h"
 #include "CommonMessages.h"
 #include "DataFile.h"
 #include "Printer.h"
 #include "Services.h"
 
-bool setUpPrintPage(Printer& printer, bool spacesLine) {
+bool setUpPrintPage(Printer& printer, bool spacesLine, const QString& family) {
     if (!printer.begin())
         return false;
-    printer.setFont(QStringLiteral("Arial"), 14, true);
+    printer.setFont(family, 14, true);
     printer.setY(0);
     if (spacesLine)
         printer.printLine(QString(31, QLatin1Char(' ')));
@@ -48,8 +49,9 @@ bool checkListFiles(const AppState& state, Dialogs& dialogs) {
 namespace {
 
 /// Prints the lines of a list file as the numbered list; false when the printer failed.
-bool printListFile(Printer& printer, const QByteArray& bytes, const QString& name) {
-    if (!setUpPrintPage(printer, true))
+bool printListFile(Printer& printer, const QByteArray& bytes, const QString& name,
+                   const QString& family) {
+    if (!setUpPrintPage(printer, true, family))
         return false;
     const double normal = printer.fontSize();
     startPrintPage(printer);
@@ -118,6 +120,6 @@ void printSpellingList(AppState& state, Services& services) {
                              QStringLiteral("\n\n Please check that your printer is ready.");
     if (dialogs.message(question, msg::Icon::Information, msg::OkCancel) != msg::Button::Ok)
         return;
-    if (!printListFile(services.printer, *bytes, name))
+    if (!printListFile(services.printer, *bytes, name, childFont(state)))
         dialogs.message(QStringLiteral("Error printing spelling list."), msg::Icon::Exclamation);
 }

@@ -10,13 +10,14 @@ struct AppState;
 struct Services;
 
 /// Printing of spelling lists, and the page helpers the results printout shares: one font
-/// (Arial bold), positions in centimetres, whole lines.
+/// (Arial bold, or the children's font), positions in centimetres, whole lines.
 
-/// Starts a document and sets Arial bold 14 at the top of the page, then the size the page
+/// Starts a document and sets family bold 14 at the top of the page, then the size the page
 /// calls for (0.65 x width in cm when landscape, 13/24 x height in cm otherwise). With
 /// spacesLine, a line of 31 spaces is printed at 14 points first. False when there is no
 /// printer to print on. The resulting size is the normal size: printer.fontSize().
-bool setUpPrintPage(Printer& printer, bool spacesLine = false);
+bool setUpPrintPage(Printer& printer, bool spacesLine = false,
+                    const QString& family = QStringLiteral("Arial"));
 /// The first line of a page: an empty line in the current font.
 void startPrintPage(Printer& printer);
 /// Prints text as one line: alignment 0 right-aligned, 1 left-aligned, 2 centred.
@@ -27,5 +28,5 @@ void printAligned(Printer& printer, const QString& text, int alignment);
 bool checkListFiles(const AppState& state, Dialogs& dialogs);
 
 /// "Print spelling list": the chosen person's current list (or the previous list with
-/// usePrevious) as numbered lines under a title, after asking.
+/// usePrevious) as numbered lines under a title, after asking, in the children's font.
 void printSpellingList(AppState& state, Services& services);

@@ -9,6 +9,7 @@
 #include "ProgramFolder.h"
 #include "Services.h"
 #include "SpellingList.h"
+#include "TextList.h"
 #include "WaveFile.h"
 #include "WordRules.h"
 
@@ -170,7 +171,7 @@ void WeeklyListEntry::importSpellingFile() {
         return;
     for (;;) {
         const QString path = services_.dialogs.openFile(
-            QStringLiteral("Spelling Files (*.spl)"), QStringLiteral("Open"),
+            QStringLiteral("Spelling Files (*.spl *.txt *.csv)"), QStringLiteral("Open"),
             importStartFolder(QDir::homePath(), state_.programFolder));
         enterProgramFolder(state_);
         if (path.isEmpty())
@@ -197,12 +198,29 @@ void WeeklyListEntry::importSpellingFile() {
     }
 }
 
+namespace {
+
+/// A list another program wrote: plain text or CSV, told by the file's ending.
+bool isTextList(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0 ||
+           suffix.compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 void WeeklyListEntry::readImportFile(const QString& path) {
     if (busy_)
         return;
     importShown_ = true;
     emit importOpened();
+    if (isTextList(path))
+        readTextList(path);
+    else
+        readSpellingFile(path);
+}
 
+void WeeklyListEntry::readSpellingFile(const QString& path) {
     // The path is used as chosen: its letter case finds the sounds beside it.
     const QFileInfo info(path);
     const QString fileFolder = info.absolutePath();
@@ -224,14 +242,53 @@ void WeeklyListEntry::readImportFile(const QString& path) {
                                   msg::Icon::Exclamation);
         return;
     }
+    fillImported(read.words, info);
+    if (!read.complete) {
+        qCWarning(logData) << "imported spellings stop short: damaged file" << info.filePath();
+        services_.dialogs.message(QStringLiteral("Error importing spellings.The spelling file may "
+                                                 "be corrupted. Restart the program and try "
+                                                 "again."),
+                                  msg::Icon::Exclamation);
+    }
+}
 
+void WeeklyListEntry::readTextList(const QString& path) {
+    const textlist::ReadResult read = textlist::readFile(path);
+    switch (read.problem) {
+    case chosenfile::ReadProblem::None:
+        break;
+    case chosenfile::ReadProblem::TooLarge:
+        showTooLarge(services_.dialogs);
+        return;
+    case chosenfile::ReadProblem::Missing:
+    case chosenfile::ReadProblem::NotAFile:
+    case chosenfile::ReadProblem::Unreadable:
+        showUnableToRead(services_.dialogs);
+        return;
+    }
+    // Blank lines, repeats and words with forbidden characters go quietly, as from a
+    // spelling file; a word in another alphabet was meant, so it is named.
+    if (!read.words.isEmpty())
+        fillImported(read.words, QFileInfo(path));
+    if (!read.unstorable.isEmpty())
+        services_.dialogs.message(QStringLiteral("These words were left out, because a spelling "
+                                                 "list cannot hold some of their letters: ") +
+                                      read.unstorable.join(QStringLiteral(", ")),
+                                  msg::Icon::Exclamation);
+    if (read.words.isEmpty())
+        services_.dialogs.message(QStringLiteral("There are no spellings in this file!"),
+                                  msg::Icon::Exclamation);
+}
+
+void WeeklyListEntry::fillImported(const QStringList& words, const QFileInfo& file) {
+    const QString fileFolder = file.absolutePath();
     // Another person's list brings that person's sounds: <program folder>/<base>/<word>.wav.
-    const QString base = info.fileName().chopped(std::min<qsizetype>(4, info.fileName().size()));
+    const QString base = file.fileName().chopped(std::min<qsizetype>(4, file.fileName().size()));
     setBusy(true);
     imported_.clear();
     emit importedChanged();
     QStringList soundsLost;
-    for (const QString& word : read.words) {
+    for (const QString& word : words) {
         imported_ << word;
         if (!copyImportedSound(word, fileFolder, base))
             soundsLost << word;
@@ -244,13 +301,6 @@ void WeeklyListEntry::readImportFile(const QString& path) {
         services_.dialogs.message(QStringLiteral("The sounds of these words could not be copied "
                                                  "(the disk may be full): ") +
                                       soundsLost.join(QStringLiteral(", ")),
-                                  msg::Icon::Exclamation);
-    }
-    if (!read.complete) {
-        qCWarning(logData) << "imported spellings stop short: damaged file" << info.filePath();
-        services_.dialogs.message(QStringLiteral("Error importing spellings.The spelling file may "
-                                                 "be corrupted. Restart the program and try "
-                                                 "again."),
                                   msg::Icon::Exclamation);
     }
 }

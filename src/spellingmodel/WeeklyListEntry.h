@@ -13,15 +13,16 @@
 
 struct AppState;
 struct Services;
+class QFileInfo;
 class SpellingList;
 
 /// The rules of entering a new weekly list, without widgets: the new list (at most 50
-/// words), the list imported from a spelling file, and the sounds that go with them. A word's
-/// sound recorded or imported here is kept as a pending `<word>.tmp` in the person's folder;
-/// saving turns the new list's pending sounds into `.wav` files after rolling last week's
-/// list into the previous spellings, cancelling removes them. Every refusal shows its message
-/// through the services' dialogs. The screen `listspell` shows the two lists and binds its
-/// buttons here.
+/// words), the list imported from a spelling, text or CSV file, and the sounds that go with
+/// them. A word's sound recorded or imported here is kept as a pending `<word>.tmp` in the
+/// person's folder; saving turns the new list's pending sounds into `.wav` files after
+/// rolling last week's list into the previous spellings, cancelling removes them. Every
+/// refusal shows its message through the services' dialogs. The screen `listspell` shows the
+/// two lists and binds its buttons here.
 ///
 /// The recorder is asked to keep each new sound as a pending one. Save and import let pending
 /// events run; busyChanged() tells the screen
@@ -54,7 +55,9 @@ class WeeklyListEntry : public QObject {
     void addImported(QList<int> rows);
     /// "Import Spelling List": asks for a file and reads it.
     void importSpellingFile();
-    /// Reads the spelling file at path into the imported list, with its sounds.
+    /// Reads the list at path into the imported list, with the sounds beside it: a spelling
+    /// file, or (by its ending) plain text with one word a line, or CSV whose first column
+    /// holds the words.
     void readImportFile(const QString& path);
     /// "Save Current List and Exit"; true when saved (the screen closes), false when refused
     /// or when the lists could not be written (they stay as they were on disk).
@@ -79,6 +82,9 @@ class WeeklyListEntry : public QObject {
 
   private:
     void setBusy(bool on);
+    void readSpellingFile(const QString& path);
+    void readTextList(const QString& path);
+    void fillImported(const QStringList& words, const QFileInfo& file);
     bool holds(const QString& word) const;
     /// False when the word had a sound to bring and it could not be written.
     bool copyImportedSound(const QString& word, const QString& fileFolder, const QString& base);

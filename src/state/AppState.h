@@ -30,6 +30,7 @@ struct AppState : SoundState, SpellingState, WordGamesState {
     bool passwordProtectedSet = false; ///< false: the settings file holds an empty line for it
     bool foreignCharacters = false;
     bool printCertificate = false; ///< the certificate offers "Print Certificate"
+    bool childLetters = false;     ///< kept in font.dat: the children's words in Andika
 
     // Run-time options
     bool soundOff = false;    ///< sound effects are silent

@@ -5,6 +5,7 @@
 #include "AppState.h"
 #include "BonusAnnouncer.h"
 #include "CharacterPalette.h"
+#include "ChildFont.h"
 #include "Clock.h"
 #include "Controls.h"
 #include "Eyes.h"
@@ -124,6 +125,7 @@ FindTheWordScreen::FindTheWordScreen(const GameRequest& request, AppState& state
         places_[i] = label(QStringLiteral("Label1(%1)").arg(i), QString(),
                            QRect(3300 + 480 * (i - 1), kPlaceTop, 375, 495), placePoints, false,
                            kRed, Qt::AlignHCenter | Qt::AlignBottom);
+        setDesignFont(places_[i], childFont(state_), placePoints);
         places_[i]->setWordWrap(false);
     }
 
@@ -134,7 +136,7 @@ FindTheWordScreen::FindTheWordScreen(const GameRequest& request, AppState& state
     for (int i = 0; i < 26; ++i) {
         auto* box = place(new PictureBox, QStringLiteral("Picture5(%1)").arg(i), kBoxLefts[i % 13],
                           i < 13 ? 5010 : 5610, 615, 615);
-        setDesignFont(box, QStringLiteral("Arial"), 11.25, true);
+        setDesignFont(box, childFont(state_), 11.25, true);
         box->setForeColour(kRed);
         box->setFocusPolicy(Qt::StrongFocus);
         connect(box, &PictureBox::mousePressed, this, [this, i](Qt::MouseButton button, QPoint) {
@@ -235,6 +237,9 @@ void FindTheWordScreen::render() {
     done_->setText(QString::number(g.wordsDone()));
     for (int i = 1; i <= 12; ++i) {
         places_[i]->setText(g.place(i));
+        // A screen reader would spell out the underline of a letter not found yet.
+        places_[i]->setAccessibleName(g.place(i) == QLatin1String("__") ? QStringLiteral("blank")
+                                                                        : QString());
         const QRect rect(g.placeLeft(i), kPlaceTop, 375, 495);
         if (designRect(places_[i]) != rect && !g.word().isEmpty())
             moveControl(places_[i], rect);

@@ -4,6 +4,7 @@
 
 #include "AppState.h"
 #include "BonusAnnouncer.h"
+#include "ChildFont.h"
 #include "Controls.h"
 #include "Eyes.h"
 #include "HighScoreScreen.h"
@@ -126,7 +127,7 @@ WordJumbleScreen::WordJumbleScreen(const GameRequest& request, AppState& state, 
         auto* tile =
             place(new PictureBox, QStringLiteral("label1(%1)").arg(t), 1920 + 480 * (t - 1),
                   kTileTop, WordJumbleGame::kTileWidth, WordJumbleGame::kTileWidth);
-        setDesignFont(tile, QStringLiteral("Arial"), tilePoints, true);
+        setDesignFont(tile, childFont(state_), tilePoints, true);
         tile->setBackColour(kTile);
         tile->setForeColour(kRed);
         tile->setFocusPolicy(Qt::ClickFocus);
@@ -142,6 +143,7 @@ WordJumbleScreen::WordJumbleScreen(const GameRequest& request, AppState& state, 
     answer_ = label(QStringLiteral("Text1"), QStringLiteral(" "),
                     QRect(4240, kAnswerTop, 880, kAnswerHeight), upper ? 16.5 : 18, true, kRed,
                     Qt::AlignLeft | Qt::AlignVCenter);
+    setDesignFont(answer_, childFont(state_), upper ? 16.5 : 18, true);
     setColours(answer_, kAnswer, kRed);
     answer_->setWordWrap(false);
 

@@ -3,6 +3,7 @@
 #include "WordListPickerDialog.h"
 
 #include "AppState.h"
+#include "ChildFont.h"
 #include "Controls.h"
 #include "Scale.h"
 #include "Services.h"
@@ -39,10 +40,22 @@ WordListPickerDialog::WordListPickerDialog(AppState& state, Services& services, 
         setColours(heading, {}, QColor(255, 0, 0));
     }
     list_ = place(new QListWidget, QStringLiteral("List1"), 120, 360, 6255, 3390);
-    setDesignFont(list_, QStringLiteral("Arial"), 9.75, true);
+    setDesignFont(list_, childFont(state_), 9.75, true);
     setColours(list_, Qt::white, QColor(128, 0, 0));
     connect(list_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { chooseLine(list_->row(item)); });
+
+    // From the keyboard: the arrow keys move in the list and Enter takes the entry there, as
+    // a click on it and then OK would (amending keeps the picker open for the next entry).
+    onEnterKey(list_, [this] {
+        if (use_ == WordListPickerUse::Amend) {
+            chooseLine(list_->currentRow()); // may close the picker
+            return;
+        }
+        chooseLine(list_->currentRow());
+        okCommand();
+    });
+    list_->setFocus();
 
     auto* cancel = place(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cancel"), 1440,
                          3870, kButtonWidth, 405);

@@ -3,6 +3,8 @@
 #include "WordListsScreen.h"
 
 #include "AppState.h"
+#include "ChildFont.h"
+#include "ChosenFile.h"
 #include "CommonMessages.h"
 #include "Controls.h"
 #include "NamesRegistry.h"
@@ -15,14 +17,21 @@
 #include "SettingsFile.h"
 #include "Shell.h"
 #include "SoundPlayer.h"
+#include "TextList.h"
+#include "VocabularyChooser.h"
+#include "VocabularyLists.h"
 #include "WordEntryDialogs.h"
 #include "WordList.h"
 #include "WordListPickerDialog.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -185,6 +194,18 @@ void WordListsScreen::buildMenus() {
         [this] { addList(); });
     add(listsMenu_, QStringLiteral("delname"), QStringLiteral("&Delete a list"),
         [this] { deleteList(); });
+    listsMenu_->addSeparator();
+    vocabularies_ = add(listsMenu_, QStringLiteral("addvocab"),
+                        QStringLiteral("Add lists from &installed vocabularies…"),
+                        [this] { addInstalledVocabularies(); });
+    add(listsMenu_, QStringLiteral("openvocab"),
+        QStringLiteral("Add a list from a &vocabulary file…"), [this] { addVocabularyFile(); });
+    add(listsMenu_, QStringLiteral("exportlist"),
+        QStringLiteral("&Export the selected list as CSV…"), [this] { exportWordList(); });
+    // The entry says why it is greyed when nothing is installed.
+    listsMenu_->setToolTipsVisible(true);
+    connect(listsMenu_, &QMenu::aboutToShow, this, [this] { updateVocabularyEntry(); });
+    updateVocabularyEntry();
 
     wordsMenu_ = addMenu(QStringLiteral("spellmnu"), QStringLiteral("&Words"));
     add(wordsMenu_, QStringLiteral("newspellings"), QStringLiteral("Add &words to selected list"),
@@ -210,13 +231,21 @@ void WordListsScreen::buildMenus() {
     QAction* sound = add(options, QStringLiteral("sndoff"), QStringLiteral("&Sound off"), {}, true);
     QAction* foreign = add(options, QStringLiteral("foreignchar"),
                            QStringLiteral("&Foreign language characters"), {}, true);
+    QAction* letters = add(options, QStringLiteral("childletters"),
+                           QStringLiteral("Letters as children &write them"), {}, true);
     // Ticked from the state before the handlers are connected: loading changes nothing.
     sound->setChecked(state_.soundOff);
     foreign->setChecked(state_.foreignCharacters);
+    letters->setChecked(state_.childLetters);
     connect(sound, &QAction::triggered, this, [this](bool on) { state_.soundOff = on; });
     connect(foreign, &QAction::triggered, this, [this](bool on) {
         state_.foreignCharacters = on;
         if (!SettingsFile(state_).saveSettings())
+            showSettingsUnwritten(services_.dialogs);
+    });
+    connect(letters, &QAction::triggered, this, [this](bool on) {
+        state_.childLetters = on;
+        if (!saveFontSetting(state_))
             showSettingsUnwritten(services_.dialogs);
     });
 
@@ -473,4 +502,102 @@ void WordListsScreen::displayWords() {
         return;
     readWordList(state_, services_.dialogs);
     showWordListPicker(state_, services_, sound_, WordListPickerUse::Display, this);
+}
+
+// --- Vocabularies and export ----------------------------------------------------------------
+
+namespace {
+
+bool anyVocabularyInstalled() {
+    const QStringList folders = kvtml::vocabularyFolders();
+    return std::any_of(folders.begin(), folders.end(), [](const QString& folder) {
+        return !QDir(folder).entryList({QStringLiteral("*.kvtml")}, QDir::Files).isEmpty();
+    });
+}
+
+} // namespace
+
+void WordListsScreen::updateVocabularyEntry() {
+    const bool any = anyVocabularyInstalled();
+    vocabularies_->setEnabled(any);
+    vocabularies_->setText(any ? QStringLiteral("Add lists from &installed vocabularies…")
+                               : QStringLiteral("Add lists from installed vocabularies (none "
+                                                "installed)"));
+    vocabularies_->setToolTip(any ? QString()
+                                  : QStringLiteral("The package kdeedu-kvtml-data installs "
+                                                   "vocabularies of animals, fruits, sports and "
+                                                   "more."));
+}
+
+void WordListsScreen::addInstalledVocabularies() {
+    const QList<kvtml::Installed> installed = kvtml::installedVocabularies();
+    if (installed.isEmpty()) {
+        services_.dialogs.message(QStringLiteral("No vocabularies with words and descriptions are "
+                                                 "installed."),
+                                  msg::Icon::Information);
+        updateVocabularyEntry();
+        return;
+    }
+    QPointer<WordListsScreen> self(this);
+    VocabularyChooser chooser(installed, this);
+    // Sized like the screen's menus, which follow the display's size.
+    chooser.setFont(menuBar()->font());
+    if (chooser.exec() != QDialog::Accepted || !self)
+        return;
+    addVocabularies(chooser.chosenPaths());
+}
+
+void WordListsScreen::addVocabularyFile() {
+    const QString path = services_.dialogs.openFile(QStringLiteral("Vocabulary files (*.kvtml)"),
+                                                    QStringLiteral("Open"), QDir::homePath());
+    enterProgramFolder(state_);
+    if (!path.isEmpty())
+        addVocabularies({path});
+}
+
+void WordListsScreen::addVocabularies(const QStringList& paths) {
+    if (paths.isEmpty())
+        return;
+    QList<VocabularyListAdded> added;
+    for (const QString& path : paths)
+        added << addVocabularyList(state_, services_, path);
+    const bool allAdded = std::all_of(added.begin(), added.end(), [](const auto& a) {
+        return a.outcome == VocabularyOutcome::Added && a.skipped.isEmpty() && a.beyondLimit == 0;
+    });
+    services_.dialogs.message(vocabularyReport(added),
+                              allAdded ? msg::Icon::Information : msg::Icon::Exclamation);
+    // The list just made is the one a parent wants to play next.
+    for (auto a = added.crbegin(); a != added.crend(); ++a) {
+        if (a->outcome != VocabularyOutcome::Added)
+            continue;
+        state_.currentName = a->name;
+        state_.nameSelected = true;
+        setWindowTitle(programTitle() + QStringLiteral(" :  ") + state_.currentName);
+        break;
+    }
+}
+
+void WordListsScreen::exportWordList() {
+    if (!listReady())
+        return;
+    const LoadResult read = readWordList(state_, services_.dialogs);
+    const WordList& list = read.list;
+    if (read.readFailed || list.count() == 0)
+        return;
+    const QString path = services_.dialogs.saveFile(
+        QStringLiteral("CSV files (*.csv)"), QStringLiteral("Export word list"),
+        QDir::home().filePath(state_.currentName + QStringLiteral(".csv")));
+    enterProgramFolder(state_);
+    if (path.isEmpty())
+        return;
+    // The desktop's file dialog adds no ending of its own.
+    const QString target =
+        QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".csv") : path;
+    QList<ListEntry> entries;
+    for (int i = 0; i < list.count(); ++i)
+        entries << ListEntry{list.words.at(i), list.hints.at(i)};
+    if (!chosenfile::write(target, textlist::writeWordHintCsv(entries)))
+        services_.dialogs.message(QStringLiteral("The word list could not be saved as ") + target +
+                                      QStringLiteral("."),
+                                  msg::Icon::Exclamation);
 }

@@ -54,6 +54,16 @@ class WordListsScreen : public Form {
     void deleteWordCommand();
     void amendEntry();
     void displayWords();
+    /// "Add lists from installed vocabularies…": the chooser, then each ticked file as a list.
+    void addInstalledVocabularies();
+    /// "Add a list from a vocabulary file…": the same for one file chosen in an open dialog.
+    void addVocabularyFile();
+    /// Adds each file as a word list, then tells in one message what became of them.
+    void addVocabularies(const QStringList& paths);
+    /// "Export the selected list as CSV…": word and hint, one entry a row.
+    void exportWordList();
+    /// Says on the installed-vocabularies entry whether there are any to add.
+    void updateVocabularyEntry();
 
     /// The guard of a guarded menu: true when it may open now (asking when needed).
     bool passMenuGuard();
@@ -92,4 +102,5 @@ class WordListsScreen : public Form {
     QMenu* listsMenu_ = nullptr;
     QMenu* wordsMenu_ = nullptr;
     QAction* passprot_ = nullptr;
+    QAction* vocabularies_ = nullptr;
 };

@@ -8,9 +8,10 @@
 
 namespace {
 
-EntryCheck refuse(Dialogs& dialogs, const QString& text, EntryBox box, EntryCheck check) {
-    if (!text.isEmpty())
-        dialogs.message(text, msg::Icon::Exclamation);
+/// Refuses with text shown, unless there are no dialogs (an entry read from a file).
+EntryCheck refuse(Dialogs* dialogs, const QString& text, EntryBox box, EntryCheck check) {
+    if (dialogs && !text.isEmpty())
+        dialogs->message(text, msg::Icon::Exclamation);
     check.accepted = false;
     check.focus = box;
     return check;
@@ -38,7 +39,9 @@ QString capitaliseHint(const QString& hint) {
     return hint.isEmpty() ? hint : listUpper(hint.left(1)) + hint.mid(1);
 }
 
-EntryCheck checkWordAndHint(const QString& word, const QString& hint, Dialogs& dialogs) {
+namespace {
+
+EntryCheck wordAndHint(const QString& word, const QString& hint, Dialogs* dialogs) {
     EntryCheck c;
     c.word = word.trimmed();
     if (c.word.contains(u' '))
@@ -47,7 +50,7 @@ EntryCheck checkWordAndHint(const QString& word, const QString& hint, Dialogs& d
     if (c.word.size() > 12 || c.word.size() < 2)
         return refuse(dialogs, QStringLiteral("Words should be between 2 and 12 characters long."),
                       EntryBox::Word, c);
-    if (!validateListWord(c.word, &dialogs))
+    if (!validateListWord(c.word, dialogs))
         return refuseSilently(EntryBox::Word, c);
     c.word = listUpper(c.word);
     c.hint = hint.trimmed();
@@ -56,11 +59,21 @@ EntryCheck checkWordAndHint(const QString& word, const QString& hint, Dialogs& d
     if (c.hint.size() > 40)
         return refuse(dialogs, QStringLiteral("Hints should be between 1 and 40 characters long."),
                       EntryBox::Hint, c);
-    if (!validateHint(c.hint, &dialogs))
+    if (!validateHint(c.hint, dialogs))
         return refuseSilently(EntryBox::Hint, c);
     c.hint = capitaliseHint(c.hint);
     c.accepted = true;
     return c;
+}
+
+} // namespace
+
+EntryCheck checkWordAndHint(const QString& word, const QString& hint, Dialogs& dialogs) {
+    return wordAndHint(word, hint, &dialogs);
+}
+
+EntryCheck checkWordAndHint(const QString& word, const QString& hint) {
+    return wordAndHint(word, hint, nullptr);
 }
 
 EntryCheck checkBatchEntry(const QString& word, const QString& hint, Dialogs& dialogs) {
@@ -68,19 +81,19 @@ EntryCheck checkBatchEntry(const QString& word, const QString& hint, Dialogs& di
     c.word = word.trimmed();
     c.hint = hint.trimmed();
     if (c.word.contains(u' '))
-        return refuse(dialogs, QStringLiteral("The word should not contain any spaces."),
+        return refuse(&dialogs, QStringLiteral("The word should not contain any spaces."),
                       EntryBox::Word, c);
     if (!validateListWord(c.word, &dialogs))
         return refuseSilently(EntryBox::Word, c);
     if (c.word.isEmpty())
-        return refuse(dialogs, QStringLiteral("Please enter a word."), EntryBox::Word, c);
+        return refuse(&dialogs, QStringLiteral("Please enter a word."), EntryBox::Word, c);
     if (c.word.size() > 12)
         return refuse(
-            dialogs,
+            &dialogs,
             QStringLiteral("The maximum word length is 12 letters. Please enter another word."),
             EntryBox::Word, c);
     if (c.word.size() < 2 || datafile::leadingNumber(c.word) > 0)
-        return refuse(dialogs,
+        return refuse(&dialogs,
                       QStringLiteral("Invalid word or hint. Words should not be a number (in "
                                      "digits) and should be at least 2 characters long."),
                       EntryBox::Word, c);
@@ -88,12 +101,12 @@ EntryCheck checkBatchEntry(const QString& word, const QString& hint, Dialogs& di
     if (!validateHint(c.hint, &dialogs))
         return refuseSilently(EntryBox::Hint, c);
     if (c.hint.size() > 40)
-        return refuse(dialogs,
+        return refuse(&dialogs,
                       QStringLiteral("The maximum length of hints is 40 characters. Please "
                                      "enter another hint."),
                       EntryBox::Hint, c);
     if (c.hint.isEmpty())
-        return refuse(dialogs, QStringLiteral("Please enter a hint."), EntryBox::Hint, c);
+        return refuse(&dialogs, QStringLiteral("Please enter a hint."), EntryBox::Hint, c);
     c.hint = capitaliseHint(c.hint);
     c.accepted = true;
     return c;

@@ -30,6 +30,8 @@ QString capitaliseHint(const QString& hint);
 /// The word-and-hint dialog's rules: no spaces, 2 to 12 characters, the word's characters,
 /// then a hint of 1 to 40 characters and its characters.
 EntryCheck checkWordAndHint(const QString& word, const QString& hint, Dialogs& dialogs);
+/// The same rules without a message: for entries read from a file.
+EntryCheck checkWordAndHint(const QString& word, const QString& hint);
 
 /// The batch editor's rules, in its own order and words: no spaces, the word's characters,
 /// not empty, at most 12, at least 2 and not a number, then the hint's characters, at most 40,

@@ -4,10 +4,12 @@
 #include "ChooserScreen.h"
 #include "Controls.h"
 #include "OptionsScreen.h"
+#include "RadioPictures.h"
 #include "ScriptedServices.h"
 #include "SoundPlayer.h"
 #include "WhenShown.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -287,6 +289,94 @@ class TestChooserScreen : public QObject {
         c.env.state.foreignCharacters = false;
         c.screen->activate();
         QVERIFY(!c.action("&Foreign language characters")->isChecked());
+    }
+
+    // The reading font has a file of its own; the settings file keeps its six lines.
+    void childLettersToggleKeepsItsOwnFile() {
+        Chooser c;
+        QAction* letters = c.action("Letters as children &write them");
+        QVERIFY(letters && letters->isCheckable() && !letters->isChecked());
+        letters->trigger();
+        QVERIFY(c.env.state.childLetters);
+        QCOMPARE(c.env.read("font.dat"), QByteArray(" 1 \r\n"));
+        QCOMPARE(c.env.read("spelopt.dat"), kSettings);
+        letters->trigger();
+        QCOMPARE(c.env.read("font.dat"), QByteArray(" 0 \r\n"));
+        c.env.state.childLetters = true; // ticked on another screen
+        c.screen->activate();
+        QVERIFY(letters->isChecked());
+    }
+
+    // What a screen reader hears of each control, and its press does what a click does.
+    void screenReadersHearTheControls() {
+        Chooser c;
+        c.openers();
+        const struct {
+            const char* control;
+            const char* name;
+            QAccessible::Role role;
+            bool checked;
+        } rows[] = {
+            {"Label4", "Which Activity?", QAccessible::StaticText, false},
+            {"image3", "Spelling", QAccessible::RadioButton, true},
+            {"Image4", "Find the Word", QAccessible::RadioButton, false},
+            {"Image5", "Word Jumble", QAccessible::RadioButton, false},
+            {"Picture2(3)", "OK", QAccessible::Button, false},
+        };
+        for (const auto& row : rows) {
+            QAccessibleInterface* face =
+                QAccessible::queryAccessibleInterface(c.find<QWidget>(row.control));
+            QVERIFY2(face, row.control);
+            QCOMPARE(face->text(QAccessible::Name), QString(row.name));
+            QCOMPARE(face->role(), row.role);
+            QCOMPARE(bool(face->state().checked), row.checked);
+        }
+        QVERIFY(QAccessible::queryAccessibleInterface(c.find<Image>("Image4"))
+                    ->text(QAccessible::Description)
+                    .startsWith("Exciting Hangman"));
+
+        const auto press = [&](const char* control) {
+            QAccessibleActionInterface* action =
+                QAccessible::queryAccessibleInterface(c.find<QWidget>(control))->actionInterface();
+            QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            action->doAction(QAccessibleActionInterface::pressAction());
+        };
+        press("Image5");
+        QVERIFY(QAccessible::queryAccessibleInterface(c.find<Image>("Image5"))->state().checked);
+        QVERIFY(!QAccessible::queryAccessibleInterface(c.find<Image>("image3"))->state().checked);
+        press("Picture2(3)");
+        QCOMPARE(c.opened, QStringList{"3"});
+    }
+
+    // The arrow keys move the choice (and the keyboard focus with it) without running off
+    // either end; Enter starts the chosen activity.
+    void keyboardChoosesAndStarts() {
+        Chooser c;
+        c.openers();
+        auto* spelling = c.find<Image>("image3");
+        QCOMPARE(c.screen->focusWidget(), spelling);
+        const struct {
+            Qt::Key key;
+            Activity chosen;
+            const char* focus;
+        } steps[] = {
+            {Qt::Key_Right, Activity::FindTheWord, "Image4"},
+            {Qt::Key_Right, Activity::WordJumble, "Image5"},
+            {Qt::Key_Right, Activity::WordJumble, "Image5"},
+            {Qt::Key_Up, Activity::FindTheWord, "Image4"},
+            {Qt::Key_Left, Activity::Spelling, "image3"},
+            {Qt::Key_Left, Activity::Spelling, "image3"},
+            {Qt::Key_Down, Activity::FindTheWord, "Image4"},
+        };
+        for (const auto& step : steps) {
+            QTest::keyClick(c.screen->focusWidget(), step.key);
+            QCOMPARE(c.env.state.activity, step.chosen);
+            QCOMPARE(c.screen->focusWidget(), c.find<QWidget>(step.focus));
+            QCOMPARE(c.find<Image>(step.focus)->picture(), radio::onPicture());
+        }
+        QVERIFY(c.screen->focusWidget()->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(c.screen->focusWidget(), Qt::Key_Return);
+        QCOMPARE(c.opened, QStringList{"2"});
     }
 
     void aboutShowsTheSupportLine() {

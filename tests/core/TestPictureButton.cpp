@@ -6,6 +6,7 @@
 #include "PictureButton.h"
 #include "ScriptedServices.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QTest>
 
@@ -86,6 +87,24 @@ class TestPictureButton : public QObject {
         setupButton(state, 40, QStringLiteral("Z"), 1, QStringLiteral("center"),
                     QStringLiteral("center"));
         QCOMPARE(state.buttonStates[40].bevel, 1);
+    }
+
+    // A box is a picture to a screen reader until a caption makes it a button; the name reads
+    // the caption without its forced breaks, and follows it when it changes.
+    void screenReadersHearTheCaption() {
+        AppState state;
+        PictureBox box;
+        setUpBox(box, 120, 40);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&box);
+        QCOMPARE(face->role(), QAccessible::Graphic);
+        QVERIFY(face->text(QAccessible::Name).isEmpty());
+        setupButton(state, 5, QStringLiteral("Listen~again"), 2, "center", "center");
+        drawButton(state, 5, box);
+        QCOMPARE(face->role(), QAccessible::Button);
+        QCOMPARE(face->text(QAccessible::Name), QString("Listen again"));
+        setupButton(state, 1, QStringLiteral("a~b"), 2, "center", "center"); // no wrap: as written
+        drawButton(state, 1, box);
+        QCOMPARE(face->text(QAccessible::Name), QString("a~b"));
     }
 
     void bevelPixels_data() {

@@ -5,6 +5,7 @@
 #include "ScriptedServices.h"
 #include "SoundPlayer.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QTest>
 
@@ -53,6 +54,41 @@ class TestCountPicker : public QObject {
         QTest::mouseClick(picker.findChild<Image*>("image3"), Qt::LeftButton);
         picker.close();
         QCOMPARE(env.state.previousToUse, 10);
+    }
+
+    // The arrow keys move among the counts shown (40 only with 40 words), Enter closes.
+    void keyboardChoosesAmongTheShownCounts_data() {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("highest");
+        QTest::newRow("39 words") << 39 << 20;
+        QTest::newRow("40 words") << 40 << 40;
+    }
+    void keyboardChoosesAmongTheShownCounts() {
+        QFETCH(int, words);
+        QFETCH(int, highest);
+        TestEnv env;
+        SoundPlayer sound(env.state, env.services);
+        env.state.spellings = QStringList(words, QStringLiteral("cat"));
+        CountPicker picker(env.state, env.services, sound);
+        picker.show();
+        QCOMPARE(picker.focusWidget(), picker.findChild<Image*>("Image4"));
+        QAccessibleInterface* twenty =
+            QAccessible::queryAccessibleInterface(picker.findChild<Image*>("Image4"));
+        QCOMPARE(twenty->role(), QAccessible::RadioButton);
+        QCOMPARE(twenty->text(QAccessible::Name), QString("20"));
+        QVERIFY(twenty->state().checked);
+        QTest::keyClick(picker.focusWidget(), Qt::Key_Right);
+        QTest::keyClick(picker.focusWidget(), Qt::Key_Right);
+        QCOMPARE(env.state.previousToUse, highest);
+        QVERIFY(!twenty->state().checked || highest == 20);
+        QTest::keyClick(picker.focusWidget(), Qt::Key_Left);
+        QTest::keyClick(picker.focusWidget(), Qt::Key_Up);
+        QTest::keyClick(picker.focusWidget(), Qt::Key_Up);
+        QCOMPARE(env.state.previousToUse, 10);
+        QCOMPARE(picker.focusWidget(), picker.findChild<Image*>("image3"));
+        QTest::keyClick(picker.focusWidget(), Qt::Key_Return);
+        QVERIFY(!picker.isVisible());
+        QCOMPARE(picker.result(), int(QDialog::Accepted));
     }
 };
 

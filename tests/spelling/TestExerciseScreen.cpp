@@ -10,6 +10,7 @@
 #include "WhenShown.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -127,6 +128,21 @@ class TestExerciseScreen : public QObject {
         QVERIFY(begin.env.state.currentName.isEmpty());
         QTRY_VERIFY(!screen);
         QCOMPARE(begin.env.desktop.programEnds, 0);
+    }
+
+    // With "Letters as children write them" on, the word and the answer are in Andika.
+    void childLettersShowTheWordInAndika() {
+        for (const int on : {0, 1}) {
+            Begin begin(0, {QStringLiteral("cat")});
+            begin.env.state.childLetters = on;
+            QPointer<ExerciseScreen> screen = begin.open();
+            begin.env.clock.advance(200);
+            for (const char* control : {"Label4", "Text1"}) {
+                const QFontInfo shown(screen->findChild<QWidget*>(control)->font());
+                QCOMPARE(shown.family() == QStringLiteral("Andika"), on == 1);
+            }
+            screen->close();
+        }
     }
 
     void spellingMenuDropsTheRun() {

@@ -61,6 +61,20 @@ class TestNamePickerDialog : public QObject {
         QCOMPARE(env.audio.names(), (QStringList{"2", "2"})); // the click and OK
     }
 
+    void keyboardTakesTheNameItMovesTo() {
+        PickerEnv env;
+        whenModal([](QWidget* picker) {
+            auto* list = picker->findChild<QListWidget*>("List1");
+            QCOMPARE(picker->focusWidget(), list);
+            list->setCurrentRow(0);
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Enter);
+        });
+        env.registry.pickName();
+        QCOMPARE(env.state.currentName, QString("Bob"));
+        QVERIFY(env.state.nameSelected);
+    }
+
     void deleteAsksWhileThePickerIsOpen() {
         PickerEnv env;
         env.watching.expect("Are you sure you want to delete this name?", msg::Button::Yes);

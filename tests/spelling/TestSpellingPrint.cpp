@@ -87,6 +87,15 @@ class TestSpellingPrint : public QObject {
         }
     }
 
+    void childLettersPrintInAndika() {
+        PrintEnv env;
+        env.state.childLetters = true;
+        env.write("Ann.spl", listBytes({"cat"}));
+        env.dialogs.expect(kAsk, msg::Button::Ok);
+        printSpellingList(env.state, env.services);
+        QCOMPARE(env.printer.log.value(1), QString("font Andika 14 bold"));
+    }
+
     void landscapeTextIsLargerThanPortrait() {
         PrintEnv env;
         env.write("Ann.spl", listBytes({"cat"}));

@@ -15,8 +15,15 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 const QString kSelectFirst = QStringLiteral("You must select a name or wordlist first!");
 const QString kQuit = QStringLiteral("Are you sure you want to quit?");
 
@@ -177,6 +184,46 @@ class TestSpellingScreen : public QObject {
         s.action("&Delete a name")->trigger();
         QVERIFY(s.env.dialogs.allShown());
         QVERIFY(history.runs("Ann").runs.isEmpty());
+    }
+
+    // A due word nobody recorded: without the voice, the question Practice asks; with it, the
+    // voice says the word and nothing is asked.
+    void reviewOfAWordWithoutSound_data() {
+        QTest::addColumn<bool>("speak");
+        QTest::addColumn<int>("answer"); // -1: no question
+        QTest::addColumn<int>("exercises");
+        QTest::newRow("declined") << false << int(msg::Button::No) << 0;
+        QTest::newRow("accepted") << false << int(msg::Button::Yes) << 1;
+        QTest::newRow("spoken by the voice") << true << -1 << 1;
+    }
+    void reviewOfAWordWithoutSound() {
+        QFETCH(bool, speak);
+        QFETCH(int, answer);
+        QFETCH(int, exercises);
+        Screen s;
+        HistoryStore history(s.env.state.programFolder, s.env.clock.now().date());
+        QVERIFY(history.record({s.env.clock.now().addDays(-1),
+                                "Ann",
+                                RunMode::Test,
+                                RunList::ThisWeek,
+                                false,
+                                {"cat", "emu"},
+                                {{"emu", "emew"}},
+                                50}));
+        s.screen->setHistory(&history);
+        s.choose("Ann");
+        s.env.state.canRecord = true;
+        s.env.state.speakUnrecorded = speak;
+        s.screen->updateReviewEntry();
+        if (answer >= 0)
+            s.env.dialogs.expect(
+                "One or more of the sound files is missing. Do you want to continue?",
+                msg::Button(answer));
+        s.action("progreview")->trigger();
+        QVERIFY(s.env.dialogs.allShown());
+        QCOMPARE(s.exercises, exercises);
+        if (exercises)
+            QCOMPARE(s.screen->exerciseRequest().words, QStringList{"emu"});
     }
 
     // A problem the history met is shown once, as the spelling screen opens, and not again.
@@ -553,6 +600,64 @@ class TestSpellingScreen : public QObject {
         s.screen->closeForGood();
         QVERIFY(!s.screen->isVisible());
         QCOMPARE(s.env.desktop.programEnds, 0);
+    }
+
+    // The list goes out as UTF-8 text or CSV (the previous list while its box is ticked), to
+    // the name a parent gives; a file that cannot be written is named in the message.
+    void exportsTheList() {
+        Screen s;
+        s.env.write("Ann.spl", listBytes({QString::fromUtf8("caf\u00e9"), "dog"}));
+        s.env.write("Ann.old", listBytes({"sun"}));
+        s.env.dialogs.expect(kSelectFirst);
+        s.action("exporttext")->trigger();
+        s.choose("Ann");
+        QTemporaryDir out;
+        s.env.dialogs.expectSaveFile(out.filePath("week"));
+        s.action("exporttext")->trigger();
+        QCOMPARE(s.env.dialogs.saveSuggestions.last(), QDir::home().filePath("Ann.txt"));
+        QCOMPARE(readFile(out.filePath("week.txt")), QByteArray("caf\xc3\xa9\r\ndog\r\n"));
+
+        s.find<QCheckBox>("Check2")->click();
+        s.env.dialogs.expectSaveFile(out.filePath("old.csv"));
+        s.action("exportcsv")->trigger();
+        QCOMPARE(s.env.dialogs.saveSuggestions.last(), QDir::home().filePath("Ann previous.csv"));
+        QCOMPARE(readFile(out.filePath("old.csv")), QByteArray("\xef\xbb\xbfWord\r\nsun\r\n"));
+
+        const QString nowhere = out.filePath("missing/old.csv");
+        s.env.dialogs.expectSaveFile(nowhere);
+        s.env.dialogs.expect("The spelling list could not be saved as " + nowhere + ".",
+                             msg::Icon::Exclamation, msg::OkOnly);
+        s.action("exportcsv")->trigger();
+        s.env.write("Ann.old", listBytes({}));
+        s.env.dialogs.expect(" There are no spellings in Ann's previous spelling list.");
+        s.action("exportcsv")->trigger();
+        QVERIFY(s.env.dialogs.allShown());
+    }
+
+    // The practice sheet prints the current list under the child's name and today's date.
+    void printsAPracticeSheet() {
+        Screen s;
+        s.choose("Ann");
+        s.env.clock.setWallClock(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+        const QString ready = "This will print a practice sheet of Ann's current spelling "
+                              "list.\n\n Please check that your printer is ready.";
+        s.env.dialogs.expect(ready, msg::Icon::Information, msg::OkCancel, msg::Button::Ok);
+        s.action("prntsheet")->trigger();
+        const QString printed = s.env.printer.log.join(u'\n');
+        for (const QString& text :
+             {QString("Ann"), QLocale().toString(QDate(2026, 12, 14), QLocale::LongFormat),
+              QString("cat"), QString("dog")})
+            QVERIFY2(printed.contains(
+                         QRegularExpression("^box .* " + QRegularExpression::escape(text) + "$",
+                                            QRegularExpression::MultilineOption)),
+                     qPrintable(text));
+        QCOMPARE(s.env.printer.log.last(), QString("end"));
+
+        s.env.printer.available = false;
+        s.env.dialogs.expect(ready, msg::Button::Ok);
+        s.env.dialogs.expect("Error printing practice sheet.", msg::Icon::Exclamation, msg::OkOnly);
+        s.action("prntsheet")->trigger();
+        QVERIFY(s.env.dialogs.allShown());
     }
 
     void helpAndDownload() {

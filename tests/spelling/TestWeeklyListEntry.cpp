@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kTooLarge = QStringLiteral("This file is too large to open.");
@@ -196,6 +198,63 @@ class TestWeeklyListEntry : public QObject {
         // Only an oversized file is refused before the imported list opens.
         QCOMPARE(env.entry.importShown(), message != kTooLarge);
         QCOMPARE(env.annaFiles(), QStringList());
+    }
+
+    // Text and CSV lists pass the same gate as spelling files; a word the list files cannot
+    // hold is named, everything else left out goes quietly.
+    void importedTextLists_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("messages");
+        const QString unstorable = QStringLiteral("These words were left out, because a spelling "
+                                                  "list cannot hold some of their letters: ");
+        QTest::newRow("text in Windows-1252")
+            << "in.TXT" << QByteArray("caf\xe9\r\n\r\nCAF\xc9\r\nwh?at\r\n  big dog  \n")
+            << QStringList{QString::fromUtf8("caf\u00e9"), "big dog"} << QStringList();
+        QTest::newRow("CSV with a heading")
+            << "in.csv" << QByteArray("\xef\xbb\xbfWord,Hint\r\ncaf\xc3\xa9,x\r\n\"a, b\",y\r\n")
+            << QStringList{QString::fromUtf8("caf\u00e9")} << QStringList();
+        QTest::newRow("CSV without a heading") << "in.csv" << QByteArray("sun\r\nmoon\r\n")
+                                               << QStringList{"sun", "moon"} << QStringList();
+        QTest::newRow("letters a list cannot hold")
+            << "in.txt" << QString::fromUtf8("\u017caba\ncat\n\u015dipo\n").toUtf8()
+            << QStringList{"cat"}
+            << QStringList{unstorable + QString::fromUtf8("\u017caba, \u015dipo")};
+        QTest::newRow("nothing usable")
+            << "in.txt" << QString::fromUtf8("\u017caba\n\n").toUtf8() << QStringList()
+            << QStringList{unstorable + QString::fromUtf8("\u017caba"), kNoSpellings};
+        QTest::newRow("a heading alone") << "in.csv" << QByteArray("Spellings\r\n") << QStringList()
+                                         << QStringList{kNoSpellings};
+        QTest::newRow("30201 bytes")
+            << "in.txt" << QByteArray(30201, 'x') << QStringList() << QStringList{kTooLarge};
+    }
+    void importedTextLists() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, messages);
+        EntryEnv env;
+        env.write("other/" + name, bytes);
+        env.dialogs.expectOpenFile(env.path("other/" + name));
+        for (const QString& m : messages)
+            env.dialogs.expect(m, msg::Icon::Exclamation, msg::OkOnly);
+        env.entry.importSpellingFile();
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.entry.imported(), words);
+        QCOMPARE(env.annaFiles(), QStringList());
+    }
+
+    // A FIFO chosen as a list is refused without waiting for a writer.
+    void importRefusesWhatIsNotAFile() {
+        EntryEnv env;
+        const QString fifo = env.path("other/pipe.txt");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        env.dialogs.expectOpenFile(fifo);
+        env.dialogs.expect("Unable to read data", msg::Icon::Exclamation, msg::OkOnly);
+        env.entry.importSpellingFile();
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.entry.imported(), QStringList());
     }
 
     void ownListIsRefused() {

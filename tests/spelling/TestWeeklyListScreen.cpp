@@ -1,9 +1,13 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../sound/ScriptedWaveDevice.h"
+#include "ListItems.h"
 #include "ScriptedServices.h"
 #include "SoundPlayer.h"
 #include "SpellingFixtures.h"
+#include "SpellingList.h"
+#include "SpellingListOut.h"
+#include "WaveFile.h"
 #include "WeeklyListScreen.h"
 #include "WhenShown.h"
 
@@ -159,6 +163,47 @@ class TestWeeklyListScreen : public QObject {
         // The spelling screen's pop-up help follows the entry's box.
         QCOMPARE(env.shell.popupHelpBox, 1);
         QVERIFY(env.state.popupHelpOn);
+    }
+
+    // A list sent out as text or CSV comes back in whole, accents and all, with the sound
+    // that was put beside the file; saved, it is the list it was.
+    void anExportedListComesBackIn() {
+        ScreenEnv env;
+        const QStringList words{QString::fromUtf8("caf\u00e9"), QString::fromUtf8("na\u00efve"),
+                                "cat"};
+        env.write("Anna.spl", listBytes(words));
+        QTemporaryDir out;
+        SpellingList list(env.state, env.withDevice, env.sound);
+        env.dialogs.expectSaveFile(out.filePath("Anna"));
+        exportSpellingList(env.state, env.withDevice, list, textlist::Format::Text);
+        env.dialogs.expectSaveFile(out.filePath("Anna.csv"));
+        exportSpellingList(env.state, env.withDevice, list, textlist::Format::Csv);
+        QVERIFY(writeWaveFile(out.filePath(QString::fromUtf8("na\u00efve.wav")),
+                              QByteArray(400, char(90)), WaveFormat{}));
+
+        env.dialogs.expect("These new words will become your current spelling list. Last week's "
+                           "spellings will be added to the 'previous spellings' list. Do you "
+                           "want to continue?",
+                           msg::Button::Yes);
+        env.dialogs.expect("Do you want to record sounds for the spellings?", msg::Button::No);
+        env.dialogs.expectOpenFile(out.filePath("Anna.txt"));
+        env.dialogs.expectOpenFile(out.filePath("Anna.csv"));
+        whenShown(QStringLiteral("listspell"), [&](QWidget* screen) {
+            auto* list2 = screen->findChild<QListWidget*>("List2");
+            for (int i = 0; i < 2; ++i) {
+                click(screen, "Command8");
+                QCOMPARE(items(list2), words);
+            }
+            QCOMPARE(folderEntries(env.path("Anna")),
+                     QStringList{QString::fromUtf8("na\u00efve.tmp")});
+            list2->selectAll();
+            click(screen, "Command10");
+            click(screen, "Command4");
+        });
+        QVERIFY(startWeeklyList(env.state, env.withDevice, env.sound, env.shell));
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.read("Anna.spl"), listBytes(words));
+        QCOMPARE(folderEntries(env.path("Anna")), QStringList{QString::fromUtf8("na\u00efve.wav")});
     }
 };
 

@@ -6,6 +6,8 @@
 #include "SoundPlayer.h"
 #include "WordPickerDialog.h"
 
+#include <QFontInfo>
+
 namespace {
 struct PickerEnv : TestEnv {
     SoundPlayer sound{state, services};
@@ -52,6 +54,25 @@ class TestWordPickerDialog : public QObject {
         QTEST(picker.windowTitle(), "shownTitle");
         QTEST(picker.findChild<Label*>("Label6")->isVisible(), "hint");
         QTEST(picker.findChild<Image*>("Image2")->isVisible(), "speaker");
+    }
+
+    // From the keyboard: the list has the focus, Down moves, Enter takes; the words are in
+    // the children's font when that is on.
+    void keyboardDeletesTheWordItMovesTo() {
+        PickerEnv env;
+        env.state.childLetters = true;
+        WordPickerDialog picker(env.state, env.services, env.sound);
+        picker.setDeleting();
+        picker.setWords({"dog", "cat", "sun"});
+        picker.show();
+        auto* list = picker.findChild<QListWidget*>("List1");
+        QCOMPARE(picker.focusWidget(), list);
+        QCOMPARE(QFontInfo(list->font()).family(), QString("Andika"));
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(picker.taken(), 2);
+        QVERIFY(!picker.isVisible());
     }
 
     void clickingAWordSaysIt() {

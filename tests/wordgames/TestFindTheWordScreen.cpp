@@ -8,6 +8,7 @@
 #include "ScriptedServices.h"
 #include "SoundPlayer.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "Controls.h"
 
@@ -69,6 +71,17 @@ class TestFindTheWordScreen : public QObject {
         auto* place1 = screen->findChild<QLabel*>("Label1(1)");
         QCOMPARE(place1->text(), QStringLiteral("__"));
         QCOMPARE(screen->findChild<QLabel*>("Label9")->text(), QStringLiteral("10"));
+        // Screen readers hear each letter box as a button named by its letter, and a letter
+        // place not found yet as blank.
+        QCOMPARE(QAccessible::queryAccessibleInterface(place1)->text(QAccessible::Name),
+                 QString("blank"));
+        for (const auto& [control, letter] :
+             {std::pair{"Picture5(0)", "A"}, {"Picture5(25)", "Z"}}) {
+            QAccessibleInterface* face =
+                QAccessible::queryAccessibleInterface(screen->findChild<QWidget*>(control));
+            QCOMPARE(face->role(), QAccessible::Button);
+            QCOMPARE(face->text(QAccessible::Name), QString(letter));
+        }
 
         // The face speaks when pressed, with pop-up help off.
         QTest::mousePress(screen->findChild<QWidget*>("Image1(6)"), Qt::LeftButton);
@@ -78,6 +91,8 @@ class TestFindTheWordScreen : public QObject {
         auto* boxC = screen->findChild<PictureBox*>("Picture5(2)");
         QTest::mouseClick(boxC, Qt::LeftButton);
         QCOMPARE(place1->text(), QStringLiteral("C"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(place1)->text(QAccessible::Name),
+                 QString("C"));
         QVERIFY(!boxC->isEnabled());
         // A wrong letter by keyboard, then a second one in the same second is lost.
         QTest::keyClick(screen->findChild<PictureBox*>("Picture5(0)"), Qt::Key_Z);

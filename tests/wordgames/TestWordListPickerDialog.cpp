@@ -120,6 +120,40 @@ class TestWordListPickerDialog : public QObject {
                  QByteArray(" 3 \r\n\"ANT\",\"Small\"\r\n\"WASP\",\"Buzzes\"\r\n"
                             "\"CAT\",\"Miaow\"\r\n"));
     }
+
+    // From the keyboard: the list has the focus, the arrows move, Enter takes the line.
+    // Deleting then closes; amending opens the entry and keeps the picker open.
+    void keyboardTakesTheLineItMovesTo() {
+        Fixture f;
+        whenShown<WordListPickerDialog>([&](WordListPickerDialog* picker) {
+            QListWidget* list = listOf(picker);
+            QCOMPARE(picker->focusWidget(), list);
+            list->setCurrentRow(0);
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+        });
+        showWordListPicker(f.env.state, f.env.services, f.sound, WordListPickerUse::Delete);
+        QCOMPARE(f.env.read(QStringLiteral("pets.wor")),
+                 QByteArray(" 2 \r\n\"ANT\",\"Small\"\r\n\"BEE\",\"Buzzes\"\r\n"));
+
+        QString amended;
+        bool stayedOpen = false;
+        whenShown<WordListPickerDialog>([&](WordListPickerDialog* picker) {
+            whenShown<WordHintDialog>([&](WordHintDialog* dialog) {
+                amended = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->text();
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command2")),
+                                  Qt::LeftButton);
+            });
+            listOf(picker)->setCurrentRow(1);
+            QTest::keyClick(listOf(picker), Qt::Key_Enter);
+            stayedOpen = picker->isVisible();
+            QTest::mouseClick(button(picker, "OK"), Qt::LeftButton);
+        });
+        showWordListPicker(f.env.state, f.env.services, f.sound, WordListPickerUse::Amend);
+        QCOMPARE(amended, QStringLiteral("BEE"));
+        QVERIFY(stayedOpen);
+    }
 };
 
 QTEST_MAIN(TestWordListPickerDialog)

@@ -1,9 +1,11 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ListItems.h"
 #include "NamePicker.h"
 #include "PasswordGuard.h"
 #include "ScriptedServices.h"
 #include "SoundPlayer.h"
+#include "VocabularyChooser.h"
 #include "WhenShown.h"
 #include "WordEntryDialogs.h"
 #include "WordList.h"
@@ -11,12 +13,16 @@
 
 #include "Controls.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -51,6 +57,46 @@ QByteArray listFile(int words) {
     return out;
 }
 
+/// A vocabulary file in the shape the desktop installs.
+QByteArray vocabulary(const QString& title, const QList<std::pair<QString, QString>>& entries) {
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" "
+                                 "\"http://edu.kde.org/kvtml/kvtml2.dtd\">\n"
+                                 "<kvtml version=\"2.0\"><information><title>%1</title>"
+                                 "</information><entries>\n")
+                      .arg(title);
+    for (const auto& [word, hint] : entries)
+        xml += QStringLiteral("<entry><translation id=\"0\"><text>%1</text><comment>%2</comment>"
+                              "</translation></entry>\n")
+                   .arg(word, hint);
+    return (xml + QStringLiteral("</entries></kvtml>\n")).toUtf8();
+}
+
+/// The desktop's data folders pointed at a folder of the test's own for as long as it lives;
+/// vocabularies go in its apps/kvtml/en.
+struct DataFolders {
+    QTemporaryDir root;
+    QByteArray oldDirs = qgetenv("XDG_DATA_DIRS");
+    QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+    DataFolders() {
+        QDir(root.path()).mkpath("home");
+        QDir(root.path()).mkpath("share/apps/kvtml/en");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath("home")));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(root.filePath("share")));
+    }
+    ~DataFolders() {
+        qputenv("XDG_DATA_DIRS", oldDirs);
+        qputenv("XDG_DATA_HOME", oldHome);
+    }
+    QString add(const QString& file, const QByteArray& bytes) {
+        const QString path = root.filePath("share/apps/kvtml/en/" + file);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write a vocabulary fixture");
+        return path;
+    }
+};
+
 struct Fixture {
     TestEnv env;
     SoundPlayer sound{env.state, env.services};
@@ -82,6 +128,94 @@ struct Fixture {
 class TestWordListsScreen : public QObject {
     Q_OBJECT
   private slots:
+    // An installed vocabulary, ticked in the chooser, becomes a word list that can be played
+    // at once; the entries the game cannot use are counted and named.
+    void anInstalledVocabularyBecomesAWordList() {
+        DataFolders data;
+        data.add("animals.kvtml", vocabulary("Animals", {{"cat", "a pet that purrs"},
+                                                         {"sea lion", "A seal with ears"},
+                                                         {"elephant", "A big grey animal"}}));
+        data.add("fruits.kvtml", vocabulary("Fruits", {{"apple", "A red fruit"}}));
+        Fixture f;
+        int games = 0;
+        f.screen->setGameOpener([&] { ++games; });
+        QAction* entry = f.action("addvocab");
+        QVERIFY(entry->isEnabled());
+        whenShown<VocabularyChooser>([](VocabularyChooser* chooser) {
+            auto* list = chooser->findChild<QListWidget*>("vocabList");
+            QCOMPARE(items(list), (QStringList{"Animals", "Fruits"}));
+            auto* add = chooser->findChild<QPushButton*>("vocabAdd");
+            QVERIFY(!add->isEnabled());
+            list->item(0)->setCheckState(Qt::Checked);
+            QTest::mouseClick(add, Qt::LeftButton);
+        });
+        f.env.dialogs.expect("The word list \"Animals\" was added with 2 words. 1 entry was left "
+                             "out, because it does not fit the rules for words and hints (one "
+                             "word of 2 to 12 letters, a hint of up to 40 characters): sea lion.",
+                             msg::Icon::Exclamation, msg::OkOnly);
+        entry->trigger();
+        QVERIFY(f.env.dialogs.allShown());
+        QCOMPARE(f.env.read("wornames.lst"), QByteArray(" 3 \r\neasy\r\nmine\r\nAnimals\r\n"));
+        QCOMPARE(f.env.read("Animals.wor"), QByteArray(" 2 \r\n\"CAT\",\"A pet that purrs\"\r\n"
+                                                       "\"ELEPHANT\",\"A big grey animal\"\r\n"));
+        QCOMPARE(f.env.state.currentName, QString("Animals"));
+        f.env.dialogs.expect("There are only 2 words in this file!");
+        f.screen->begin();
+        QCOMPARE(games, 1);
+        QCOMPARE(f.env.state.currentWordList.words, (QStringList{"CAT", "ELEPHANT"}));
+    }
+
+    // Chosen in an open dialog a file works the same way, but not past the registry's 40
+    // names; without installed vocabularies the entry says so.
+    void aChosenVocabularyAndAFullRegistry() {
+        DataFolders data;
+        Fixture f;
+        QAction* installed = f.action("addvocab");
+        QVERIFY(!installed->isEnabled());
+        QCOMPARE(installed->text(),
+                 QString("Add lists from installed vocabularies (none installed)"));
+        const QString path = data.add("space.kvtml", vocabulary("Space", {{"moon", "It orbits"}}));
+        emit f.screen->findChild<QMenu*>("nammnu")->aboutToShow();
+        QVERIFY(installed->isEnabled());
+        const QString broken = data.add("broken.kvtml", "<kvtml version=\"2.0\"><entries>");
+        f.env.dialogs.expectOpenFile(broken);
+        f.env.dialogs.expect("\"broken.kvtml\" could not be added: the file is damaged.");
+        f.action("openvocab")->trigger();
+        for (int i = f.env.state.names.size(); i < 40; ++i)
+            f.env.state.names << QString("list%1").arg(i);
+        const QByteArray registry = f.env.read("wornames.lst");
+        f.env.dialogs.expectOpenFile(path);
+        f.env.dialogs.expect("\"Space\" was not added: there are already 40 word lists. You "
+                             "must delete a list first.",
+                             msg::Icon::Exclamation, msg::OkOnly);
+        f.action("openvocab")->trigger();
+        QVERIFY(f.env.dialogs.allShown());
+        QCOMPARE(f.env.read("wornames.lst"), registry);
+        QVERIFY(!QFile::exists(f.env.path("Space.wor")));
+
+        f.env.state.names.removeLast();
+        f.env.dialogs.expectOpenFile(path);
+        f.env.dialogs.expect("The word list \"Space\" was added with 1 word.",
+                             msg::Icon::Information, msg::OkOnly);
+        f.action("openvocab")->trigger();
+        QCOMPARE(f.env.state.names.size(), 40);
+    }
+
+    // A word list goes out as CSV: a heading, then word and hint, one entry a row.
+    void exportsAWordListAsCsv() {
+        Fixture f;
+        f.choose(" 2 \r\n\"CAF\xc9\",\"A drink, hot\"\r\n\"DOG\",\"Barks\"\r\n");
+        QTemporaryDir out;
+        f.env.dialogs.expectSaveFile(out.filePath("mine"));
+        f.action("exportlist")->trigger();
+        QVERIFY(f.env.dialogs.allShown());
+        QFile csv(out.filePath("mine.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readAll(),
+                 QByteArray("\xef\xbb\xbfWord,Hint\r\nCAF\xc3\x89,\"A drink, hot\"\r\n"
+                            "DOG,Barks\r\n"));
+    }
+
     void loadsForEitherGame_data() {
         QTest::addColumn<int>("activity");
         QTest::addColumn<QString>("title");
