@@ -39,7 +39,8 @@ cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitizer-suppressions.txt:print_suppressions=0"
-(cd build-asan && run_suite)
+# The soak (TestMonkey) plays the screens for a minute here; it prints its seed first.
+(cd build-asan && export TW_MONKEY_SECONDS="${TW_MONKEY_SECONDS:-60}" && run_suite)
 
 echo "== fuzzing"
 TW_FUZZ_BUILD=build-asan scripts/run-fuzz.sh "${TW_FUZZ_SECONDS:-30}"

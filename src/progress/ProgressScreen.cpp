@@ -84,9 +84,9 @@ ProgressScreen::ProgressScreen(AppState& state, Services& services, HistoryStore
     setDesignFont(heading, QStringLiteral("Arial"), 14.25, true);
     setColours(heading, {}, QColor(0, 0, 128));
 
-    chartView_ = place(new QChartView, QStringLiteral("Chart1"), 120, 540, 8640, 3120);
+    // Built with its chart: a view made empty would own a default chart that setChart leaks.
+    chartView_ = place(new QChartView(makeChart()), QStringLiteral("Chart1"), 120, 540, 8640, 3120);
     chartView_->setRenderHint(QPainter::Antialiasing);
-    fillChart();
 
     auto* missedHeading = place(new Label(QStringLiteral("Words most often misspelled")),
                                 QStringLiteral("Label2"), 120, 3720, 4800, 300);
@@ -148,7 +148,7 @@ void ProgressScreen::showEvent(QShowEvent* event) {
         services_.dialogs.message(historyProblemText(problem), msg::Icon::Exclamation);
 }
 
-void ProgressScreen::fillChart() {
+QChart* ProgressScreen::makeChart() {
     auto* chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
@@ -195,7 +195,7 @@ void ProgressScreen::fillChart() {
     }
     chart->setTitle(model_.runs().isEmpty() ? QStringLiteral("No spelling runs recorded yet")
                                             : QStringLiteral("Percent right"));
-    chartView_->setChart(chart);
+    return chart;
 }
 
 void ProgressScreen::fillTable() {

@@ -36,7 +36,7 @@ class ProgressScreen : public Form {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void fillChart();
+    QChart* makeChart();
     void fillTable();
     Services& services_;
     HistoryStore& store_;
