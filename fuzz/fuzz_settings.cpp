@@ -9,7 +9,7 @@ TW_FUZZ_QT_INIT
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzEnv env;
     env.store("spelopt.dat", data, size);
-    SettingsFile settings(env.state, env.dialogs);
+    SettingsFile settings(env.state);
     (void)settings.firstRun();
     settings.loadSettings();
     settings.saveSettings();

@@ -69,6 +69,8 @@ void startProgramState(AppState& state) {
     // A save cut short (a crash, a power cut) leaves its temporary file behind. Only this
     // copy of the program can be saving now, so what is there is stale.
     datafile::removeStaleTemporaries(state.programFolder);
+    // Nor can a weekly list be open: sounds its save left pending are the saved list's.
+    SpellingList::adoptEveryonesPendingSounds(state.programFolder);
     state.soundOff = false;
     state.printCertificate = false;
     state.soundQuality = 0;

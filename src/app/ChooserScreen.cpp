@@ -94,9 +94,17 @@ ChooserScreen::ChooserScreen(AppState& state, Services& services, SoundPlayer& s
     setDesignFont(ok_, QStringLiteral("Arial"), 9, true);
     ok_->setBackColour(bgr(0x0080FFFF));
     ok_->setForeColour(bgr(0x00FF0000));
+    // Connected first, so that the press has ended before its command runs.
+    connect(ok_, &PictureBox::mouseReleased, this, [this](Qt::MouseButton button, QPoint) {
+        if (button == Qt::LeftButton)
+            okHeld_ = false;
+    });
     connectPictureButton(
         state_, services_.desktop, kOkSlot, ok_, [this] { startActivity(); },
-        [this] { enterProgramFolder(state_); });
+        [this] {
+            okHeld_ = true;
+            enterProgramFolder(state_);
+        });
 
     firstRunTimer_ = services_.clock.timer(1200, [this] { firstRunTick(); });
 
@@ -179,7 +187,9 @@ void ChooserScreen::drawOk() {
 }
 
 void ChooserScreen::activate() {
-    if (redrawOk_)
+    // The click that activates the window may be a press on OK itself (back from a modal
+    // window, nothing else was active): redrawing now would raise it and lose the click.
+    if (redrawOk_ && !okHeld_)
         drawOk();
     foreign_->setChecked(state_.foreignCharacters);
     childLetters_->setChecked(state_.childLetters);

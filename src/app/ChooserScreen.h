@@ -77,6 +77,7 @@ class ChooserScreen : public Form {
     ActivityOpener openActivity_[3];
     ActivityLoader loadActivity_;
     bool redrawOk_ = false;
+    bool okHeld_ = false; ///< a press on OK has not been released yet
     std::function<void(int)> openHelp_;
     Image* radios_[3] = {};
     Label* names_[3] = {};

@@ -186,8 +186,13 @@ void Image::setChoice(const QString& checkedResource) {
     checked_ = checkedResource;
 }
 
+void Image::setStretched(bool on) {
+    stretched_ = on;
+    update();
+}
+
 QRectF Image::pictureRect() const {
-    if (natural_.isEmpty())
+    if (natural_.isEmpty() || stretched_)
         return rect();
     const QSizeF fitted = natural_.scaled(size(), Qt::KeepAspectRatio);
     return QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
@@ -203,8 +208,11 @@ void Image::paintEvent(QPaintEvent*) {
         return;
     // The whole box is drawn, not just the picture, so the picture sits exactly where a
     // direct drawing would put it.
-    const QString key =
-        QStringLiteral("tw-image:%1:%2x%3").arg(resource_).arg(pixels.width()).arg(pixels.height());
+    const QString key = QStringLiteral("tw-image:%1:%2x%3%4")
+                            .arg(resource_)
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(stretched_ ? QStringLiteral(":stretched") : QString());
     QPixmap drawn;
     if (!QPixmapCache::find(key, &drawn)) {
         QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);

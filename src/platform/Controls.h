@@ -91,8 +91,10 @@ class Image : public QWidget {
     /// Shows the picture of resource (":/pictures/x.svg"); empty shows nothing.
     void setPicture(const QString& resource);
     QString picture() const { return resource_; }
+    /// A background fills the whole box, whatever its shape; other pictures keep theirs.
+    void setStretched(bool on);
     /// Where the picture is drawn: as large as fits the box with its own shape kept (a round
-    /// picture stays round on a wide display), centred.
+    /// picture stays round on a wide display), centred; or the whole box when stretched.
     QRectF pictureRect() const;
     /// Makes the picture one choice of a group, as a screen reader sees it: a radio button
     /// that is checked while it shows checkedResource.
@@ -113,6 +115,7 @@ class Image : public QWidget {
     QString resource_;
     QString checked_;
     QSizeF natural_; ///< the picture's own size; empty when there is none
+    bool stretched_ = false;
 };
 
 /// Drawn boxes and pictures appear to screen readers with their accessible name, a role

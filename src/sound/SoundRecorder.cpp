@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -27,6 +28,7 @@ namespace {
 constexpr int kDesignWidth = 7065;
 constexpr int kDesignHeight = 1695;
 constexpr int kStandAloneHeight = 3150; ///< twips, frame included, times screenScale
+constexpr int kNoSoundHeight = 2205;    ///< twips, frame included: a row below the buttons
 constexpr double kGrowth = 1.35;        ///< the window's growth for the special characters
 
 // The progress track and its bar, in twips.
@@ -39,6 +41,20 @@ const QString kTempFile = QStringLiteral("tmpsnd.wav");
 constexpr qint64 kMaxTempBytes = 4 * 1024 * 1024;
 
 const QColor kFormColour = bgr(0x00C0FFC0);
+
+// Where the instruction takes two lines, the natural break falls inside "re - record". The
+// label narrows, centred, to end its first line just before it.
+void keepRerecordWhole(QLabel& label) {
+    const QString text = label.text();
+    const QFontMetrics metrics(label.font());
+    const int cut = int(text.indexOf(QStringLiteral(" re - ")));
+    if (cut < 0 || metrics.horizontalAdvance(text) <= label.width())
+        return;
+    const int first = metrics.horizontalAdvance(text.left(cut)) + 1;
+    if (first >= label.width())
+        return;
+    label.setGeometry(label.x() + (label.width() - first) / 2, label.y(), first, label.height());
+}
 
 } // namespace
 
@@ -59,7 +75,7 @@ SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode, con
     auto* heading = place(new Label(QStringLiteral("Record the word and then play it to check. If "
                                                    "you are not satisfied, re - record before "
                                                    "saving.")),
-                          QStringLiteral("Label13"), 120, 45, 6735, 435);
+                          QStringLiteral("Label13"), 120, 45, 6735, 480);
     heading->setAlignment(Qt::AlignCenter);
     heading->setWordWrap(true);
     setDesignFont(heading, QStringLiteral("Arial"), 9.75, true);
@@ -92,6 +108,10 @@ SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode, con
     auto* cancelButton =
         button(QStringLiteral("Cancel"), QStringLiteral("Command2"), 5460, 960, 1215);
 
+    noSoundButton_ = button(QStringLiteral("No sound for this word"), QStringLiteral("btnNoSound"),
+                            2063, 1425, 2940);
+    noSoundButton_->hide();
+
     auto* prompt = place(new Label(QStringLiteral("Type the word you want to record, then record "
                                                   "and save the sound:")),
                          QStringLiteral("Label1"), 120, 1440, 6735, 300);
@@ -123,12 +143,14 @@ SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode, con
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancelCommand(); });
     connect(readMeButton_, &QPushButton::clicked, this, [this] { readMeFirstCommand(); });
     connect(specialButton_, &QPushButton::clicked, this, [this] { specialCharactersCommand(); });
+    connect(noSoundButton_, &QPushButton::clicked, this, [this] { noSoundCommand(); });
 
     timer_ = services_.clock.timer(kShortInterval, [this] { tick(); });
 
     // Load.
     scaleForm(*this, state_, services_.desktop);
     framePixels_ = toPixelsY(kDesignHeight) - height();
+    keepRerecordWhole(*heading);
     longWordBox_->setChecked(state_.longWord);
     if (mode_ == Mode::StandAlone) {
         for (QWidget* w : std::initializer_list<QWidget*>{cancelButton, prompt, text_})
@@ -142,6 +164,20 @@ SoundRecorder::SoundRecorder(AppState& state, Services& services, Mode mode, con
 }
 
 SoundRecorder::~SoundRecorder() = default;
+
+void SoundRecorder::offerNoSound() {
+    if (mode_ != Mode::Word)
+        return;
+    noSoundButton_->show();
+    setFixedHeight(std::max(1, toPixelsY(kNoSoundHeight - framePixels_ * kTwipsPerPixel)));
+    centreForm(*this, services_.desktop);
+}
+
+RecordingOutcome SoundRecorder::outcome() const {
+    if (saved())
+        return RecordingOutcome::Saved;
+    return noSound_ ? RecordingOutcome::NoSound : RecordingOutcome::Cancelled;
+}
 
 void SoundRecorder::setOuterHeight(double pixels) {
     setFixedHeight(std::max(1, int(std::lround(pixels)) - framePixels_));
@@ -321,6 +357,15 @@ void SoundRecorder::cancelCommand() {
     done(QDialog::Rejected);
 }
 
+void SoundRecorder::noSoundCommand() {
+    // Whatever was recorded is dropped: the word goes on without a sound.
+    timer_->stop();
+    commands_->send(QStringLiteral("close mysound"));
+    ticks_ = 0;
+    noSound_ = true;
+    done(QDialog::Rejected);
+}
+
 void SoundRecorder::helpCommand() {
     services_.dialogs.message(
         QStringLiteral("If you have problems recording a sound, check that your microphone and "
@@ -364,6 +409,15 @@ bool recordWordSound(AppState& state, Services& services, const QString& word, S
                            parent);
     recorder.showModal();
     return recorder.saved();
+}
+
+RecordingOutcome recordOrSkipWordSound(AppState& state, Services& services, const QString& word,
+                                       SoundKeeping keeping, QWidget* parent) {
+    SoundRecorder recorder(state, services, SoundRecorder::Mode::Word, word, keeping, nullptr,
+                           parent);
+    recorder.offerNoSound();
+    recorder.showModal();
+    return recorder.outcome();
 }
 
 void recordAnySound(AppState& state, Services& services, QWidget* parent) {

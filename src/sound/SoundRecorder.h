@@ -41,6 +41,10 @@ class SoundRecorder : public Form {
     int ticks() const { return ticks_; }
     /// A sound was saved before the recorder closed.
     bool saved() const { return ticks_ != 0; }
+    /// Shows "No sound for this word", which closes the recorder with the word left without
+    /// a sound.
+    void offerNoSound();
+    RecordingOutcome outcome() const;
 
     /// The device check of each opening; closes the recorder when recording is impossible.
     /// Runs by itself when the window is first shown.
@@ -53,6 +57,7 @@ class SoundRecorder : public Form {
     void helpCommand();
     void readMeFirstCommand();
     void specialCharactersCommand();
+    void noSoundCommand();
 
   protected:
     bool closeRequested() override { return false; }
@@ -76,6 +81,7 @@ class SoundRecorder : public Form {
     std::unique_ptr<Timer> timer_;
     int framePixels_ = 0;
     bool activated_ = false;
+    bool noSound_ = false;
 
     PictureBox* track_ = nullptr;
     Label* bar_ = nullptr;
@@ -85,6 +91,7 @@ class SoundRecorder : public Form {
     QPushButton* saveButton_ = nullptr;
     QPushButton* readMeButton_ = nullptr;
     QPushButton* specialButton_ = nullptr;
+    QPushButton* noSoundButton_ = nullptr;
     QLineEdit* text_ = nullptr;
     ForeignCharsPanel* panel_ = nullptr;
 };
@@ -93,6 +100,11 @@ class SoundRecorder : public Form {
 /// was saved.
 bool recordWordSound(AppState& state, Services& services, const QString& word, SoundKeeping keeping,
                      QWidget* parent = nullptr);
+
+/// The recorder for a word that may also go without a sound: it offers "No sound for this
+/// word" besides recording.
+RecordingOutcome recordOrSkipWordSound(AppState& state, Services& services, const QString& word,
+                                       SoundKeeping keeping, QWidget* parent = nullptr);
 
 /// "Add or replace a sound": the stand-alone recorder, which needs a chosen name. Its sounds
 /// are kept.

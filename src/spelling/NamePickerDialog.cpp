@@ -4,6 +4,7 @@
 
 #include "AppState.h"
 #include "Controls.h"
+#include "PickerInstruction.h"
 #include "PickerLayout.h"
 #include "PictureStore.h"
 #include "Scale.h"
@@ -27,22 +28,24 @@ QListWidget* placeList(Form& form, int left, int top, int width, int height) {
 NamePickerDialog::NamePickerDialog(AppState& state, Services& services, SoundPlayer& sound,
                                    const QStringList& names, bool deleting,
                                    std::function<void(int)> take, QWidget* parent)
-    : Form(QStringLiteral("small"), 3855, 3495 + kCaptionTwips,
+    : Form(QStringLiteral("small"), 3855, 3495 + kCaptionTwips + kInstructionTwips,
            Style{.frameless = false, .closeBox = false, .taskbarEntry = false}, parent),
       state_(state), sound_(sound), names_(names), take_(std::move(take)) {
     setColours(this, bgr(0x00C0FFC0));
     setWindowTitle(deleting ? QStringLiteral("Select the name you want to delete")
                             : QStringLiteral("Click on your choice"));
+    placeInstruction(*this, 105, 3645);
+    const int top = kInstructionTwips;
 
-    list_ = placeList(*this, 105, 180, 2205, 2730);
+    list_ = placeList(*this, 105, top + 180, 2205, 2730);
     list_->addItems(names_);
     auto* cancel = place(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cancel"), 765,
-                         3030, 975, 390);
+                         top + 3030, 975, 390);
     auto* ok = place(new QPushButton(deleting ? QStringLiteral("Delete") : QStringLiteral("OK")),
-                     QStringLiteral("OK"), 2085, 3030, 975, 390);
+                     QStringLiteral("OK"), 2085, top + 3030, 975, 390);
     for (QPushButton* button : {cancel, ok})
         setDesignFont(button, QStringLiteral("Arial"), 9);
-    auto* picture = place(new Image, QStringLiteral("Image1"), 2385, 720, 1395, 1440);
+    auto* picture = place(new Image, QStringLiteral("Image1"), 2385, top + 720, 1395, 1440);
     picture->setPicture(PictureStore::image1());
 
     connect(list_, &QListWidget::itemClicked, this, [this] {

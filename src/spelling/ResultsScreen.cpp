@@ -13,6 +13,7 @@
 #include "SpellingExercise.h"
 #include "SpellingPrint.h"
 
+#include <QEvent>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
@@ -55,9 +56,14 @@ ResultsScreen::ResultsScreen(const ExerciseResults& results, AppState& state, Se
     setWindowTitle(programTitle());
     setColours(this, QColor(192, 255, 192));
 
-    auto* background = place(new Image, QStringLiteral("Picture0"), 0, 0, 5730, 5430);
-    background->setPicture(QStringLiteral(":/pictures/results-background.svg"));
-    background->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The frame picture runs along the window's edges at every size and on the short window
+    // too: it follows the window itself, not the design's grid, and takes its shape. First,
+    // so that it lies beneath everything.
+    background_ = new Image(client());
+    background_->setObjectName(QStringLiteral("Picture0"));
+    background_->setPicture(QStringLiteral(":/pictures/results-background.svg"));
+    background_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    background_->setStretched(true);
 
     auto* heading = place(new Label, QStringLiteral("Label1"), 120, 180, 5490, 660);
     heading->setAlignment(Qt::AlignCenter);
@@ -133,7 +139,6 @@ ResultsScreen::ResultsScreen(const ExerciseResults& results, AppState& state, Se
         list_->hide();
         cheer->show();
         setDesignSize(designSize().width(), 3400);
-        moveControl(background, QRect(0, 0, designRect(background).width(), clientDesignHeight()));
         // Spell this List has nothing to spell: out of reach of the mouse and the keyboard.
         again->hide();
         again->setEnabled(false);
@@ -156,6 +161,8 @@ ResultsScreen::ResultsScreen(const ExerciseResults& results, AppState& state, Se
         heading->setText(QStringLiteral("Here are the words that") + kNewLine +
                          QStringLiteral("you got wrong: "));
         setDesignFont(below, QStringLiteral("Times New Roman"), 12.75 * 1.15, true);
+        // Two lines of the larger type, descenders and all, above the buttons.
+        moveTo(below, top(below), 780);
         below->setText(QStringLiteral("Try to learn them before") + kNewLine +
                        QStringLiteral("you test yourself!"));
         return;
@@ -165,7 +172,10 @@ ResultsScreen::ResultsScreen(const ExerciseResults& results, AppState& state, Se
     const QRect h = designRect(heading);
     moveTo(below, int(h.top() + 0.8 * h.height()));
     const QRect b = designRect(below);
-    moveTo(list_, int(b.top() + 1.3 * b.height()), int(designRect(list_).height() * 1.2));
+    // The note on misspellings sits between the text and the list, clear of both.
+    const int clearance = 150;
+    moveTo(list_, int(b.top() + 1.3 * b.height()) + clearance,
+           int(designRect(list_).height() * 1.2) - clearance);
     moveTo(note, designRect(list_).top() - designRect(note).height());
     below->setText(
         QStringLiteral("You got  ") + QString::number(results_.percentRight()) +
@@ -175,6 +185,12 @@ ResultsScreen::ResultsScreen(const ExerciseResults& results, AppState& state, Se
 void ResultsScreen::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     ok_->setFocus();
+}
+
+bool ResultsScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client() && event->type() == QEvent::Resize)
+        background_->setGeometry(client()->rect());
+    return Form::eventFilter(watched, event);
 }
 
 void ResultsScreen::okClicked() {

@@ -9,6 +9,7 @@
 
 struct AppState;
 struct Services;
+class Image;
 class Label;
 class QListWidget;
 class QListWidgetItem;
@@ -41,6 +42,7 @@ class ResultsScreen : public Form {
   protected:
     bool closeRequested() override { return false; }
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     const ExerciseResults results_;
@@ -50,6 +52,7 @@ class ResultsScreen : public Form {
     Shell& shell_;
     ExerciseHome* home_;
     QPointer<QWidget> homeWindow_;
+    Image* background_ = nullptr;
     QListWidget* list_ = nullptr;
     QPushButton* ok_ = nullptr;
 };

@@ -253,7 +253,9 @@ void SpellingScreen::buildMenus() {
     namesMenu_ = bar->addMenu(QStringLiteral("&Names"));
     addEntry(namesMenu_, QStringLiteral("&Add a name"), [this] {
         registry_.addName();
-        if (!state_.nameSelected)
+        if (state_.nameSelected)
+            showNameInTitle();
+        else
             setWindowTitle(programTitle());
     });
     addEntry(namesMenu_, QStringLiteral("&Delete a name"), [this] {

@@ -51,7 +51,7 @@ WeeklyListScreen::WeeklyListScreen(AppState& state, Services& services, Spelling
            Style{.frameless = false, .closeBox = false, .taskbarEntry = false}, parent),
       state_(state), services_(services), shell_(shell),
       entry_(state, services, list, [this](const QString& word, SoundKeeping keeping) {
-          return recordWordSound(state_, services_, word, keeping, this);
+          return recordOrSkipWordSound(state_, services_, word, keeping, this);
       }) {
     setWindowTitle(programTitle());
     setColours(this, kFace);
@@ -115,16 +115,17 @@ WeeklyListScreen::WeeklyListScreen(AppState& state, Services& services, Spelling
         button(QStringLiteral("Special  Characters"), QStringLiteral("Command6"), 3960, 4140, 1815);
     special_->hide();
 
+    // The row's short captions give room to the long ones, which would touch their edges.
     auto* remove = button(QStringLiteral("Delete Selected Items"), QStringLiteral("Command3"), 120,
-                          4560, 1665);
+                          4560, 2040);
     setTag(remove, QStringLiteral("Click to delete a spelling from the list (selected by "
                                   "clicking on it first)."));
-    auto* help = button(QStringLiteral("Help"), QStringLiteral("Command5"), 1865, 4560, 900);
+    auto* help = button(QStringLiteral("Help"), QStringLiteral("Command5"), 2240, 4560, 660);
     auto* save = button(QStringLiteral("Save Current List and Exit"), QStringLiteral("Command4"),
-                        2845, 4560, 2295);
+                        2980, 4560, 2400);
     setTag(save, QStringLiteral("Click here when you have completed your child's spelling list "
                                 "(displayed on the left)."));
-    auto* cancel = button(QStringLiteral("Cancel"), QStringLiteral("Command1"), 5220, 4560, 1245);
+    auto* cancel = button(QStringLiteral("Cancel"), QStringLiteral("Command1"), 5460, 4560, 1005);
     // Enter while Cancel has the focus cancels; Enter anywhere else never does.
     onEnterKey(cancel, [this] { cancelCommand(); });
 

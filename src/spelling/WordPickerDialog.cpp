@@ -5,6 +5,7 @@
 #include "AppState.h"
 #include "ChildFont.h"
 #include "Controls.h"
+#include "PickerInstruction.h"
 #include "PickerLayout.h"
 #include "PictureStore.h"
 #include "Scale.h"
@@ -18,7 +19,7 @@ namespace {} // namespace
 
 WordPickerDialog::WordPickerDialog(AppState& state, Services& services, SoundPlayer& sound,
                                    QWidget* parent)
-    : Form(QStringLiteral("small1"), 4545, 3495 + kCaptionTwips,
+    : Form(QStringLiteral("small1"), 4545, 3495 + kCaptionTwips + kInstructionTwips,
            Style{.frameless = false, .closeBox = false, .taskbarEntry = false}, parent),
       state_(state), sound_(sound) {
     setColours(this, bgr(0x00C0FFC0));
@@ -26,24 +27,27 @@ WordPickerDialog::WordPickerDialog(AppState& state, Services& services, SoundPla
     if (state_.nameSelected)
         title += QStringLiteral(" :  ") + state_.currentName;
     setWindowTitle(title);
+    placeInstruction(*this, 105, 4335);
+    const int top = kInstructionTwips;
 
-    list_ = place(new QListWidget, QStringLiteral("List1"), 105, 120, 2820, 2730);
+    list_ = place(new QListWidget, QStringLiteral("List1"), 105, top + 120, 2820, 2730);
     setDesignFont(list_, childFont(state_), 9, true);
     setColours(list_, Qt::white, bgr(0x00000080));
-    cancel_ = place(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cancel"), 525, 3000,
-                    855, 435);
-    ok_ = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("OK"), 1800, 3000, 855, 435);
+    cancel_ = place(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cancel"), 525,
+                    top + 3000, 855, 435);
+    ok_ = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("OK"), 1800, top + 3000, 855,
+                435);
     for (QPushButton* button : {cancel_, ok_})
         setDesignFont(button, QStringLiteral("Arial"), 9);
     hint_ = place(new Label(QStringLiteral("Click on a word.")), QStringLiteral("Label6"), 3105,
-                  2040, 1275, 495);
+                  top + 2040, 1275, 495);
     hint_->setAlignment(Qt::AlignCenter);
     hint_->setWordWrap(true);
     setDesignFont(hint_, QStringLiteral("Arial"), 10.5, true);
     setColours(hint_, {}, QColor(255, 0, 0));
-    speaker_ = place(new Image, QStringLiteral("Image2"), 3525, 2610, 480, 480);
+    speaker_ = place(new Image, QStringLiteral("Image2"), 3525, top + 2610, 480, 480);
     speaker_->setPicture(PictureStore::image2());
-    auto* picture = place(new Image, QStringLiteral("Image1"), 3045, 375, 1395, 1440);
+    auto* picture = place(new Image, QStringLiteral("Image1"), 3045, top + 375, 1395, 1440);
     picture->setPicture(PictureStore::image1());
 
     connect(list_, &QListWidget::itemClicked, this,

@@ -47,6 +47,19 @@ std::optional<QStringList> readWords(const QString& folder, const QString& file)
     return wordsOf(*bytes);
 }
 
+// A weekly save cut short between writing the list and keeping its sounds. A word that has a
+// sound keeps it (the rename is refused); a pending sound of a word the list does not hold is
+// no business of this list.
+void adoptPending(const QString& folder, const QStringList& words) {
+    // Nearly always there is nothing pending: one listing answers that.
+    if (QDir(folder).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty())
+        return;
+    for (const QString& word : words)
+        if (datafile::isBareName(word))
+            datafile::renameFile(folder, word + QStringLiteral(".tmp"),
+                                 word + QStringLiteral(".wav"));
+}
+
 bool holds(const QStringList& words, const QString& word) {
     const QString w = word.trimmed();
     return std::any_of(words.begin(), words.end(), [&](const QString& x) {
@@ -162,19 +175,21 @@ std::optional<QStringList> SpellingList::readList(WhichList which) const {
 void SpellingList::adoptPendingSounds(const QStringList& words) {
     if (entryOpen_)
         return;
-    const auto folder = personFolder();
-    if (!folder)
-        return;
-    // Nearly always there is nothing pending: one listing answers that.
-    if (QDir(*folder).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty())
-        return;
-    // A weekly save cut short between writing the list and keeping its sounds. A word that
-    // has a sound keeps it (the rename is refused); a pending sound of a word the list does
-    // not hold is no business of this list.
-    for (const QString& word : words)
-        if (datafile::isBareName(word))
-            datafile::renameFile(*folder, word + QStringLiteral(".tmp"),
-                                 word + QStringLiteral(".wav"));
+    if (const auto folder = personFolder())
+        adoptPending(*folder, words);
+}
+
+void SpellingList::adoptEveryonesPendingSounds(const QString& programFolder) {
+    const QStringList folders = QDir(programFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& person : folders) {
+        if (!isPathName(person))
+            continue;
+        QStringList words;
+        for (const QString& suffix : {kListSuffix, kPreviousSuffix})
+            words += readWords(programFolder, person + suffix).value_or(QStringList());
+        if (!words.isEmpty())
+            adoptPending(datafile::resolve(programFolder, person), words);
+    }
 }
 
 bool SpellingList::allHaveSounds(const QStringList& words) {

@@ -149,6 +149,10 @@ class SpellingList {
     /// list), every person's .dat becomes their .spl unless a .spl exists.
     void renameOldListFiles();
 
+    /// At start-up, when no weekly list can be open: in every person's folder, the pending
+    /// sound of a word of their lists that has no sound becomes its sound (a weekly save cut
+    /// short).
+    static void adoptEveryonesPendingSounds(const QString& programFolder);
     /// Removes the sound of every word in person's two lists; an unreadable list is skipped.
     static void removeWordSounds(const QString& programFolder, const QString& person);
     /// What deleting a person also removes: their word sounds, when a sound output exists.

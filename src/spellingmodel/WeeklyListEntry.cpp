@@ -104,10 +104,14 @@ bool WeeklyListEntry::addWord(const QString& typed) {
                 return false;
         } else {
             // Kept only once the list is saved, so Cancel leaves the disk as it was.
-            if (!record_ || !record_(w, SoundKeeping::Pending))
+            const RecordingOutcome outcome =
+                record_ ? record_(w, SoundKeeping::Pending) : RecordingOutcome::Cancelled;
+            if (outcome == RecordingOutcome::Cancelled)
                 return false;
-            recorded_.insert(w.toLower());
-            written_.insert(w.toLower());
+            if (outcome == RecordingOutcome::Saved) {
+                recorded_.insert(w.toLower());
+                written_.insert(w.toLower());
+            }
         }
     }
     words_ << w;

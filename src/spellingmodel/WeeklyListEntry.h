@@ -31,9 +31,9 @@ class WeeklyListEntry : public QObject {
     Q_OBJECT
   public:
     static constexpr int kMaxWords = 50;
-    /// Records word's sound, kept as keeping says; true when one was saved (the recorder
-    /// `Record` by default).
-    using Recorder = std::function<bool(const QString& word, SoundKeeping keeping)>;
+    /// Records word's sound, kept as keeping says, and says how that ended (the recorder
+    /// `Record` by default). A word goes on the list unless the recording was cancelled.
+    using Recorder = std::function<RecordingOutcome(const QString& word, SoundKeeping keeping)>;
 
     WeeklyListEntry(AppState& state, Services& services, SpellingList& list, Recorder record);
 

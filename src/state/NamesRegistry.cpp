@@ -149,12 +149,13 @@ QString NamesRegistry::addName() {
         }
     }
     state_.names << name;
-    if (forPeople()) {
-        // An existing folder keeps its sounds.
+    // An existing folder keeps its sounds.
+    if (forPeople())
         datafile::makeFolder(state_.programFolder, name);
-        state_.nameSelected = false;
-    }
-    if (!createListFiles(name))
+    // The name just added is the one its adder goes on to use.
+    state_.currentName = name;
+    state_.nameSelected = createListFiles(name);
+    if (!state_.nameSelected)
         showListFilesUnwritten(services_.dialogs);
     if (!saveNames())
         showNamesUnwritten(services_.dialogs);

@@ -49,7 +49,8 @@ class NamesRegistry {
     /// The name test; shows the invalid-name message when text is refused.
     bool validateName(const QString& text);
     /// "Add a name" / "Add a new list": asks for a name until it is valid, then registers it
-    /// and creates its files. Returns the name added (trimmed), or empty when none was.
+    /// and creates its files. The name added becomes the selection (when its files could be
+    /// made). Returns the name added (trimmed), or empty when none was.
     QString addName();
     /// "Delete a name" / "Delete a list": the picker in delete mode, which deletes the name
     /// taken. True when a name was deleted.

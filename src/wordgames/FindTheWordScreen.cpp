@@ -36,6 +36,7 @@ const QColor kUsed(192, 192, 192);
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kNavy(0, 0, 128);
+const QColor kRevealed(0, 128, 0);
 
 constexpr int kBoxLefts[13] = {1080, 1665, 2265, 2850, 3450, 4050, 4650,
                                5250, 5850, 6450, 7050, 7650, 8250};
@@ -236,10 +237,15 @@ void FindTheWordScreen::render() {
     wordPoints_->setText(QString::number(g.wordPoints()));
     done_->setText(QString::number(g.wordsDone()));
     for (int i = 1; i <= 12; ++i) {
-        places_[i]->setText(g.place(i));
+        // A burst word's missing letters show in their own colour.
+        const QString revealed = g.revealedLetter(i);
+        places_[i]->setText(revealed.isEmpty() ? g.place(i) : revealed);
+        const QColor colour = revealed.isEmpty() ? kRed : kRevealed;
+        if (places_[i]->palette().color(QPalette::WindowText) != colour)
+            setColours(places_[i], {}, colour);
         // A screen reader would spell out the underline of a letter not found yet.
-        places_[i]->setAccessibleName(g.place(i) == QLatin1String("__") ? QStringLiteral("blank")
-                                                                        : QString());
+        places_[i]->setAccessibleName(
+            places_[i]->text() == QLatin1String("__") ? QStringLiteral("blank") : QString());
         const QRect rect(g.placeLeft(i), kPlaceTop, 375, 495);
         if (designRect(places_[i]) != rect && !g.word().isEmpty())
             moveControl(places_[i], rect);

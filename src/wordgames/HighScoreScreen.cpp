@@ -12,7 +12,8 @@
 #include <QPushButton>
 
 HighScoreScreen::HighScoreScreen(AppState& state, Services& services, QWidget* parent)
-    : Form(QStringLiteral("hiscor"), 3075, 2910,
+    // The design height is the client area's; the caption comes on top, or OK is cut off.
+    : Form(QStringLiteral("hiscor"), 3075, 2910 + 375,
            Style{.frameless = false, .closeBox = true, .taskbarEntry = false}, parent),
       state_(state), services_(services) {
     setWindowTitle(QStringLiteral("High Scores Table"));

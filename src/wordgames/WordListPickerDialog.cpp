@@ -5,6 +5,7 @@
 #include "AppState.h"
 #include "ChildFont.h"
 #include "Controls.h"
+#include "PickerInstruction.h"
 #include "Scale.h"
 #include "Services.h"
 #include "SoundPlayer.h"
@@ -20,7 +21,8 @@
 namespace {
 constexpr int kWidth = 6480;
 // The picker's size is that of its client area; the window adds the caption and borders.
-constexpr int kHeight = 4365 + 375;
+constexpr int kHeight = 4365 + 375 + kInstructionTwips;
+constexpr int kTop = kInstructionTwips;
 constexpr int kButtonWidth = 1095;
 } // namespace
 
@@ -31,15 +33,16 @@ WordListPickerDialog::WordListPickerDialog(AppState& state, Services& services, 
       state_(state), services_(services), sound_(sound), use_(use) {
     setWindowTitle(QStringLiteral("Here are the words"));
     setColours(this, QColor(192, 255, 192));
-    auto* word =
-        place(new Label(QStringLiteral("Word")), QStringLiteral("Label1"), 240, 60, 1500, 285);
-    auto* hint =
-        place(new Label(QStringLiteral("Hint")), QStringLiteral("Label2"), 2460, 60, 1500, 285);
+    placeInstruction(*this, 120, 6255);
+    auto* word = place(new Label(QStringLiteral("Word")), QStringLiteral("Label1"), 240, kTop + 60,
+                       1500, 285);
+    auto* hint = place(new Label(QStringLiteral("Hint")), QStringLiteral("Label2"), 2460, kTop + 60,
+                       1500, 285);
     for (Label* heading : {word, hint}) {
         setDesignFont(heading, QStringLiteral("Arial"), 12, true);
         setColours(heading, {}, QColor(255, 0, 0));
     }
-    list_ = place(new QListWidget, QStringLiteral("List1"), 120, 360, 6255, 3390);
+    list_ = place(new QListWidget, QStringLiteral("List1"), 120, kTop + 360, 6255, 3390);
     setDesignFont(list_, childFont(state_), 9.75, true);
     setColours(list_, Qt::white, QColor(128, 0, 0));
     connect(list_, &QListWidget::itemClicked, this,
@@ -58,8 +61,8 @@ WordListPickerDialog::WordListPickerDialog(AppState& state, Services& services, 
     list_->setFocus();
 
     auto* cancel = place(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cancel"), 1440,
-                         3870, kButtonWidth, 405);
-    auto* ok = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("OK"), 3900, 3870,
+                         kTop + 3870, kButtonWidth, 405);
+    auto* ok = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("OK"), 3900, kTop + 3870,
                      kButtonWidth, 405);
     for (QPushButton* b : {cancel, ok}) {
         setDesignFont(b, QStringLiteral("Arial"), 9);

@@ -420,6 +420,9 @@ void WordListsScreen::addList() {
     NamesRegistry registry(state_, services_);
     registry.setNamePicker(picker_);
     registry.addName();
+    setWindowTitle(state_.nameSelected
+                       ? programTitle() + QStringLiteral(" :  ") + state_.currentName
+                       : programTitle());
 }
 
 void WordListsScreen::deleteList() {

@@ -364,6 +364,7 @@ void FindTheWordGame::setUpNextWord() {
 }
 
 void FindTheWordGame::layOutWord() {
+    revealed_ = false;
     for (int i = 1; i <= 12; ++i)
         places_[i] = i <= words_.length() ? QStringLiteral("__") : QString();
     if (options_.showFirstLetter && words_.length() > 0) {
@@ -391,7 +392,8 @@ void FindTheWordGame::burst() {
     highScoresMenu_ = specialMenu_ = false;
     driftTimer_->stop();
     emit changed();
-    // The burst shows before the bang is heard, whether or not sound is on.
+    // The burst, and the word it cost, show before the bang is heard, sound on or off.
+    revealed_ = true;
     showBang();
     emit repaintWanted();
     sound_.playBang();
@@ -465,6 +467,13 @@ void FindTheWordGame::leave() {
 
 QString FindTheWordGame::place(int i) const {
     return i >= 1 && i <= 12 ? places_[i] : QString();
+}
+
+QString FindTheWordGame::revealedLetter(int i) const {
+    if (!revealed_ || i < 1 || i > words_.length() || places_[i] != QLatin1String("__"))
+        return {};
+    const QString letter(words_.letters().at(i - 1));
+    return options_.upperCase ? letter : letter.toLower();
 }
 
 int FindTheWordGame::placeLeft(int i) const {

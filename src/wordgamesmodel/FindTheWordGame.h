@@ -121,6 +121,9 @@ class FindTheWordGame : public QObject {
     int activeBalloon() const { return activeBalloon_; }
     /// Letter place 1..12: "__" while hidden, the letter once found, "" beyond the word.
     QString place(int i) const;
+    /// After a burst, until the next word: the letter a child did not find at place 1..12, shown
+    /// in its own colour so that the word is learnt; empty otherwise.
+    QString revealedLetter(int i) const;
     /// The design left of letter place 1..12 for the word in play.
     int placeLeft(int i) const;
     bool coverShown() const { return cover_; }
@@ -218,6 +221,7 @@ class FindTheWordGame : public QObject {
     std::array<bool, 3> balloonVisible_{};
     QPointF balloon_{kArrowLeft - 50, kBalloonStartTop};
     bool bang_ = false;
+    bool revealed_ = false; // the burst word's missing letters are shown
     bool happy_ = true;
     QPointF face_ = kFaceHome;
     bool fileMenu_ = true, highScoresMenu_ = true, specialMenu_ = false;

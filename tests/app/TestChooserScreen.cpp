@@ -213,6 +213,26 @@ class TestChooserScreen : public QObject {
         QCOMPARE(c.env.state.buttonStates[3].caption, QString("OK"));
     }
 
+    // Back from a modal window with nothing active, the press on OK is what activates the
+    // chooser: the activation's redraw must not undo that press.
+    void aPressThatActivatesTheWindowStillStarts() {
+        Chooser c;
+        c.openers();
+        c.clickOk();
+        c.screen->showAgain();
+        auto* ok = c.find<PictureBox>("Picture2(3)");
+        QTest::mousePress(ok, Qt::LeftButton, {}, QPoint(5, 5));
+        QEvent activation(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(c.screen.get(), &activation);
+        QTest::mouseRelease(ok, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(c.opened, (QStringList{"1", "1"}));
+        // Activations after the press redraw as before.
+        c.screen->showAgain();
+        c.env.state.buttonStates[3].caption = QStringLiteral("Begin");
+        c.screen->activate();
+        QCOMPARE(c.env.state.buttonStates[3].caption, QString("OK"));
+    }
+
     void activityMenuKeepsTheHelpBoxInStep() {
         Chooser c;
         c.openers();

@@ -10,9 +10,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <functional>
@@ -485,6 +487,33 @@ class TestSoundRecorder : public QObject {
         QVERIFY(child(*recorder, "Text1")->geometry().bottom() < recorder->height());
     }
 
+    void theInstructionNeverBreaksInsideReRecord_data() {
+        QTest::addColumn<QSize>("display");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void theInstructionNeverBreaksInsideReRecord() {
+        QFETCH(QSize, display);
+        Rig rig;
+        rig.env.desktop.display = display;
+        auto recorder = rig.open(SoundRecorder::Mode::Word);
+        auto* label = recorder->findChild<QLabel*>("Label13");
+        // Its lines as the label wraps them.
+        QTextLayout layout(label->text(), label->font());
+        layout.setTextOption(QTextOption(Qt::AlignCenter));
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            lines << label->text().mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        QVERIFY(lines.size() <= 2);
+        QVERIFY2(!lines.first().endsWith(QLatin1String("re -")), qPrintable(lines.join('|')));
+        QVERIFY(label->geometry().right() < recorder->width());
+    }
+
     void theModalOpeningsTellWhetherASoundWasSaved() {
         Rig rig;
         rig.device.counts = {0, 1};
@@ -502,6 +531,22 @@ class TestSoundRecorder : public QObject {
         QCOMPARE(rig.device.starts.size(), 1);
         QVERIFY(readWaveFile(rig.env.path("Anna/dog.wav")));
         QVERIFY(rig.env.dialogs.allShown());
+
+        // Where the word may go without a sound, a recording made is dropped on that answer.
+        whenShown<SoundRecorder>([&rig](SoundRecorder* recorder) {
+            QVERIFY(child(*recorder, "btnNoSound")->isVisible());
+            QVERIFY(child(*recorder, "btnNoSound")->geometry().bottom() < recorder->height());
+            rig.record(*recorder, 8);
+            Rig::click(*recorder, "btnNoSound");
+        });
+        QCOMPARE(recordOrSkipWordSound(rig.env.state, rig.services, "owl", SoundKeeping::Pending),
+                 RecordingOutcome::NoSound);
+        QCOMPARE(QDir(rig.env.path("Anna")).entryList(QDir::Files), QStringList{"dog.wav"});
+        // A recorder that cannot record leaves the word out.
+        rig.device.counts = {0, 1};
+        rig.env.dialogs.expect(kNoInput);
+        QCOMPARE(recordOrSkipWordSound(rig.env.state, rig.services, "owl", SoundKeeping::Pending),
+                 RecordingOutcome::Cancelled);
     }
 
     void standAloneNeedsAChosenName() {

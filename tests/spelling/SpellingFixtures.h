@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QList>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 
@@ -93,22 +92,4 @@ class ScriptedSoundLookup : public WordSoundLookup {
 
   private:
     AppState& state_;
-};
-
-/// The spelling screen as a run's home: a bare window that keeps what the run told it.
-struct ScriptedHome : ExerciseHome {
-    QWidget window;
-    bool resultsOpen = false; ///< its buttons would take no presses
-    bool redrawDue = false;   ///< its buttons would be drawn anew at the next activation
-    int closedForGood = 0;
-    QWidget* homeWindow() override { return &window; }
-    void resultsShowing() override { resultsOpen = true; }
-    void runEnded() override {
-        resultsOpen = false;
-        redrawDue = true;
-    }
-    void closeForGood() override {
-        ++closedForGood;
-        window.close();
-    }
 };

@@ -8,6 +8,7 @@
 #include "SpellingFixtures.h"
 
 #include <QFileInfo>
+#include <QLabel>
 
 namespace {
 /// Dialogs that also note which modal window was open when each message came.
@@ -47,6 +48,9 @@ class TestNamePickerDialog : public QObject {
         whenModal([&](QWidget* picker) {
             QCOMPARE(picker->objectName(), QString("small"));
             QCOMPARE(picker->windowTitle(), QString("Click on your choice"));
+            // The instruction shows inside the window too.
+            QCOMPARE(picker->findChild<QLabel*>("Instruction")->text(),
+                     QString("Click on your choice"));
             QCOMPARE(picker->findChild<QPushButton*>("OK")->text(), QString("OK"));
             pickAndPress(picker, {}, "OK"); // OK without a click takes nothing
         });
@@ -80,6 +84,8 @@ class TestNamePickerDialog : public QObject {
         env.watching.expect("Are you sure you want to delete this name?", msg::Button::Yes);
         whenModal([](QWidget* picker) {
             QCOMPARE(picker->windowTitle(), QString("Select the name you want to delete"));
+            QCOMPARE(picker->findChild<QLabel*>("Instruction")->text(),
+                     QString("Select the name you want to delete"));
             QCOMPARE(picker->findChild<QPushButton*>("OK")->text(), QString("Delete"));
             pickAndPress(picker, "Bob", "OK");
         });

@@ -361,7 +361,9 @@ class TestNamesRegistry : public QObject {
         QCOMPARE(env.dialogs.inputTitles, (QStringList{"Add a name", "Add a name", "Add a name"}));
         QCOMPARE(added, QStringLiteral("Zoë Bell"));
         QCOMPARE(loaded(env), (QStringList{"Ann", QStringLiteral("Zoë Bell")}));
-        QVERIFY(!env.state.nameSelected);
+        // The new person is the one chosen.
+        QVERIFY(env.state.nameSelected);
+        QCOMPARE(env.state.currentName, QStringLiteral("Zoë Bell"));
         const QByteArray registry(" 2 \r\nAnn\r\nZo\xEB Bell\r\n");
         QCOMPARE(env.read("names_.dat"), registry);
         QCOMPARE(env.read("names_.old"), registry);
@@ -378,7 +380,8 @@ class TestNamesRegistry : public QObject {
         env.dialogs.expectInput(kAddList, "names_");
         NamesRegistry(env.state, env.services).addName();
         QVERIFY(env.dialogs.allShown());
-        QVERIFY(!env.state.nameSelected);
+        QVERIFY(env.state.nameSelected);
+        QCOMPARE(env.state.currentName, QStringLiteral("names_"));
         QCOMPARE(env.read("wornames.lst"), listBytes({"easy", "medium", "hard", "names_"}));
         QCOMPARE(env.read("names_.wor"), kEmptyList);
         QCOMPARE(entries(env), (QStringList{"names_.wor", "wornames.lst"}));
@@ -452,6 +455,8 @@ class TestNamesRegistry : public QObject {
         NamesRegistry(env.state, env.services).addName();
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(env.read("names_.dat"), listBytes({"Ann"}));
+        // A person without list files is not chosen.
+        QVERIFY(!env.state.nameSelected);
     }
 
     void deletePerson_data() {

@@ -1,9 +1,12 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Controls.h"
 #include "ExerciseScreen.h"
 #include "ListItems.h"
 #include "ResultsScreen.h"
+#include "ScriptedHome.h"
 #include "ScriptedServices.h"
+#include "ScriptedShell.h"
 #include "SoundPlayer.h"
 #include "SpellingExercise.h"
 #include "SpellingFixtures.h"
@@ -112,14 +115,42 @@ class TestResultsScreen : public QObject {
             QVERIFY(again->isVisible() && print->isVisible());
         }
         QCOMPARE(screen.focusWidget(), screen.findChild<QPushButton*>("Command3"));
+
+        // Every text shown fits its label, descenders included, and clears the next one down.
+        const auto shown = [&](const char* name) {
+            auto* label = screen.findChild<QLabel*>(name);
+            return label->isVisible() ? label : nullptr;
+        };
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
+            if (QLabel* label = shown(name)) {
+                const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                                     : label->sizeHint().height();
+                QVERIFY2(needed <= label->height(), name);
+            }
+        }
+        if (QLabel* note = shown("Label4")) {
+            for (const char* name : {"Label1", "Label3"}) {
+                const QRect above = screen.findChild<QLabel*>(name)->geometry();
+                if (above.top() < note->y())
+                    QVERIFY2(above.bottom() + 2 < note->y(), name);
+            }
+        }
+        // The frame picture takes the whole window, whatever its shape.
+        auto* background = screen.findChild<Image*>("Picture0");
+        QCOMPARE(background->geometry(), screen.rect());
+        QCOMPARE(background->pictureRect(), QRectF(background->rect()));
     }
 
     void groupHeadingHasNoName() {
         Results r(1, {}, 3);
         r.results.displayName.clear();
+        r.env.desktop.display = QSize(1920, 1080);
         ResultsScreen screen(r.results, r.env.state, r.env.services, r.sound, r.shell, &r.home);
         QCOMPARE(screen.findChild<QLabel*>("Label1")->text(),
                  QStringLiteral("Well done !\r\nYou got all your spellings right."));
+        // On a large display too, the frame picture takes the whole window.
+        screen.show();
+        QCOMPARE(screen.findChild<Image*>("Picture0")->geometry(), screen.rect());
     }
 
     void okGoesBackToTheSpellingScreen() {

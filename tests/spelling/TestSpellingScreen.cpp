@@ -5,6 +5,7 @@
 #include "PasswordGuard.h"
 #include "PickerFixtures.h"
 #include "ScriptedServices.h"
+#include "ScriptedShell.h"
 #include "SoundPlayer.h"
 #include "SpeechSetting.h"
 #include "SpellingFixtures.h"
@@ -184,6 +185,46 @@ class TestSpellingScreen : public QObject {
         s.action("&Delete a name")->trigger();
         QVERIFY(s.env.dialogs.allShown());
         QVERIFY(history.runs("Ann").runs.isEmpty());
+    }
+
+    // A due word nobody recorded: without the voice, the question Practice asks; with it, the
+    // voice says the word and nothing is asked.
+    void reviewOfAWordWithoutSound_data() {
+        QTest::addColumn<bool>("speak");
+        QTest::addColumn<int>("answer"); // -1: no question
+        QTest::addColumn<int>("exercises");
+        QTest::newRow("declined") << false << int(msg::Button::No) << 0;
+        QTest::newRow("accepted") << false << int(msg::Button::Yes) << 1;
+        QTest::newRow("spoken by the voice") << true << -1 << 1;
+    }
+    void reviewOfAWordWithoutSound() {
+        QFETCH(bool, speak);
+        QFETCH(int, answer);
+        QFETCH(int, exercises);
+        Screen s;
+        HistoryStore history(s.env.state.programFolder, s.env.clock.now().date());
+        QVERIFY(history.record({s.env.clock.now().addDays(-1),
+                                "Ann",
+                                RunMode::Test,
+                                RunList::ThisWeek,
+                                false,
+                                {"cat", "emu"},
+                                {{"emu", "emew"}},
+                                50}));
+        s.screen->setHistory(&history);
+        s.choose("Ann");
+        s.env.state.canRecord = true;
+        s.env.state.speakUnrecorded = speak;
+        s.screen->updateReviewEntry();
+        if (answer >= 0)
+            s.env.dialogs.expect(
+                "One or more of the sound files is missing. Do you want to continue?",
+                msg::Button(answer));
+        s.action("progreview")->trigger();
+        QVERIFY(s.env.dialogs.allShown());
+        QCOMPARE(s.exercises, exercises);
+        if (exercises)
+            QCOMPARE(s.screen->exerciseRequest().words, QStringList{"emu"});
     }
 
     // A problem the history met is shown once, as the spelling screen opens, and not again.
@@ -490,6 +531,8 @@ class TestSpellingScreen : public QObject {
         auto* report = s.screen->findChild<WordPickerDialog*>("small1");
         QVERIFY(report && report->isVisible() && !report->isModal());
         QCOMPARE(report->windowTitle(), QString("These words have sounds missing:"));
+        QCOMPARE(report->findChild<Label*>("Instruction")->text(),
+                 QString("These words have sounds missing:"));
         QCOMPARE(report->findChild<QListWidget*>("List1")->count(), 1);
         QVERIFY(!report->findChild<Label*>("Label6")->isVisible());
         QVERIFY(!QApplication::overrideCursor());

@@ -40,15 +40,15 @@ struct EntryEnv : TestEnv {
     ScriptedSoundLookup lookup{state};
     SpellingList list{state, services, lookup};
     QStringList recorded;
-    bool recorderSaves = true;
+    RecordingOutcome recorderEnds = RecordingOutcome::Saved;
     WeeklyListEntry entry{state, services, list, [this](const QString& word, SoundKeeping keeping) {
                               recorded << word;
-                              if (!recorderSaves)
-                                  return false;
+                              if (recorderEnds != RecordingOutcome::Saved)
+                                  return recorderEnds;
                               const char* suffix =
                                   keeping == SoundKeeping::Pending ? ".tmp" : ".wav";
                               write("Anna/" + word + suffix, "recorded " + word.toUtf8());
-                              return true;
+                              return RecordingOutcome::Saved;
                           }};
 
     EntryEnv() {
@@ -105,6 +105,21 @@ class TestWeeklyListEntry : public QObject {
         QCOMPARE(env.read("Anna.old"), listBytes({"old1", "old2", "prev1"}));
         QCOMPARE(env.read("Anna.spl"),
                  listBytes(numbered("imp", 3, 9) + QStringList{"cat", "dog", "sun"}));
+    }
+
+    void aWordLeftWithoutASoundIsSaved() {
+        EntryEnv env;
+        QVERIFY(env.entry.addWord("cat"));
+        env.recorderEnds = RecordingOutcome::NoSound;
+        QVERIFY(env.entry.addWord("dog"));
+        env.recorderEnds = RecordingOutcome::Saved;
+        QVERIFY(env.entry.addWord("sun"));
+        QCOMPARE(env.recorded, (QStringList{"cat", "dog", "sun"}));
+        QVERIFY(env.entry.save(QString()));
+        env.entry.close();
+        QVERIFY(env.dialogs.allShown());
+        QCOMPARE(env.read("Anna.spl"), listBytes({"cat", "dog", "sun"}));
+        QCOMPARE(env.annaFiles(), (QStringList{"cat.wav", "sun.wav"}));
     }
 
     void cancelLeavesTheDiskAsItWas() {
@@ -311,7 +326,7 @@ class TestWeeklyListEntry : public QObject {
         env.dialogs.expect(exists, msg::Button::Yes);
         QVERIFY(env.entry.addWord("owl"));
         // A cancelled recording adds nothing.
-        env.recorderSaves = false;
+        env.recorderEnds = RecordingOutcome::Cancelled;
         QVERIFY(!env.entry.addWord("bat"));
         QCOMPARE(env.recorded, (QStringList{"bat"}));
         QCOMPARE(env.entry.words(), (QStringList{"0 to go", "Twenty four characters!!", "owl"}));
@@ -413,6 +428,24 @@ class TestWeeklyListEntry : public QObject {
         QCOMPARE(env.read("Anna/cat.wav"), QByteArray("recorded cat"));
         QCOMPARE(env.read("Anna/old1.wav"), QByteArray("recorded old1"));
         QCOMPARE(env.read("Anna/dog.wav"), QByteArray("kept dog"));
+    }
+
+    void soundsOfASaveCutShortAreKeptAtStartUp() {
+        TestEnv env;
+        env.write("Anna.spl", listBytes({"cat", "dog"}));
+        env.write("Anna.old", listBytes({"owl"}));
+        env.write("Anna/cat.tmp", "new cat");
+        env.write("Anna/owl.tmp", "new owl");
+        env.write("Anna/dog.wav", "kept dog");
+        env.write("Anna/dog.tmp", "stray");
+        env.write("Anna/emu.tmp", "not in the lists");
+        env.write("Bob/cat.tmp", "no lists of his own");
+        SpellingList::adoptEveryonesPendingSounds(env.state.programFolder);
+        QCOMPARE(folderEntries(env.path("Anna")),
+                 (QStringList{"cat.wav", "dog.tmp", "dog.wav", "emu.tmp", "owl.wav"}));
+        QCOMPARE(env.read("Anna/cat.wav"), QByteArray("new cat"));
+        QCOMPARE(env.read("Anna/dog.wav"), QByteArray("kept dog"));
+        QCOMPARE(folderEntries(env.path("Bob")), QStringList{"cat.tmp"});
     }
 
     void saveWithFullPreviousListDropsSounds() {

@@ -3,6 +3,7 @@
 #include "../sound/ScriptedWaveDevice.h"
 #include "ListItems.h"
 #include "ScriptedServices.h"
+#include "ScriptedShell.h"
 #include "SoundPlayer.h"
 #include "SpellingFixtures.h"
 #include "SpellingList.h"
@@ -120,6 +121,11 @@ class TestWeeklyListScreen : public QObject {
                      QStringLiteral("Input Weekly Spellings for Anna"));
             QVERIFY(screen->findChild<QPushButton*>("Command6")->isHidden());
             const int narrow = screen->width();
+            // Every caption keeps clear of its button's edges.
+            for (auto* button : screen->findChildren<QPushButton*>()) {
+                const int text = button->fontMetrics().horizontalAdvance(button->text());
+                QVERIFY2(text + 16 <= button->width(), qPrintable(button->text()));
+            }
 
             // Enter in the word box records the word and adds it.
             auto* text1 = screen->findChild<QLineEdit*>("Text1");
@@ -129,6 +135,13 @@ class TestWeeklyListScreen : public QObject {
             auto* list1 = screen->findChild<QListWidget*>("List1");
             QCOMPARE(list1->count(), 1);
             QVERIFY(text1->text().isEmpty());
+            QCOMPARE(folderEntries(env.path("Anna")), QStringList{"cat.tmp"});
+            // A word may go on without a sound.
+            QTest::keyClicks(text1, "dog");
+            whenShown(QStringLiteral("Record"),
+                      [](QWidget* recorder) { click(recorder, "btnNoSound"); });
+            QTest::keyClick(text1, Qt::Key_Return);
+            QCOMPARE(list1->count(), 2);
             QCOMPARE(folderEntries(env.path("Anna")), QStringList{"cat.tmp"});
 
             // Importing widens the window and shows the file's words; the window takes no
@@ -144,8 +157,8 @@ class TestWeeklyListScreen : public QObject {
             QCOMPARE(list2->count(), 2);
             list2->item(0)->setSelected(true);
             click(screen, "Command10");
-            QCOMPARE(list1->count(), 2);
-            QCOMPARE(list1->item(1)->text(), QStringLiteral("tree"));
+            QCOMPARE(list1->count(), 3);
+            QCOMPARE(list1->item(2)->text(), QStringLiteral("tree"));
 
             click(screen, "Command9");
             QCOMPARE(env.shell.helpTopics, QList<int>{6});
@@ -158,7 +171,7 @@ class TestWeeklyListScreen : public QObject {
         QVERIFY(checked);
         QVERIFY(env.dialogs.allShown());
         QCOMPARE(folderEntries(env.path("Anna")), QStringList{"cat.wav"});
-        QCOMPARE(env.read("Anna.spl"), listBytes({"cat", "tree"}));
+        QCOMPARE(env.read("Anna.spl"), listBytes({"cat", "dog", "tree"}));
         QCOMPARE(env.read("Anna.old"), listBytes({"old1"}));
         // The spelling screen's pop-up help follows the entry's box.
         QCOMPARE(env.shell.popupHelpBox, 1);

@@ -5,7 +5,6 @@
 #include "AppState.h"
 #include "ScriptedDialogs.h"
 #include "Services.h"
-#include "Shell.h"
 #include "VirtualClock.h"
 
 #include <QStringList>
@@ -154,19 +153,4 @@ struct TestEnv {
     void write(const QString& name, const QByteArray& bytes) const;
     /// A file of the program folder; empty when missing.
     QByteArray read(const QString& name) const;
-};
-
-/// The shell for tests: records what an activity screen asked of it.
-class ScriptedShell : public Shell {
-  public:
-    QList<int> helpTopics; ///< topics opened, in order
-    int chooserShown = 0;
-    int popupHelpBox = -1; ///< -1 never set, else 0 or 1
-    int aboutShown = 0;
-    int otherProgramsShown = 0;
-    void openHelp(int topic, QWidget*) override { helpTopics << topic; }
-    void showChooser() override { ++chooserShown; }
-    void setPopupHelpBox(bool on) override { popupHelpBox = on ? 1 : 0; }
-    void showAbout() override { ++aboutShown; }
-    void showOtherPrograms(QWidget*) override { ++otherProgramsShown; }
 };

@@ -340,6 +340,29 @@ class TestFindTheWordGame : public QObject {
         QCOMPARE(q.game->place(3), QString::fromUtf8("É"));
     }
 
+    void burstShowsTheLettersNotFound() {
+        Play p(QStringList(9, QStringLiteral("APPLE")), true, false, false);
+        p.start();
+        p.game->guessLetter(u'L');
+        const auto revealed = [&] {
+            QString out;
+            for (int i = 1; i <= 12; ++i)
+                out += p.game->revealedLetter(i).isEmpty() ? QStringLiteral(".")
+                                                           : p.game->revealedLetter(i);
+            return out;
+        };
+        QCOMPARE(revealed(), QStringLiteral("............"));
+        p.env.clock.advance(21 * 13000); // the drift bursts it
+        QCOMPARE(p.game->livesLost(), 1);
+        // In the word's own case, only where a letter is missing; the places stay unfound.
+        QCOMPARE(revealed(), QStringLiteral("app.e......."));
+        QCOMPARE(p.game->place(1), QStringLiteral("__"));
+        QCOMPARE(p.game->place(4), QStringLiteral("l"));
+        p.env.clock.advance(960);
+        QVERIFY(p.game->wordInPlay());
+        QCOMPARE(revealed(), QStringLiteral("............"));
+    }
+
     void driftBurstsOnTheTwentyFirstTick() {
         Play p(QStringList(9, QStringLiteral("CAT")), true, true);
         p.start();

@@ -6,6 +6,7 @@
 #include "HighScoreScreen.h"
 #include "MessageCard.h"
 #include "ScriptedServices.h"
+#include "ScriptedShell.h"
 #include "SoundPlayer.h"
 
 #include <QAccessible>
@@ -192,6 +193,19 @@ class TestFindTheWordScreen : public QObject {
         QCOMPARE(screen->findChild<QWidget*>("Image2(0)")->y(), int(std::lround(500 * sy / 15)));
         QCOMPARE(screen->findChild<QWidget*>("Image2(0)")->x(),
                  int(std::lround((2415 - 50) * 2.0 / 15)));
+
+        // A burst word shows the letters not found, in a colour of their own.
+        FindTheWordGame& game = screen->game();
+        game.guessLetter(u'D');
+        for (QChar c : QStringLiteral("ZYXWVUTSRQP"))
+            if (game.livesLost() == 0)
+                game.guessLetter(c);
+        QCOMPARE(game.livesLost(), 1);
+        auto* found = screen->findChild<QLabel*>("Label1(1)");
+        auto* shown = screen->findChild<QLabel*>("Label1(2)");
+        QCOMPARE(shown->text(), QStringLiteral("o"));
+        QVERIFY(shown->palette().color(QPalette::WindowText) !=
+                found->palette().color(QPalette::WindowText));
         screen->findChild<QAction*>("begingain")->trigger();
         QCOMPARE(shell.chooserShown, 1);
         QVERIFY(env.dialogs.messages.isEmpty());

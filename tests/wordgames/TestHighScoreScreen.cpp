@@ -41,6 +41,23 @@ class TestHighScoreScreen : public QObject {
         QCOMPARE(screen.result(), int(QDialog::Accepted));
     }
 
+    void okIsWhollyInsideTheWindow_data() {
+        QTest::addColumn<QSize>("display");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void okIsWhollyInsideTheWindow() {
+        QFETCH(QSize, display);
+        TestEnv env;
+        env.desktop.display = display;
+        env.state.activity = Activity::WordJumble;
+        env.write(QStringLiteral("Hiscore.lst"), QByteArray(" 0           ****\r\n").repeated(6));
+        HighScoreScreen screen(env.state, env.services);
+        const QRect ok = screen.findChild<QPushButton*>("OK")->geometry();
+        QVERIFY(ok.bottom() < screen.height() - 2);
+        QVERIFY(screen.findChild<QListWidget*>("List1")->geometry().bottom() < ok.top());
+    }
+
     void emptyTableSaysSo() {
         TestEnv env;
         env.state.activity = Activity::WordJumble;

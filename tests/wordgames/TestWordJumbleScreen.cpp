@@ -5,6 +5,7 @@
 #include "HighScoreScreen.h"
 #include "MessageCard.h"
 #include "ScriptedServices.h"
+#include "ScriptedShell.h"
 #include "SoundPlayer.h"
 #include "WordJumbleGame.h"
 #include "WordJumbleScreen.h"

@@ -7,6 +7,7 @@
 #include "WordList.h"
 #include "WordListPickerDialog.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -47,13 +48,14 @@ class TestWordListPickerDialog : public QObject {
     void displayShowsEveryEntry() {
         Fixture f;
         QStringList seen;
-        QString title;
+        QString title, instruction;
         bool cancelShown = true;
         int okLeft = 0;
         whenShown<WordListPickerDialog>([&](WordListPickerDialog* picker) {
             for (int i = 0; i < listOf(picker)->count(); ++i)
                 seen << listOf(picker)->item(i)->text();
             title = picker->windowTitle();
+            instruction = picker->findChild<QLabel*>(QStringLiteral("Instruction"))->text();
             cancelShown = button(picker, "cancel")->isVisible();
             okLeft = picker->designRect(button(picker, "OK")).left();
             QTest::mouseClick(button(picker, "OK"), Qt::LeftButton);
@@ -61,6 +63,7 @@ class TestWordListPickerDialog : public QObject {
         showWordListPicker(f.env.state, f.env.services, f.sound, WordListPickerUse::Display);
         QCOMPARE(seen, (QStringList{"ANT   -   Small", "BEE   -   Buzzes", "CAT   -   Miaow"}));
         QCOMPARE(title, QStringLiteral("Here are the words :  pets"));
+        QCOMPARE(instruction, title);
         QVERIFY(!cancelShown);
         QCOMPARE(okLeft, 3100);
         QCOMPARE(f.env.read(QStringLiteral("pets.wor")), kThree);

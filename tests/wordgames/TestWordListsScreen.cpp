@@ -4,6 +4,7 @@
 #include "NamePicker.h"
 #include "PasswordGuard.h"
 #include "ScriptedServices.h"
+#include "ScriptedShell.h"
 #include "SoundPlayer.h"
 #include "VocabularyChooser.h"
 #include "WhenShown.h"
@@ -459,6 +460,9 @@ class TestWordListsScreen : public QObject {
         QVERIFY(f.env.dialogs.allShown());
         QCOMPARE(f.env.state.names, (QStringList{"easy", "mine", "Animals"}));
         QCOMPARE(f.env.read(QStringLiteral("Animals.wor")), QByteArray(" 0 \r\n"));
+        // The new list is the chosen one.
+        QVERIFY(f.env.state.nameSelected);
+        QCOMPARE(f.screen->windowTitle(), programTitle() + QStringLiteral(" :  Animals"));
 
         f.env.state.names = QStringList(40, QStringLiteral("list"));
         f.env.dialogs.expect(QStringLiteral(
