@@ -202,8 +202,9 @@ int main(int argc, char** argv) {
     };
     results.push_back(measure("names: load 40", reps, storeNames, [&] { registry.loadNames(); }, {},
                               {at("names_.dat")}));
+    // The save keeps a second copy of the people for when names_.dat is lost: both are written.
     results.push_back(measure("names: save 40", reps, storeNames, [&] { registry.saveNames(); },
-                              {at("names_.dat")}));
+                              {at("names_.dat"), at("names_.old")}));
 
     // Both high-score tables, full.
     for (Activity activity : {Activity::FindTheWord, Activity::WordJumble}) {

@@ -143,31 +143,37 @@ std::shared_ptr<EspeakSynthesizer::Engine> EspeakSynthesizer::Engine::load(const
 }
 
 EspeakSynthesizer::EspeakSynthesizer(AudioOut& out, const QString& dataFolder)
-    : out_(out), engine_(Engine::load(dataFolder)) {
-    if (!engine_->problem.isEmpty())
-        qCWarning(logSpeech).noquote() << engine_->problem;
-}
+    : out_(out), dataFolder_(dataFolder) {}
 
 EspeakSynthesizer::~EspeakSynthesizer() = default;
 
+const std::shared_ptr<EspeakSynthesizer::Engine>& EspeakSynthesizer::engine() const {
+    std::call_once(loaded_, [this] {
+        engine_ = Engine::load(dataFolder_);
+        if (!engine_->problem.isEmpty())
+            qCWarning(logSpeech).noquote() << engine_->problem;
+    });
+    return engine_;
+}
+
 bool EspeakSynthesizer::available() const {
-    return engine_->problem.isEmpty();
+    return engine()->problem.isEmpty();
 }
 
 QString EspeakSynthesizer::problem() const {
-    return engine_->problem;
+    return engine()->problem;
 }
 
 std::optional<WaveSound> EspeakSynthesizer::render(const QString& text, const QString& voice,
                                                    const std::atomic_bool& stop) const {
-    return engine_->render(text, voice, stop);
+    return engine()->render(text, voice, stop);
 }
 
 bool EspeakSynthesizer::say(const QString& text, const QString& voice, bool wait) {
     if (!available())
         return false;
     // The rendering holds the engine, so a word still being made on the worker outlives us.
-    auto job = [engine = engine_, text, voice](const std::atomic_bool& stop) {
+    auto job = [engine = engine(), text, voice](const std::atomic_bool& stop) {
         return engine->render(text, voice, stop);
     };
     return out_.playRendered(job, wait);

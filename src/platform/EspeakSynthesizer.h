@@ -5,7 +5,10 @@
 #include "Audio.h"
 #include "Speech.h"
 
+#include <QString>
+
 #include <memory>
+#include <mutex>
 
 /// Speech made in-process by the eSpeak NG library from its voice data (the Debian package
 /// espeak-ng-data), rendered to 16-bit samples and played through the program's sound output,
@@ -13,6 +16,7 @@
 /// output's worker, so the user-interface thread never waits for the synthesis.
 /// The library is one per process and is loaded once: every synthesizer of the process shares
 /// it, and one asking for other voice data than the first that loaded is not available.
+/// It is loaded when first asked for, so a session that never speaks never holds its data.
 class EspeakSynthesizer : public SpeechSynthesizer {
   public:
     /// dataFolder: where the voice data lies; empty for where the package puts it.
@@ -33,6 +37,10 @@ class EspeakSynthesizer : public SpeechSynthesizer {
     struct Engine;
 
   private:
+    const std::shared_ptr<Engine>& engine() const;
+
     AudioOut& out_;
-    std::shared_ptr<Engine> engine_;
+    QString dataFolder_;
+    mutable std::once_flag loaded_;
+    mutable std::shared_ptr<Engine> engine_;
 };

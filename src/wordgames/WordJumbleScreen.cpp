@@ -17,6 +17,7 @@
 #include "SoundPlayer.h"
 #include "WordJumbleGame.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -212,6 +213,11 @@ WordJumbleScreen::WordJumbleScreen(const GameRequest& request, AppState& state, 
     game_ = std::make_unique<WordJumbleGame>(request, services_.clock, services_.random, sound_);
     setUpBonusAnnouncer(*label8_[1]);
     connect(game_.get(), &WordJumbleGame::changed, this, [this] { render(); });
+    connect(game_.get(), &WordJumbleGame::repaintWanted, this, [this] {
+        // A waited sound is about to hold the thread: what changed must be seen first.
+        if (!state_.soundOff)
+            paintNow();
+    });
     connect(game_.get(), &WordJumbleGame::bonusEarned, this,
             [this] { bonus_->announceBonus(Activity::WordJumble); });
     connect(game_.get(), &WordJumbleGame::gameEnded, this, [this](const QString& message) {
@@ -302,8 +308,11 @@ void WordJumbleScreen::render() {
     clear_->setVisible(g.clearShown());
     back_->setEnabled(g.returnMenuEnabled());
     highScoresMenu_->menuAction()->setEnabled(g.highScoresMenuEnabled());
-    // What changed is seen before a waited sound holds the screen.
-    client()->repaint();
+}
+
+void WordJumbleScreen::paintNow() {
+    // Only the parts marked for update are painted; no other event runs.
+    QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
 }
 
 void WordJumbleScreen::drawTile(int tile) {

@@ -50,6 +50,8 @@ class WordJumbleScreen : public WordGameScreen {
 
   private:
     void render();
+    /// Paints at once what has changed since the last paint.
+    void paintNow();
     void drawTile(int tile);
     void pointerOver(QWidget* control, QPoint pos);
 

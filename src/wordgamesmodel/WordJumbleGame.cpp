@@ -102,6 +102,7 @@ void WordJumbleGame::nextJumbleWord() {
             QStringLiteral("Well done. You have got all the words in the list and scored %1 "
                            "points. There are no more points available.")
                 .arg(wordPoints_);
+        emit repaintWanted();
         sound_.playEffect(QStringLiteral("7"));
         if (!self || !alive())
             return;
@@ -110,6 +111,7 @@ void WordJumbleGame::nextJumbleWord() {
     }
     const QString message = progressMessage(wordPoints_);
     if (livesLost_ >= lives_) {
+        emit repaintWanted();
         sound_.playGameLost();
         if (!self || !alive())
             return;
@@ -128,6 +130,7 @@ void WordJumbleGame::nextJumbleWord() {
 
 void WordJumbleGame::nextWord() {
     QPointer<WordJumbleGame> self(this);
+    emit repaintWanted();
     gamewords::playNewWordSound(sound_);
     if (!self || !alive())
         return;
@@ -231,6 +234,7 @@ void WordJumbleGame::useTile(int tile) {
     QPointer<WordJumbleGame> self(this);
     used_[tile] = true;
     emit changed();
+    emit repaintWanted();
     sound_.playClick(ClickWait::Wait);
     if (!self || !alive())
         return;
@@ -257,6 +261,7 @@ void WordJumbleGame::clearAnswer() {
     if (!anyUsed)
         return;
     QPointer<WordJumbleGame> self(this);
+    emit repaintWanted();
     sound_.playClick(ClickWait::Wait);
     if (!self || !alive())
         return;
@@ -303,6 +308,7 @@ void WordJumbleGame::judgeJumble() {
         ++wrongLetters_;
         happy_ = false;
         emit changed();
+        emit repaintWanted();
         sound_.playWrong();
         if (!self || !alive())
             return;
@@ -324,6 +330,7 @@ void WordJumbleGame::judgeJumble() {
     wordClock_->setInterval(roundPace(pace - pace / 4.0));
     wordClock_->stop();
     emit changed();
+    emit repaintWanted();
     if (!bonusEarned_ && wordPoints_ >= kBonusPoints) {
         bonusEarned_ = true;
         emit bonusEarned();
@@ -365,6 +372,7 @@ void WordJumbleGame::clockTick() {
         loseLife();
         return;
     }
+    emit repaintWanted();
     sound_.playBeat(timeTicks_);
 }
 
@@ -386,6 +394,7 @@ void WordJumbleGame::loseLife() {
     instruction_ = QStringLiteral("The word is: ") +
                    (options_.upperCase ? words_.letters() : words_.letters().toLower());
     emit changed();
+    emit repaintWanted();
     sound_.playWordEnd(wrongLetters_);
     if (!self || !alive())
         return;
@@ -417,8 +426,10 @@ void WordJumbleGame::lifeTick() {
         lifeLostTimer_->stop();
     }
     emit changed();
-    if (c == 7)
+    if (c == 7) {
+        emit repaintWanted();
         sound_.playBang();
+    }
 }
 
 void WordJumbleGame::endGame(const QString& message) {

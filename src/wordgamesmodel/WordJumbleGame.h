@@ -119,6 +119,8 @@ class WordJumbleGame : public QObject {
   signals:
     /// Anything shown above has changed.
     void changed();
+    /// What changed must be on screen now: a waited sound follows.
+    void repaintWanted();
     /// The points went above 49 for the first time in this game: announce the bonus game.
     void bonusEarned();
     /// The game is over; message is the text of the "Game Over" card. The game is spent: the

@@ -15,10 +15,36 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <array>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Calls seen with each widget painted while it lives, and the part painted.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(std::function<void(QObject*, const QRect&)> seen)
+        : seen_(std::move(seen)) {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            seen_(watched, static_cast<QPaintEvent*>(event)->rect());
+        return false;
+    }
+
+  private:
+    std::function<void(QObject*, const QRect&)> seen_;
+};
+
+} // namespace
 
 class TestWordJumbleScreen : public QObject {
     Q_OBJECT
@@ -97,6 +123,56 @@ class TestWordJumbleScreen : public QObject {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(screen.isNull());
         QVERIFY(env.dialogs.allShown());
+    }
+
+    void aKeyPaintsOnlyWhatChangedAndTheTileBeforeItsClick() {
+        TestEnv env;
+        SoundPlayer sound(env.state, env.services);
+        ScriptedShell shell;
+        env.state.activity = Activity::WordJumble;
+        env.state.currentName = QStringLiteral("easy");
+        env.state.currentWordList.append(QStringLiteral("FROG"), QString());
+        env.state.livesWordCount = 1;
+        env.state.upperCase = true;
+        env.desktop.onProcessEvents = [] { QCoreApplication::processEvents(); };
+        QPointer<WordJumbleScreen> screen =
+            openWordJumble(env.state, env.services, sound, shell, nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QTest::mouseClick(screen->findChild<PictureBox*>("Command2(2)"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+
+        std::array<PictureBox*, 13> tiles{};
+        for (int t = 1; t <= 4; ++t)
+            tiles[t] = screen->findChild<PictureBox*>(QStringLiteral("label1(%1)").arg(t));
+        std::array<int, 13> paints{}, paintsAtSound{};
+        std::array<bool, 13> usedAtSound{};
+        int wholeWindow = 0;
+        PaintCounter counter([&](QObject* o, const QRect& rect) {
+            for (int t = 1; t <= 4; ++t)
+                paints[t] += o == tiles[t];
+            wholeWindow += o == screen->client() && rect == screen->client()->rect();
+        });
+        // A used tile is on screen before the click's sound holds the thread.
+        int clicks = 0, unseen = 0;
+        connect(&screen->game(), &WordJumbleGame::repaintWanted, this, [&] {
+            ++clicks;
+            for (int t = 1; t <= 4; ++t) {
+                const bool used = screen->game().tileUsed(t);
+                unseen += used && !usedAtSound[t] && paints[t] == paintsAtSound[t];
+                usedAtSound[t] = used;
+            }
+            paintsAtSound = paints;
+        });
+        for (char key : {'f', 'r', 'o'}) {
+            env.clock.advance(250);
+            QTest::keyClick(screen, key);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(screen->findChild<QLabel*>("Text1")->text(), QStringLiteral(" FRO"));
+        QCOMPARE(clicks, 3);
+        QCOMPARE(unseen, 0);
+        QCOMPARE(wholeWindow, 0);
+        screen->findChild<QAction*>("begingain")->trigger();
     }
 };
 
