@@ -14,6 +14,7 @@
 #include "ProgramFolder.h"
 #include "ResultsScreen.h"
 #include "ScriptedServices.h"
+#include "ScriptedShell.h"
 #include "SoundPlayer.h"
 #include "SpellingScreen.h"
 #include "WordGameScreen.h"
