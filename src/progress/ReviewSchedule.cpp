@@ -3,6 +3,7 @@
 #include "ReviewSchedule.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -12,38 +13,47 @@ QList<ReviewWord> words(const QList<StoredRun>& runs) {
     QList<ReviewWord> inReview;
     QHash<QString, qsizetype> at; // match key -> index in inReview
     QList<bool> learnt;
-    QHash<QString, bool> here; // match key -> wrong in this run
+    struct Asked {
+        QString key;
+        const QString* word; ///< as first asked in the run
+        bool wrong;
+    };
+    QVarLengthArray<Asked, 64> asked;
     for (const StoredRun& run : runs) {
+        const bool review = run.list == RunList::Review && !run.corrections;
+        // Outside a review only a wrong answer moves a word: most runs need no more look.
+        if (!review && std::all_of(run.answers.begin(), run.answers.end(),
+                                   [](const StoredAnswer& a) { return a.right; }))
+            continue;
         const QDate day = run.when.date();
-        // Within one run a wrong answer outweighs a right one of the same word.
-        here.clear();
-        QStringList order; // each word once, as first asked in the run
+        // Each word once, as first asked; within one run a wrong answer outweighs a right one.
+        asked.clear();
         for (const StoredAnswer& a : run.answers) {
-            const QString key = matchKey(a.word);
-            auto it = here.find(key);
-            if (it == here.end()) {
-                here.insert(key, !a.right);
-                order << a.word;
-            } else if (!a.right) {
-                *it = true;
-            }
+            QString key = matchKey(a.word);
+            const auto it = std::find_if(asked.begin(), asked.end(),
+                                         [&](const Asked& x) { return x.key == key; });
+            if (it == asked.end())
+                asked.append({std::move(key), &a.word, !a.right});
+            else if (!a.right)
+                it->wrong = true;
         }
-        for (const QString& word : order) {
-            const QString key = matchKey(word);
-            const auto found = at.constFind(key);
-            if (here.value(key)) {
+        for (const Asked& x : asked) {
+            if (x.wrong) {
+                const auto found = at.constFind(x.key);
                 if (found == at.constEnd()) {
-                    at.insert(key, inReview.size());
-                    inReview.append({word, 1, day.addDays(daysInBox(1))});
+                    at.insert(x.key, inReview.size());
+                    inReview.append({*x.word, 1, day.addDays(daysInBox(1))});
                     learnt.append(false);
                 } else {
-                    inReview[*found] = {word, 1, day.addDays(daysInBox(1))};
+                    inReview[*found] = {*x.word, 1, day.addDays(daysInBox(1))};
                     learnt[*found] = false;
                 }
-            } else if (run.list == RunList::Review && !run.corrections && found != at.constEnd() &&
-                       !learnt[*found]) {
+            } else if (review) {
+                const auto found = at.constFind(x.key);
+                if (found == at.constEnd() || learnt[*found])
+                    continue;
                 ReviewWord& w = inReview[*found];
-                w.word = word;
+                w.word = *x.word;
                 if (w.box == kBoxes) {
                     learnt[*found] = true;
                 } else {
