@@ -23,10 +23,11 @@
 #include <QTableWidget>
 #include <QValueAxis>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFirstPageWords = 20;
-constexpr qint64 kDayMs = 24 * 60 * 60 * 1000;
 
 QString longDate(QDate date) {
     return QLocale(QLocale::English).toString(date, QStringLiteral("d MMMM yyyy"));
@@ -180,9 +181,12 @@ QChart* ProgressScreen::makeChart() {
         first = model_.runs().first().when;
         last = model_.runs().last().when;
     }
-    // A day either side keeps the first and last marks off the frame.
-    time->setRange(first.addMSecs(-kDayMs), last.addMSecs(kDayMs));
-    time->setTickCount(6);
+    // Whole days, with one either side to keep the first and last marks off the frame; a
+    // short span gets a mark a day, so no two marks read as the same date.
+    const QDateTime from = first.date().addDays(-1).startOfDay();
+    const QDateTime to = last.date().addDays(2).startOfDay();
+    time->setRange(from, to);
+    time->setTickCount(int(std::min<qint64>(6, from.daysTo(to) + 1)));
     auto* percent = new QValueAxis;
     percent->setRange(0, 100);
     percent->setTickCount(6);
