@@ -275,6 +275,19 @@ std::optional<QByteArray> readWholeFile(const QString& folder, const QString& na
     return readStart(folder, name, maxBytes, true);
 }
 
+bool readFlagFile(const QString& folder, const QString& name) {
+    const auto bytes = readFile(folder, name, 4096);
+    if (!bytes)
+        return false;
+    FieldReader in(*bytes);
+    const auto field = in.field();
+    return field && leadingCount(*field) == 1;
+}
+
+bool writeFlagFile(const QString& folder, const QString& name, bool on) {
+    return writeFile(folder, name, LineWriter().number(on ? 1 : 0).bytes());
+}
+
 bool writeFile(const QString& folder, const QString& name, const QByteArray& bytes) {
     if (!isBareName(name)) {
         qCWarning(logData) << "not written: not a file name:" << name;

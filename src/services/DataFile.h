@@ -107,6 +107,12 @@ inline const QString kSavePrefix = QStringLiteral(".tarnwick-save-");
 /// that fails (a full disk) returns false and leaves no temporary file.
 bool writeFile(const QString& folder, const QString& name, const QByteArray& bytes);
 
+/// An option kept in a one-line file of its own (" 1 " for on), so that the settings file keeps
+/// its lines: on only when the file reads 1; a missing or unreadable file is off.
+bool readFlagFile(const QString& folder, const QString& name);
+/// Writes the option's line through writeFile().
+bool writeFlagFile(const QString& folder, const QString& name, bool on);
+
 /// Removes what an interrupted writeFile left in folder: the files named with kSavePrefix, and
 /// nothing else (a person's "names_.dat.backup" stays). Returns how many were removed. Call it
 /// only while no save can be running.

@@ -13,19 +13,11 @@ const QString kAndika = QStringLiteral("Andika");
 } // namespace
 
 void loadFontSetting(AppState& state) {
-    state.childLetters = false;
-    const auto bytes = datafile::readFile(state.programFolder, kFile, 4096);
-    if (!bytes)
-        return;
-    datafile::FieldReader in(*bytes);
-    const auto field = in.field();
-    state.childLetters = field && datafile::leadingCount(*field) == 1;
+    state.childLetters = datafile::readFlagFile(state.programFolder, kFile);
 }
 
 bool saveFontSetting(const AppState& state) {
-    datafile::LineWriter out;
-    out.number(state.childLetters ? 1 : 0);
-    return datafile::writeFile(state.programFolder, kFile, out.bytes());
+    return datafile::writeFlagFile(state.programFolder, kFile, state.childLetters);
 }
 
 QString childFont(const AppState& state, const QString& fallback) {
