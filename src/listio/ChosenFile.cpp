@@ -59,6 +59,10 @@ ReadResult read(const QString& path, qint64 maxBytes) {
     return out;
 }
 
+QString withEnding(const QString& path, const QString& ending) {
+    return QFileInfo(path).suffix().isEmpty() ? path + ending : path;
+}
+
 bool write(const QString& path, const QByteArray& bytes) {
     if (QFileInfo(path).isDir())
         return false;

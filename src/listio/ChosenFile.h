@@ -31,4 +31,8 @@ ReadResult read(const QString& path, qint64 maxBytes);
 /// stays whole unless the new one was written completely.
 bool write(const QString& path, const QByteArray& bytes);
 
+/// path with ending (".csv") added when its name has none: the desktop's file dialog adds none
+/// of its own.
+QString withEnding(const QString& path, const QString& ending);
+
 } // namespace chosenfile

@@ -253,10 +253,7 @@ void SpellingScreen::buildMenus() {
     namesMenu_ = bar->addMenu(QStringLiteral("&Names"));
     addEntry(namesMenu_, QStringLiteral("&Add a name"), [this] {
         registry_.addName();
-        if (state_.nameSelected)
-            showNameInTitle();
-        else
-            setWindowTitle(programTitle());
+        showSelectionInTitle();
     });
     addEntry(namesMenu_, QStringLiteral("&Delete a name"), [this] {
         const auto cleanUp = SpellingList::personCleanUp(state_);
@@ -640,8 +637,10 @@ void SpellingScreen::toggleSayWords(bool on) {
         chooseMode(ExerciseMode::Learning);
 }
 
-void SpellingScreen::showNameInTitle() {
-    setWindowTitle(programTitle() + QStringLiteral(" :  ") + state_.currentName);
+void SpellingScreen::showSelectionInTitle() {
+    setWindowTitle(state_.nameSelected
+                       ? programTitle() + QStringLiteral(" :  ") + state_.currentName
+                       : programTitle());
 }
 
 bool SpellingScreen::namedWithFiles() {
@@ -655,8 +654,7 @@ bool SpellingScreen::namedWithFiles() {
 void SpellingScreen::selectName() {
     sound_.playClick();
     registry_.pickName();
-    if (state_.nameSelected)
-        showNameInTitle();
+    showSelectionInTitle();
 }
 
 void SpellingScreen::viewSpellings() {

@@ -135,7 +135,8 @@ class SpellingScreen : public Form, public ExerciseHome {
     void loadShowingProblems();
     void openHelpTopic(int topic);
     bool guardNeeded() const;
-    void showNameInTitle();
+    /// The title names the chosen person, or only the program when none is chosen.
+    void showSelectionInTitle();
     void buildProgressMenu();
     void showHistoryProblem();
     void offerToForgetHistory(const QString& person);

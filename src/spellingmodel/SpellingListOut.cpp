@@ -13,7 +13,6 @@
 #include "SpellingPrint.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -32,11 +31,7 @@ std::optional<QStringList> wordsToSend(AppState& state, Dialogs& dialogs, const 
         return std::nullopt;
     }
     if (words->isEmpty()) {
-        dialogs.message(QStringLiteral(" There are no spellings in ") + state.currentName +
-                            (which == WhichList::Previous
-                                 ? QStringLiteral("'s previous spelling list.")
-                                 : QStringLiteral("'s current spelling list.")),
-                        msg::Icon::Exclamation);
+        showNoSpellings(dialogs, state.currentName, which == WhichList::Previous);
         return std::nullopt;
     }
     return words;
@@ -62,9 +57,8 @@ void exportSpellingList(AppState& state, Services& services, const SpellingList&
                                     QStringLiteral("Export spelling list"), suggested);
     if (path.isEmpty())
         return;
-    // The desktop's file dialog adds no ending of its own; the import tells the kinds apart by it.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += suffix;
+    // The import tells the kinds apart by the ending.
+    path = chosenfile::withEnding(path, suffix);
     const QByteArray bytes = csv ? textlist::writeCsv(*words) : textlist::writeText(*words);
     if (!chosenfile::write(path, bytes)) {
         qCWarning(logData) << "a spelling list cannot be exported to" << path;

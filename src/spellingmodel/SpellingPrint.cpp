@@ -46,6 +46,13 @@ bool checkListFiles(const AppState& state, Dialogs& dialogs) {
     return present;
 }
 
+void showNoSpellings(Dialogs& dialogs, const QString& name, bool previous) {
+    dialogs.message(QStringLiteral(" There are no spellings in ") + name +
+                        (previous ? QStringLiteral("'s previous spelling list.")
+                                  : QStringLiteral("'s current spelling list.")),
+                    msg::Icon::Exclamation);
+}
+
 namespace {
 
 /// Prints the lines of a list file as the numbered list; false when the printer failed.
@@ -108,10 +115,7 @@ void printSpellingList(AppState& state, Services& services) {
         return;
     }
     if (bytes->size() < 6) {
-        dialogs.message(QStringLiteral(" There are no spellings in ") + name +
-                            (previous ? QStringLiteral("'s previous spelling list.")
-                                      : QStringLiteral("'s current spelling list.")),
-                        msg::Icon::Exclamation);
+        showNoSpellings(dialogs, name, previous);
         return;
     }
     const QString question = QStringLiteral("This will print out ") + name + QStringLiteral("'s ") +

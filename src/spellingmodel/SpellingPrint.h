@@ -27,6 +27,9 @@ void printAligned(Printer& printer, const QString& text, int alignment);
 /// both list files; false after the message.
 bool checkListFiles(const AppState& state, Dialogs& dialogs);
 
+/// " There are no spellings in <name>'s current (or previous) spelling list."
+void showNoSpellings(Dialogs& dialogs, const QString& name, bool previous);
+
 /// "Print spelling list": the chosen person's current list (or the previous list with
 /// usePrevious) as numbered lines under a title, after asking, in the children's font.
 void printSpellingList(AppState& state, Services& services);

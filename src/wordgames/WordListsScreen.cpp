@@ -25,7 +25,6 @@
 #include "WordListPickerDialog.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
@@ -352,8 +351,13 @@ void WordListsScreen::selectWordList() {
     NamesRegistry registry(state_, services_);
     registry.setNamePicker(picker_);
     registry.pickName();
-    if (state_.nameSelected)
-        setWindowTitle(programTitle() + QStringLiteral(" :  ") + state_.currentName);
+    showSelectionInTitle();
+}
+
+void WordListsScreen::showSelectionInTitle() {
+    setWindowTitle(state_.nameSelected
+                       ? programTitle() + QStringLiteral(" :  ") + state_.currentName
+                       : programTitle());
 }
 
 void WordListsScreen::begin() {
@@ -420,17 +424,14 @@ void WordListsScreen::addList() {
     NamesRegistry registry(state_, services_);
     registry.setNamePicker(picker_);
     registry.addName();
-    setWindowTitle(state_.nameSelected
-                       ? programTitle() + QStringLiteral(" :  ") + state_.currentName
-                       : programTitle());
+    showSelectionInTitle();
 }
 
 void WordListsScreen::deleteList() {
     NamesRegistry registry(state_, services_);
     registry.setNamePicker(picker_);
     registry.startDeleteName();
-    if (!state_.nameSelected)
-        setWindowTitle(programTitle());
+    showSelectionInTitle();
 }
 
 // --- Menu "Words" ----------------------------------------------------------------------------
@@ -575,7 +576,7 @@ void WordListsScreen::addVocabularies(const QStringList& paths) {
             continue;
         state_.currentName = a->name;
         state_.nameSelected = true;
-        setWindowTitle(programTitle() + QStringLiteral(" :  ") + state_.currentName);
+        showSelectionInTitle();
         break;
     }
 }
@@ -593,9 +594,7 @@ void WordListsScreen::exportWordList() {
     enterProgramFolder(state_);
     if (path.isEmpty())
         return;
-    // The desktop's file dialog adds no ending of its own.
-    const QString target =
-        QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".csv") : path;
+    const QString target = chosenfile::withEnding(path, QStringLiteral(".csv"));
     QList<ListEntry> entries;
     for (int i = 0; i < list.count(); ++i)
         entries << ListEntry{list.words.at(i), list.hints.at(i)};

@@ -74,6 +74,8 @@ class WordListsScreen : public Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    /// The window's title names the selected list, or only the program when there is none.
+    void showSelectionInTitle();
     void buildMenus();
     void guardMenu(QMenu* menu);
     void openGuardedMenu(QMenu* menu);

@@ -3,6 +3,7 @@
 #include "VocabularyLists.h"
 
 #include "AppState.h"
+#include "DataFile.h"
 #include "Log.h"
 #include "NamesRegistry.h"
 #include "Services.h"
@@ -97,7 +98,14 @@ VocabularyListAdded addVocabularyList(AppState& state, Services& services, const
         return out;
     }
     state.names << list.name;
-    NamesRegistry(state, services).saveNames();
+    if (!NamesRegistry(state, services).saveNames()) {
+        // Without its name in the registry the list would never be offered: take it back.
+        state.names.removeLast();
+        datafile::removeFile(state.programFolder, wordListFile(list.name));
+        qCWarning(logData) << "the word lists registry cannot be written";
+        out.outcome = VocabularyOutcome::NotWritten;
+        return out;
+    }
     out.outcome = VocabularyOutcome::Added;
     out.name = list.name;
     out.words = words.count();
@@ -139,7 +147,7 @@ QString vocabularyReport(const QList<VocabularyListAdded>& added) {
                          skippedText(a);
             break;
         case VocabularyOutcome::NotWritten:
-            parts << QStringLiteral("%1 was not added: its word list file could not be written.")
+            parts << QStringLiteral("%1 was not added: its word list could not be saved.")
                          .arg(quoted(a.source));
             break;
         }

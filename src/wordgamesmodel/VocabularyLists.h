@@ -17,7 +17,7 @@ enum class VocabularyOutcome {
     Unreadable,    ///< the file could not be read as a vocabulary (see problem)
     RegistryFull,  ///< the registry holds 40 names already
     NothingUsable, ///< no entry passed the word and hint rules
-    NotWritten,    ///< the list file could not be written
+    NotWritten,    ///< the list file or the registry could not be written
 };
 
 struct VocabularyListAdded {

@@ -194,7 +194,19 @@ class TestWordListsScreen : public QObject {
         QCOMPARE(f.env.read("wornames.lst"), registry);
         QVERIFY(!QFile::exists(f.env.path("Space.wor")));
 
+        // A registry that cannot be written takes nothing in, and leaves no list file behind.
         f.env.state.names.removeLast();
+        const QStringList names = f.env.state.names;
+        QVERIFY(QFile::remove(f.env.path("wornames.lst")));
+        QVERIFY(QDir(f.env.state.programFolder).mkdir("WORNAMES.LST"));
+        f.env.dialogs.expectOpenFile(path);
+        f.env.dialogs.expect("\"Space\" was not added: its word list could not be saved.");
+        f.action("openvocab")->trigger();
+        QVERIFY(f.env.dialogs.allShown());
+        QCOMPARE(f.env.state.names, names);
+        QVERIFY(!QFile::exists(f.env.path("Space.wor")));
+        QVERIFY(QDir(f.env.state.programFolder).rmdir("WORNAMES.LST"));
+
         f.env.dialogs.expectOpenFile(path);
         f.env.dialogs.expect("The word list \"Space\" was added with 1 word.",
                              msg::Icon::Information, msg::OkOnly);
