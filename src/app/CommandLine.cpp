@@ -20,10 +20,12 @@ void setProgramIdentity() {
 void setWindowIdentity() {
     // The launcher's name, so a dock ties the windows to the launcher (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.tarnwick.spelling"));
-    // Drawn from the launcher's own icon at the sizes window managers ask for most.
+    // Drawn from the launcher's own icon at the sizes window managers ask for most. Larger
+    // views (docks, switchers) take the launcher's scalable icon through the desktop file
+    // name, so a 256-pixel copy here would only cost start-up time and memory.
     QSvgRenderer svg(QStringLiteral(":/identity/example.tarnwick.spelling.svg"));
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 24, 32, 48, 64, 128}) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
 
+#include "PictureDiskCache.h"
+
 #include <QAccessibleWidget>
 #include <QCache>
 #include <QHash>
@@ -130,7 +132,12 @@ Image::Image(QWidget* parent) : QWidget(parent) {
     installDrawnControlsAccessibility();
 }
 
-Image::~Image() = default;
+Image::~Image() {
+    // A window that goes takes its drawings with it: the title's picture, say, is never shown
+    // again, and the cache would otherwise hold it for the rest of the session.
+    for (const QString& key : std::as_const(drawn_))
+        QPixmapCache::remove(key);
+}
 
 namespace {
 
@@ -215,21 +222,35 @@ void Image::paintEvent(QPaintEvent*) {
                             .arg(stretched_ ? QStringLiteral(":stretched") : QString());
     QPixmap drawn;
     if (!QPixmapCache::find(key, &drawn)) {
-        QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
-        canvas.setDevicePixelRatio(ratio);
-        canvas.fill(Qt::transparent);
-        QPainter p(&canvas);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (isSvg(resource_)) {
-            if (QSvgRenderer* svg = svgFor(resource_))
-                svg->render(&p, pictureRect());
+        const QString variant = QStringLiteral("%1x%2%3@%4")
+                                    .arg(pixels.width())
+                                    .arg(pixels.height())
+                                    .arg(stretched_ ? QStringLiteral(":stretched") : QString())
+                                    .arg(ratio);
+        std::optional<QImage> kept = picturecache::read(resource_, variant, pixels);
+        QImage canvas;
+        if (kept) {
+            canvas = std::move(*kept);
+            canvas.setDevicePixelRatio(ratio);
         } else {
-            p.drawImage(pictureRect(), QImage(resource_));
+            canvas = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            canvas.setDevicePixelRatio(ratio);
+            canvas.fill(Qt::transparent);
+            QPainter p(&canvas);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            if (isSvg(resource_)) {
+                if (QSvgRenderer* svg = svgFor(resource_))
+                    svg->render(&p, pictureRect());
+            } else {
+                p.drawImage(pictureRect(), QImage(resource_));
+            }
+            p.end();
+            picturecache::write(resource_, variant, canvas);
         }
-        p.end();
         drawn = QPixmap::fromImage(std::move(canvas));
-        QPixmapCache::insert(key, drawn);
+        if (QPixmapCache::insert(key, drawn))
+            drawn_.insert(key);
     }
     QPainter p(this);
     p.drawPixmap(0, 0, drawn);

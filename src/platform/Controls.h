@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -116,6 +117,7 @@ class Image : public QWidget {
     QString checked_;
     QSizeF natural_; ///< the picture's own size; empty when there is none
     bool stretched_ = false;
+    QSet<QString> drawn_; ///< the picture cache's keys this control filled
 };
 
 /// Drawn boxes and pictures appear to screen readers with their accessible name, a role

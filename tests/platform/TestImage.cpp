@@ -1,8 +1,11 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
+#include "PictureDiskCache.h"
 
+#include <QDir>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +73,94 @@ class TestImage : public QObject {
         QCOMPARE(shown(a), empty);
         a.setPicture({});
         QCOMPARE(shown(a), empty);
+    }
+    // A drawing kept on disk is what a later session shows; a damaged or foreign entry is
+    // drawn again and replaced; entries are named by the picture's bytes.
+    void drawingsKeptOnDiskAreReadBackOrRedrawn() {
+        QTemporaryDir dir;
+        const QString tall = dir.filePath("tall.svg");
+        const QString same = dir.filePath("same.svg");
+        const QString other = dir.filePath("other.svg");
+        for (const auto& [path, text] : {std::pair{tall, kSvg}, std::pair{same, kSvg},
+                                         std::pair{other, "<svg xmlns='http://www.w3.org/2000/svg' "
+                                                          "viewBox='0 0 4 4'/>"}}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        }
+        picturecache::setFolder(dir.filePath("cache"));
+        const QString variant = QStringLiteral("60x40@1");
+        QCOMPARE(picturecache::entryPath(same, variant), picturecache::entryPath(tall, variant));
+        QVERIFY(picturecache::entryPath(other, variant) != picturecache::entryPath(tall, variant));
+
+        QPixmapCache::clear();
+        Image first;
+        first.resize(60, 40);
+        first.setPicture(tall);
+        const QImage direct = drawnDirectly(tall, first);
+        QCOMPARE(shown(first), direct);
+        const QString entry = picturecache::entryPath(tall, variant);
+        QVERIFY(QFile::exists(entry));
+
+        // What the entry holds is shown: paint it green and open the picture afresh.
+        auto reopened = [&] {
+            QPixmapCache::clear();
+            Image again;
+            again.resize(60, 40);
+            again.setPicture(tall);
+            return shown(again);
+        };
+        std::optional<QImage> kept = picturecache::read(tall, variant, QSize(60, 40));
+        QVERIFY(kept);
+        QCOMPARE(*kept, direct);
+        kept->fill(Qt::green);
+        picturecache::write(tall, variant, *kept);
+        QCOMPARE(reopened(), *kept);
+
+        const QByteArray good = [&] {
+            QFile f(entry);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        const QList<std::pair<const char*, QByteArray>> damaged{
+            {"cut short", good.left(good.size() - 1)},
+            {"empty", {}},
+            {"another kind of file", QByteArray("GIF89a") + good.mid(6)},
+            {"another size", QByteArray(good).replace(8, 4, QByteArray("\x3d\0\0\0", 4))},
+        };
+        for (const auto& [what, bytes] : damaged) {
+            QFile f(entry);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+            f.close();
+            QVERIFY2(reopened() == direct, what);
+            QVERIFY2(picturecache::read(tall, variant, QSize(60, 40)) == direct, what);
+        }
+
+        // Off: nothing is read or written.
+        picturecache::setFolder({});
+        QVERIFY(!picturecache::read(tall, variant, QSize(60, 40)));
+        QVERIFY(picturecache::entryPath(tall, variant).isEmpty());
+    }
+
+    // Over its limit the folder loses the entries used longest ago, and only those.
+    void trimmingDropsTheLeastRecentlyUsed() {
+        QTemporaryDir dir;
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int age : {3, 1, 2}) {
+            QFile f(dir.filePath(QStringLiteral("%1.pic").arg(age)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(100, 'x'));
+            QVERIFY(f.setFileTime(now.addSecs(-60 * age), QFileDevice::FileModificationTime));
+        }
+        QFile keep(dir.filePath("notes.txt"));
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.write(QByteArray(1000, 'x'));
+        keep.close();
+        picturecache::trim(dir.path(), 200);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 QStringList({"1.pic", "2.pic", "notes.txt"}));
+        picturecache::trim(dir.path(), 0);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"notes.txt"}));
     }
 };
 
