@@ -3,8 +3,10 @@
 #include "AppServices.h"
 #include "CommandLine.h"
 #include "FirstPaintProbe.h"
+#include "PictureDiskCache.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -28,6 +30,9 @@ int main(int argc, char* argv[]) {
         std::fputs(qPrintable(line.text), stderr);
         return 2;
     }
+    // Pictures drawn in an earlier session are read back rather than drawn again.
+    picturecache::setFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                            QStringLiteral("/pictures"));
     setWindowIdentity();
     installFirstPaintProbe(app);
     return runProgram(app, line.dataFolder);

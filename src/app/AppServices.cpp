@@ -9,7 +9,6 @@
 #include "HistoryStore.h"
 #include "InstanceLock.h"
 #include "NamesRegistry.h"
-#include "PictureDiskCache.h"
 #include "Program.h"
 #include "ProgramFolder.h"
 #include "PulseAudioOut.h"
@@ -26,7 +25,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -71,9 +69,6 @@ std::function<void(int activity)> activityLoader(AppState& state, Services& serv
 int runProgram(QApplication& app, const QString& dataFolder) {
     // Screens hand over to each other by hiding and showing; only an explicit end quits.
     app.setQuitOnLastWindowClosed(false);
-    // Pictures drawn in an earlier session are read back rather than drawn again.
-    picturecache::setFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                            QStringLiteral("/pictures"));
     AppState state;
     const QString ownFolder = QCoreApplication::applicationDirPath();
     const ProgramFolderPlace place =

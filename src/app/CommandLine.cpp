@@ -2,15 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "PictureDiskCache.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+
+#include <optional>
 
 void setProgramIdentity() {
     QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));
@@ -23,15 +28,23 @@ void setWindowIdentity() {
     // Drawn from the launcher's own icon at the sizes window managers ask for most. Larger
     // views (docks, switchers) take the launcher's scalable icon through the desktop file
     // name, so a 256-pixel copy here would only cost start-up time and memory.
-    QSvgRenderer svg(QStringLiteral(":/identity/example.tarnwick.spelling.svg"));
+    const QString resource = QStringLiteral(":/identity/example.tarnwick.spelling.svg");
+    std::optional<QSvgRenderer> svg; // read only when a size is not kept from before
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        svg.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
+        const QString variant = QStringLiteral("icon%1").arg(size);
+        std::optional<QImage> image = picturecache::read(resource, variant, QSize(size, size));
+        if (!image) {
+            if (!svg)
+                svg.emplace(resource);
+            image.emplace(size, size, QImage::Format_ARGB32_Premultiplied);
+            image->fill(Qt::transparent);
+            QPainter painter(&*image);
+            svg->render(&painter);
+            painter.end();
+            picturecache::write(resource, variant, *image);
+        }
+        icon.addPixmap(QPixmap::fromImage(std::move(*image)));
     }
     QGuiApplication::setWindowIcon(icon);
 }
