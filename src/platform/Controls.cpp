@@ -135,8 +135,13 @@ Image::Image(QWidget* parent) : QWidget(parent) {
 Image::~Image() {
     // A window that goes takes its drawings with it: the title's picture, say, is never shown
     // again, and the cache would otherwise hold it for the rest of the session.
+    releaseDrawings();
+}
+
+void Image::releaseDrawings() {
     for (const QString& key : std::as_const(drawn_))
         QPixmapCache::remove(key);
+    drawn_.clear();
 }
 
 namespace {

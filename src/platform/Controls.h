@@ -94,6 +94,9 @@ class Image : public QWidget {
     QString picture() const { return resource_; }
     /// A background fills the whole box, whatever its shape; other pictures keep theirs.
     void setStretched(bool on);
+    /// Lets go of the kept drawings of this control (its window is hidden); the next paint
+    /// reads them back from the disk cache or draws them again.
+    void releaseDrawings();
     /// Where the picture is drawn: as large as fits the box with its own shape kept (a round
     /// picture stays round on a wide display), centred; or the whole box when stretched.
     QRectF pictureRect() const;

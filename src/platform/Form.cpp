@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form.h"
 
+#include "Controls.h"
+#include "PictureDiskCache.h"
+
 #include <QApplication>
 
 #include <QCheckBox>
@@ -19,8 +22,9 @@
 
 namespace {
 
-// A hidden screen would keep a drawing buffer the size of the display: its window goes and is
-// made again when the screen shows.
+// A hidden screen would keep a drawing buffer the size of the display, and its pictures drawn
+// at that size: its window goes and is made again when the screen shows, and the pictures are
+// read back from the disk cache then.
 class ReleaseWhenHidden : public QObject {
   public:
     using QObject::QObject;
@@ -30,8 +34,13 @@ class ReleaseWhenHidden : public QObject {
         QPointer<QWidget> form(static_cast<QWidget*>(watched));
         QTimer::singleShot(0, this, [form] {
             // As reparenting does: showing it again makes the window anew.
-            if (form && form->isHidden() && form->testAttribute(Qt::WA_WState_Created))
+            if (!form || !form->isHidden())
+                return;
+            if (form->testAttribute(Qt::WA_WState_Created))
                 (form->*&Access::destroy)(true, true);
+            if (!picturecache::folder().isEmpty())
+                for (Image* image : form->findChildren<Image*>())
+                    image->releaseDrawings();
         });
         return false;
     }

@@ -1,6 +1,7 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
+#include "Form.h"
 #include "PictureDiskCache.h"
 
 #include <QDir>
@@ -161,6 +162,30 @@ class TestImage : public QObject {
                  QStringList({"1.pic", "2.pic", "notes.txt"}));
         picturecache::trim(dir.path(), 0);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"notes.txt"}));
+    }
+    // A hidden screen lets go of its drawings; shown again, it shows the same pictures.
+    void aHiddenScreenShowsTheSamePicturesAgain() {
+        QTemporaryDir dir;
+        const QString tall = dir.filePath("tall.svg");
+        QFile f(tall);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kSvg);
+        f.close();
+        picturecache::setFolder(dir.filePath("cache"));
+        QPixmapCache::clear();
+        Form form(QStringLiteral("screen"), 1500, 1500, {});
+        auto* image = form.place(new Image, QStringLiteral("Image1"), 0, 0, 900, 600);
+        image->setPicture(tall);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QImage before = shown(*image);
+        QCOMPARE(before, drawnDirectly(tall, *image));
+        form.hide();
+        QTest::qWait(10);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(shown(*image), before);
+        picturecache::setFolder({});
     }
 };
 
