@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 /// How a second start reaches the copy that already runs for the same data folder: a local
-/// socket named after the folder, so copies for other folders never meet.
+/// socket named after the folder, so copies for other folders never meet. Plain POSIX sockets,
+/// so that no network library is loaded for it.
 namespace runningcopy {
 
 /// The socket's name for a data folder: the same for every spelling of the same folder.
@@ -26,8 +27,10 @@ class RunningCopyServer : public QObject {
     Q_OBJECT
   public:
     explicit RunningCopyServer(const QString& folder, QObject* parent = nullptr);
+    /// Closes the socket and removes its file.
+    ~RunningCopyServer() override;
     /// Starts listening. Only the holder of the folder's lock calls this, so a socket left
-    /// by a copy that crashed is removed first. False when the socket cannot be made.
+    /// by a copy that crashed is replaced. False when the socket cannot be made.
     bool listen();
 
   signals:
@@ -35,8 +38,15 @@ class RunningCopyServer : public QObject {
 
   private:
     void answer();
-    void serve(QLocalSocket* socket);
+    void serve(int caller);
+    void hangUp(int caller);
 
-    QString name_;
-    QLocalServer* server_;
+    QString path_;
+    int listener_ = -1;
+    QSocketNotifier* knock_ = nullptr;
+    struct Caller {
+        QSocketNotifier* notifier;
+        QByteArray got;
+    };
+    QHash<int, Caller> callers_;
 };

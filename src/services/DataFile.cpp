@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -332,10 +331,25 @@ bool writeFile(const QString& folder, const QString& name, const QByteArray& byt
     return true;
 }
 
+QFileInfoList entriesNamed(const QString& folder, const QString& prefix,
+                           const QStringList& suffixes, QDir::Filters filters) {
+    QFileInfoList entries = QDir(folder).entryInfoList(filters);
+    entries.removeIf([&](const QFileInfo& info) {
+        const QString name = info.fileName();
+        return std::none_of(suffixes.begin(), suffixes.end(), [&](const QString& suffix) {
+            // The "*" between them matches no character twice.
+            return name.size() >= prefix.size() + suffix.size() &&
+                   name.startsWith(prefix, Qt::CaseInsensitive) &&
+                   name.endsWith(suffix, Qt::CaseInsensitive);
+        });
+    });
+    return entries;
+}
+
 int removeStaleTemporaries(const QString& folder) {
     int removed = 0;
     const QFileInfoList entries =
-        QDir(folder).entryInfoList({kSavePrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+        entriesNamed(folder, kSavePrefix, {QString()}, QDir::Files | QDir::Hidden);
     for (const QFileInfo& info : entries) {
         if (!info.isSymLink() && QFile::remove(info.filePath()))
             ++removed;

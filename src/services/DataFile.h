@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -117,6 +119,12 @@ bool writeFlagFile(const QString& folder, const QString& name, bool on);
 /// nothing else (a person's "names_.dat.backup" stays). Returns how many were removed. Call it
 /// only while no save can be running.
 int removeStaleTemporaries(const QString& folder);
+
+/// What QDir(folder).entryInfoList({prefix + "*" + suffix, ...}, filters) lists: the entries
+/// whose names begin with prefix and end with one of suffixes, letter case ignored. QDir would
+/// build a regular expression for every pattern, and load its large library, at start.
+QFileInfoList entriesNamed(const QString& folder, const QString& prefix,
+                           const QStringList& suffixes, QDir::Filters filters);
 
 /// Removes folder/name when it exists; true when it is gone afterwards.
 bool removeFile(const QString& folder, const QString& name);

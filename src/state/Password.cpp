@@ -7,7 +7,7 @@
 #include "PasswordGuard.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
 namespace password {
@@ -45,9 +45,27 @@ bool isEncoded(QStringView text) {
     return true;
 }
 
+// PBKDF2-HMAC-SHA256 (RFC 8018). Qt's own is in Qt Network, a library too large to load for it.
 QByteArray derive(const QString& entry, const QByteArray& salt) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, entry.toUpper().toUtf8(),
-                                              salt, kIterations, kKeyBytes);
+    QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, entry.toUpper().toUtf8());
+    QByteArray key;
+    for (quint32 block = 1; key.size() < kKeyBytes; ++block) {
+        const char index[4] = {char(block >> 24), char(block >> 16), char(block >> 8), char(block)};
+        hmac.reset();
+        hmac.addData(salt);
+        hmac.addData(index, sizeof index);
+        QByteArray u = hmac.result();
+        QByteArray t = u;
+        for (int i = 1; i < kIterations; ++i) {
+            hmac.reset();
+            hmac.addData(u);
+            u = hmac.result();
+            for (qsizetype j = 0; j < t.size(); ++j)
+                t[j] = char(t[j] ^ u[j]);
+        }
+        key += t;
+    }
+    return key.left(kKeyBytes);
 }
 
 // Compares without stopping at the first difference, so timing tells nothing.

@@ -11,10 +11,10 @@
 #include <QStandardPaths>
 
 namespace {
-// The kinds of file the program ships (data/CMakeLists.txt installs the same kinds).
-const QStringList kShippedKinds = {QStringLiteral("*.wav"), QStringLiteral("*.wor"),
-                                   QStringLiteral("*.lst"), QStringLiteral("*.hyp"),
-                                   QStringLiteral("*.dat")};
+// The endings of the files the program ships (data/CMakeLists.txt installs the same kinds).
+const QStringList kShippedKinds = {QStringLiteral(".wav"), QStringLiteral(".wor"),
+                                   QStringLiteral(".lst"), QStringLiteral(".hyp"),
+                                   QStringLiteral(".dat")};
 // A file every shipped data set holds; its presence says "the data is here".
 const QString kShippedMarker = QStringLiteral("q.dat");
 // A copy in progress; only a complete one is renamed to its real name.
@@ -70,10 +70,12 @@ bool makeProgramFolder(const QString& folder) {
 
 int seedProgramFolder(const QString& folder, const QString& shippedData) {
     const QDir target(folder);
-    for (const QString& partial : target.entryList({"*" + kPartial}, QDir::Files | QDir::Hidden))
-        QFile::remove(target.filePath(partial));
+    for (const QFileInfo& partial :
+         datafile::entriesNamed(folder, QString(), {kPartial}, QDir::Files | QDir::Hidden))
+        QFile::remove(partial.filePath());
     int copied = 0;
-    const QFileInfoList shipped = QDir(shippedData).entryInfoList(kShippedKinds, QDir::Files);
+    const QFileInfoList shipped =
+        datafile::entriesNamed(shippedData, QString(), kShippedKinds, QDir::Files);
     for (const QFileInfo& source : shipped) {
         const QString name = source.fileName();
         if (datafile::entryExists(folder, name))

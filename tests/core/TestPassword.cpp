@@ -66,6 +66,15 @@ class TestPassword : public QObject {
         QCOMPARE(password::check("Secret7", a.chopped(1)), password::Match::Wrong);
     }
 
+    // A password stored by an earlier build (Qt's PBKDF2, salt 00f1e2...eeff) still opens.
+    void aStoredHashStillMatches() {
+        const QString stored =
+            "~1APHi@8S1ppeImaq7zN3u_wbBEfy2SLAbec97zv7IvInzmNnGHpQ5dCsuuSLIKIBmQ";
+        QVERIFY(password::isHash(stored));
+        QCOMPARE(password::check("secret7", stored), password::Match::Right);
+        QCOMPARE(password::check("Secret8", stored), password::Match::Wrong);
+    }
+
     void menuGuard() {
         AppState state;
         ScriptedGuard guard;

@@ -140,6 +140,50 @@ class TestDataFile : public QObject {
         QVERIFY(QFile::exists(outside.path() + "/x.wav"));
     }
 
+    // The same entries as QDir's own "prefix*suffix" name filters, whatever the case or the
+    // kind of entry.
+    void entriesNamedListsWhatQDirFilters_data() {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QStringList>("suffixes");
+        QTest::addColumn<int>("filters");
+        const int files = QDir::Files, hidden = QDir::Files | QDir::Hidden;
+        QTest::newRow("prefix") << ".tarnwick-save-" << QStringList{""} << hidden;
+        QTest::newRow("suffix") << "" << QStringList{".tmp"} << files;
+        QTest::newRow("hidden suffix") << "" << QStringList{".seeding"} << hidden;
+        QTest::newRow("several") << "" << QStringList{".wav", ".dat", ".lst"} << files;
+        QTest::newRow("both, not overlapping") << "ab" << QStringList{"ba"} << hidden;
+    }
+    void entriesNamedListsWhatQDirFilters() {
+        QFETCH(QString, prefix);
+        QFETCH(QStringList, suffixes);
+        QFETCH(int, filters);
+        QTemporaryDir dir;
+        const QDir d(dir.path());
+        for (const char* name :
+             {".tarnwick-save-a.dat", ".TARNWICK-SAVE-b", ".tarnwick-save-", "x.tarnwick-save-a",
+              "cat.tmp", "DOG.TMP", ".tmp", "tmp", "cat.tmp.wav", "q.dat.seeding", ".seeding",
+              "a.WAV", "b.dat", "c.lst", "d.lst~", "aba", "abba", "ab", "ABxBA"}) {
+            QFile f(d.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(d.mkdir("e.wav") && d.mkdir(".tarnwick-save-f") && d.mkdir("g.tmp"));
+        QVERIFY(QFile::link(d.filePath("a.WAV"), d.filePath("link.wav")));
+        QVERIFY(QFile::link(d.filePath("none"), d.filePath("dangling.tmp")));
+        QStringList patterns;
+        for (const QString& suffix : suffixes)
+            patterns << prefix + "*" + suffix;
+        const auto names = [](const QFileInfoList& entries) {
+            QStringList out;
+            for (const QFileInfo& info : entries)
+                out << info.fileName();
+            return out;
+        };
+        const QStringList expected = names(d.entryInfoList(patterns, QDir::Filters(filters)));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(names(entriesNamed(dir.path(), prefix, suffixes, QDir::Filters(filters))),
+                 expected);
+    }
+
     void bareNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("bare");

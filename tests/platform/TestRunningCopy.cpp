@@ -4,12 +4,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <future>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 /// The later start's side runs on a thread of its own, as in a process of its own: it
@@ -64,6 +69,41 @@ class TestRunningCopy : public QObject {
         RunningCopyServer next(tmp.path());
         QVERIFY(next.listen());
         QVERIFY(onAnotherThread([&] { return runningcopy::askToShow(tmp.path()); }));
+    }
+
+    // A copy that crashed leaves its socket file: it answers nobody, and the next copy
+    // replaces it and leaves nothing behind when it ends.
+    void aCrashedCopysSocketIsReplaced_data() {
+        QTest::addColumn<bool>("socket");
+        QTest::newRow("socket nobody listens on") << true;
+        QTest::newRow("plain file") << false;
+    }
+    void aCrashedCopysSocketIsReplaced() {
+        QFETCH(bool, socket);
+        QTemporaryDir tmp;
+        const QString name = runningcopy::serverName(tmp.path());
+        const QString path = QDir(QDir::tempPath()).filePath(name);
+        if (socket) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            qstrncpy(address.sun_path, QFile::encodeName(path).constData(),
+                     sizeof address.sun_path);
+            QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            ::close(fd);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(!runningcopy::askToShow(tmp.path(), 500));
+        {
+            RunningCopyServer server(tmp.path());
+            QVERIFY(server.listen());
+            QVERIFY(onAnotherThread([&] { return runningcopy::askToShow(tmp.path()); }));
+        }
+        QCOMPARE(QDir(QDir::tempPath()).entryList({name + "*"}, QDir::AllEntries | QDir::System),
+                 QStringList());
     }
 
     void anythingButTheRequestIsRefused() {
