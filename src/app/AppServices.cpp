@@ -5,14 +5,12 @@
 #include "AppState.h"
 #include "ChildFont.h"
 #include "DataFile.h"
-#include "EspeakSynthesizer.h"
 #include "HistoryStore.h"
 #include "InstanceLock.h"
 #include "NamesRegistry.h"
+#include "OnDemandSound.h"
 #include "Program.h"
 #include "ProgramFolder.h"
-#include "PulseAudioOut.h"
-#include "PulseWaveDevice.h"
 #include "QtPrinter.h"
 #include "QtServices.h"
 #include "RunningCopy.h"
@@ -98,11 +96,13 @@ int runProgram(QApplication& app, const QString& dataFolder) {
     QtClock clock;
     QtDesktop desktop;
     X11Keyboard keyboard;
-    PulseAudioOut audio;
-    PulseWaveDevice wave;
+    // The sound server and speech libraries load with the first sound.
+    OnDemandSound soundServer;
+    AudioOut& audio = soundServer.audio();
+    WaveDevice& wave = soundServer.waveDevice();
+    SpeechSynthesizer& speech = soundServer.speech();
     Random random;
     QtPrinter printer;
-    EspeakSynthesizer speech(audio);
     Services services{dialogs, clock, desktop, keyboard, audio, random, wave, printer, speech};
     SoundPlayer sound(state, services);
 

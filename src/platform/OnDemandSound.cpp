@@ -1,0 +1,132 @@
+// Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "OnDemandSound.h"
+
+#include "Log.h"
+#include "Module.h"
+#include "SoundServerEntry.h"
+#include "WaveFile.h"
+
+namespace {
+
+// The sound-server output when no server answers: the file is read, a waited sound fails, one
+// not waited for is handed to a worker that gives up. Kept so, since callers act on the answer
+// (a word whose sound "played" gets no alert).
+class ServerlessAudioOut : public SilentAudioOut {
+  public:
+    bool play(const QString& path, bool wait) override {
+        const std::optional<WaveSound> sound = readWaveFile(path);
+        return sound && (sound->samples.isEmpty() || !wait);
+    }
+};
+
+template <typename F> F entry(const OnDemandSound::Resolve& resolve, const char* symbol) {
+    return reinterpret_cast<F>(resolve(symbol));
+}
+
+} // namespace
+
+/// What the module made, or the sound-less services when it was missing. Speech plays through
+/// the output, so it goes first (members end in reverse order).
+struct OnDemandSound::Real {
+    std::unique_ptr<AudioOut> audio;
+    std::unique_ptr<WaveDevice> wave;
+    std::unique_ptr<SpeechSynthesizer> speech;
+};
+
+class OnDemandSound::LazyAudio : public AudioOut {
+  public:
+    explicit LazyAudio(OnDemandSound& owner) : owner_(owner) {}
+    bool play(const QString& path, bool wait) override {
+        return owner_.real().audio->play(path, wait);
+    }
+    void stop() override {
+        if (owner_.loaded())
+            owner_.real().audio->stop();
+    }
+    bool playing() const override { return owner_.loaded() && owner_.real().audio->playing(); }
+    bool playRendered(Render render, bool wait) override {
+        return owner_.real().audio->playRendered(std::move(render), wait);
+    }
+
+  private:
+    OnDemandSound& owner_;
+};
+
+class OnDemandSound::LazyWave : public WaveDevice {
+  public:
+    explicit LazyWave(OnDemandSound& owner) : owner_(owner) {}
+    DeviceCounts countDevices() override { return owner_.real().wave->countDevices(); }
+    void countDevicesLater(std::function<void(DeviceCounts)> done) override {
+        owner_.real().wave->countDevicesLater(std::move(done));
+    }
+    bool startRecording(const WaveFormat& format, qint64 byteLimit) override {
+        return owner_.real().wave->startRecording(format, byteLimit);
+    }
+    void stopRecording() override {
+        if (owner_.loaded())
+            owner_.real().wave->stopRecording();
+    }
+    bool isRecording() const override {
+        return owner_.loaded() && owner_.real().wave->isRecording();
+    }
+    QByteArray recording() const override {
+        return owner_.loaded() ? owner_.real().wave->recording() : QByteArray();
+    }
+    bool playRecording(const QByteArray& pcm, const WaveFormat& format) override {
+        return owner_.real().wave->playRecording(pcm, format);
+    }
+
+  private:
+    OnDemandSound& owner_;
+};
+
+// Whether words can be spoken comes from the speech library itself (its voice data and its
+// own words for what is wrong), so asking loads the module too.
+class OnDemandSound::LazySpeech : public SpeechSynthesizer {
+  public:
+    explicit LazySpeech(OnDemandSound& owner) : owner_(owner) {}
+    bool available() const override { return owner_.real().speech->available(); }
+    QString problem() const override { return owner_.real().speech->problem(); }
+    bool say(const QString& text, const QString& voice, bool wait) override {
+        return owner_.real().speech->say(text, voice, wait);
+    }
+
+  private:
+    OnDemandSound& owner_;
+};
+
+OnDemandSound::OnDemandSound(const QString& name)
+    : OnDemandSound([name](const char* symbol) { return module::function(name, symbol); }) {}
+
+OnDemandSound::OnDemandSound(Resolve resolve)
+    : resolve_(std::move(resolve)), audio_(std::make_unique<LazyAudio>(*this)),
+      wave_(std::make_unique<LazyWave>(*this)), speech_(std::make_unique<LazySpeech>(*this)) {}
+
+OnDemandSound::~OnDemandSound() = default;
+
+OnDemandSound::Real& OnDemandSound::real() {
+    std::call_once(once_, [this] {
+        auto made = std::make_unique<Real>();
+        // The first entry point tells whether the module is there at all.
+        if (auto makeAudio = entry<decltype(&tw_pulse_audio)>(resolve_, "tw_pulse_audio")) {
+            made->audio.reset(makeAudio());
+            if (auto makeWave =
+                    entry<decltype(&tw_pulse_wave_device)>(resolve_, "tw_pulse_wave_device"))
+                made->wave.reset(makeWave());
+            if (auto makeSpeech = entry<decltype(&tw_pulse_speech)>(resolve_, "tw_pulse_speech"))
+                made->speech.reset(makeSpeech(made->audio.get()));
+        } else {
+            qCWarning(logSound) << "the sound module is missing: sound is silent, and words are "
+                                   "not spoken";
+            made->audio = std::make_unique<ServerlessAudioOut>();
+        }
+        if (!made->wave)
+            made->wave = std::make_unique<NoWaveDevice>();
+        if (!made->speech)
+            made->speech = std::make_unique<NoSpeech>();
+        real_ = std::move(made);
+        loaded_.store(true);
+    });
+    return *real_;
+}
