@@ -308,11 +308,19 @@ for i in range(RUNS + 1):  # the first round warms the caches and is not counted
     if i > 0:
         program_runs.append(p)
         baseline_runs.append(b)
+    else:
+        first_start = p
     print(f"run {i}{' (warm-up)' if i == 0 else ''} done", file=sys.stderr)
 
 screen = display.Display().screen()
 print(f"{RUNS} runs at {screen.width_in_pixels}x{screen.height_in_pixels}, medians "
       "(program / bare Qt window = ratio)")
+# The warm-up round is the first start with an empty picture cache: every picture is drawn.
+print(f"  {'first start (no kept pictures), first paint':48s} "
+      f"{first_start['start-up, first paint']:8.1f} ms"
+      f"   (every opening of that round: " +
+      ", ".join(f"{first_start[k]:.0f}" for k in first_start
+                if '->' in k and 'key' not in k) + " ms)")
 for name in program_runs[0]:
     prog = [r[name] for r in program_runs if r.get(name) is not None]
     base = [r[name] for r in baseline_runs if r.get(name) is not None]
