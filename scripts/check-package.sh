@@ -28,16 +28,24 @@ for f in ./usr/bin/tarnwick ./usr/share/tarnwick/q.dat ./usr/share/tarnwick/name
     ./usr/share/doc/tarnwick/changelog.gz; do
     grep -qx "$f" <<<"$contents" || fail "the package lacks $f"
 done
+# Every module the build made, loaded on first use from the program's own library folder.
+modules=(build-release/lib/tarnwick/libtw_*.so)
+[ -e "${modules[0]}" ] || fail "the build made no modules"
+for m in "${modules[@]}"; do
+    f=./usr/lib/tarnwick/$(basename "$m")
+    grep -qx "$f" <<<"$contents" || fail "the package lacks $f"
+done
 # Nothing from the build or the tests comes along.
-if grep -Ev '^\./usr/(bin/tarnwick|share/(tarnwick|applications|icons|metainfo|man|doc)(/|$))|^\./(usr/(bin|share)?/?)?$' \
+if grep -Ev '^\./usr/(bin/tarnwick|lib/tarnwick/libtw_[a-z0-9_]+\.so|share/(tarnwick|applications|icons|metainfo|man|doc)(/|$))|^\./(usr/((bin|lib|lib/tarnwick|share)/?)?)?$' \
     <<<"$contents"; then
     fail "the package holds the files above, which it should not"
 fi
 [ "$(dpkg-deb --field "$deb" Package)" = tarnwick ] || fail "wrong package name"
 [ "$(dpkg-deb --field "$deb" Section)" = education ] || fail "wrong section"
 depends=$(dpkg-deb --field "$deb" Depends)
-for d in libqt6widgets6 libqt6svg6 libqt6printsupport6 libqt6network6 libpulse0 libsndfile1 \
-    libespeak-ng1 libx11-6 libc6 fonts-liberation2 fonts-sil-andika; do
+# Print support and charts come in through the modules alone: dpkg-shlibdeps must see them.
+for d in libqt6widgets6 libqt6svg6 libqt6printsupport6 libqt6charts6 libqt6network6 libpulse0 \
+    libsndfile1 libespeak-ng1 libx11-6 libc6 fonts-liberation2 fonts-sil-andika; do
     grep -Eq "(^|, )$d( |,|$)" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 recommends=$(dpkg-deb --field "$deb" Recommends)

@@ -7,11 +7,11 @@
 #include "DataFile.h"
 #include "HistoryStore.h"
 #include "InstanceLock.h"
+#include "ModulePrinter.h"
 #include "NamesRegistry.h"
 #include "OnDemandSound.h"
 #include "Program.h"
 #include "ProgramFolder.h"
-#include "QtPrinter.h"
 #include "QtServices.h"
 #include "RunningCopy.h"
 #include "Services.h"
@@ -102,7 +102,7 @@ int runProgram(QApplication& app, const QString& dataFolder) {
     WaveDevice& wave = soundServer.waveDevice();
     SpeechSynthesizer& speech = soundServer.speech();
     Random random;
-    QtPrinter printer;
+    ModulePrinter printer;
     Services services{dialogs, clock, desktop, keyboard, audio, random, wave, printer, speech};
     SoundPlayer sound(state, services);
 

@@ -209,8 +209,9 @@ void connectPictureButton(AppState& state, Desktop& desktop, int slot, PictureBo
                          desktop.processEvents();
                          if (!guard || !window)
                              return;
-                         if (const auto* form = qobject_cast<const Form*>(window.data());
-                             form && form->isClosing())
+                         // By class name: a window made in a module has its own metaobject.
+                         if (window->inherits("Form") &&
+                             static_cast<const Form*>(window.data())->isClosing())
                              return;
                          if (run)
                              run();

@@ -313,17 +313,17 @@ class DrawnControlAccessible : public QAccessibleWidget {
     explicit DrawnControlAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
 
     QAccessible::Role role() const override {
-        if (const auto* box = qobject_cast<const PictureBox*>(widget()))
+        if (const auto* box = pictureBox())
             return box->accessibleRole();
-        const auto* image = qobject_cast<const Image*>(widget());
-        return image && image->isChoice() ? QAccessible::RadioButton : QAccessible::Graphic;
+        const auto* found = image();
+        return found && found->isChoice() ? QAccessible::RadioButton : QAccessible::Graphic;
     }
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        if (const auto* image = qobject_cast<const Image*>(widget()); image && image->isChoice()) {
+        if (const auto* found = image(); found && found->isChoice()) {
             s.checkable = true;
-            s.checked = image->isChecked();
+            s.checked = found->isChecked();
         }
         return s;
     }
@@ -348,16 +348,25 @@ class DrawnControlAccessible : public QAccessibleWidget {
             return;
         }
         // As a click would: the screens hang their commands on these signals.
-        if (auto* box = qobject_cast<PictureBox*>(widget())) {
+        if (auto* box = pictureBox()) {
             const QPoint centre = box->rect().center();
             emit box->mousePressed(Qt::LeftButton, centre);
             emit box->mouseReleased(Qt::LeftButton, centre);
-        } else if (auto* image = qobject_cast<Image*>(widget())) {
-            emit image->clicked();
+        } else if (auto* found = image()) {
+            emit found->clicked();
         }
     }
 
   private:
+    // By class name: a control made in a module has that module's copy of the metaobject,
+    // which qobject_cast does not take for ours. The classes are the same build.
+    PictureBox* pictureBox() const {
+        return widget()->inherits("PictureBox") ? static_cast<PictureBox*>(widget()) : nullptr;
+    }
+    Image* image() const {
+        return widget()->inherits("Image") ? static_cast<Image*>(widget()) : nullptr;
+    }
+
     bool pressable() const {
         const QAccessible::Role r = role();
         return widget()->isEnabled() &&
@@ -367,7 +376,7 @@ class DrawnControlAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* drawnControlFactory(const QString&, QObject* object) {
-    if (qobject_cast<PictureBox*>(object) || qobject_cast<Image*>(object))
+    if (object->inherits("PictureBox") || object->inherits("Image"))
         return new DrawnControlAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }

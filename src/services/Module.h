@@ -12,8 +12,9 @@
 // so start-up neither maps nor relocates libraries a session may never need.
 namespace module {
 
-/// Where modules are looked for: the installed module folder beside the program
-/// (bin/../lib/tarnwick), then the program's own folder (a build tree).
+/// Where modules are looked for: the module folder beside the program (bin/../lib/tarnwick,
+/// installed or in a build tree, where the tests in build/tests find it too), then the
+/// program's own folder.
 QStringList folders();
 
 /// The function `symbol` of module `name`, loading the module once and keeping it loaded;

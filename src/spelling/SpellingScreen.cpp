@@ -12,11 +12,12 @@
 #include "HistoryStore.h"
 #include "MessageCard.h"
 #include "ModePictures.h"
+#include "Module.h"
 #include "PasswordGuard.h"
 #include "PictureButton.h"
 #include "PopupHelp.h"
 #include "ProgramFolder.h"
-#include "ProgressScreen.h"
+#include "ProgressEntry.h"
 #include "ReviewSchedule.h"
 #include "RunHistory.h"
 #include "Scale.h"
@@ -440,8 +441,10 @@ void SpellingScreen::showProgress() {
         showSelectFirst(services_.dialogs);
         return;
     }
-    ProgressScreen screen(state_, services_, *history_, state_.currentName, this);
-    screen.showModal();
+    // The screen and Qt Charts load with it, on the first opening.
+    if (const auto show = module::function<decltype(&tw_show_progress)>(QStringLiteral("charts"),
+                                                                        "tw_show_progress"))
+        show(state_, services_, *history_, state_.currentName, this);
 }
 
 void SpellingScreen::reviewTrickyWords() {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLibrary>
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -126,6 +127,22 @@ class TestInstall : public QObject {
         QVERIFY(QFile::exists(prefix_ + "/share/metainfo/" + kAppId + ".metainfo.xml"));
         QVERIFY(QFileInfo(prefix_ + "/share/man/man1/tarnwick.1.gz").size() > 0);
         QVERIFY(QFileInfo(prefix_ + "/share/doc/tarnwick/copyright").size() > 0);
+    }
+
+    // The parts loaded on first use sit in lib/tarnwick, the folder the program looks in, and
+    // load from there with what they link.
+    void installsTheModulesBesideTheProgram() {
+        QStringList modules = qEnvironmentVariable("TW_MODULES").split(':', Qt::SkipEmptyParts);
+        QVERIFY(!modules.isEmpty());
+        for (QString& name : modules)
+            name = "lib" + name + ".so";
+        modules.sort();
+        const QString folder = prefix_ + "/lib/tarnwick";
+        QCOMPARE(QDir(folder).entryList(QDir::Files), modules);
+        for (const QString& name : modules) {
+            QLibrary module(folder + "/" + name);
+            QVERIFY2(module.load(), qPrintable(module.errorString()));
+        }
     }
 
     // The software centre shows the screenshots from the project's repository: each address
