@@ -35,4 +35,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-sil-andika")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "espeak-ng-data, kdeedu-kvtml-data")
 set(CPACK_DEB_COMPONENT_INSTALL OFF)
+# The modules in /usr/lib/tarnwick are private: no ldconfig in the maintainer scripts.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageNoLdconfig.cmake)
 include(CPack)
