@@ -30,9 +30,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tarnwick.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Fonts the screens and printouts are drawn in; voices for unrecorded words and the KDE
+# Fonts the screens and printouts are drawn in, and the sound-file library, which WaveFile
+# loads by name where dpkg-shlibdeps cannot see it; voices for unrecorded words and the KDE
 # vocabulary files are welcome but not needed.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-sil-andika")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-sil-andika, libsndfile1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "espeak-ng-data, kdeedu-kvtml-data")
 set(CPACK_DEB_COMPONENT_INSTALL OFF)
 # The modules in /usr/lib/tarnwick are private: no ldconfig in the maintainer scripts.

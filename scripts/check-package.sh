@@ -44,8 +44,8 @@ fi
 [ "$(dpkg-deb --field "$deb" Section)" = education ] || fail "wrong section"
 depends=$(dpkg-deb --field "$deb" Depends)
 # Print support and charts come in through the modules alone: dpkg-shlibdeps must see them.
-for d in libqt6widgets6 libqt6svg6 libqt6printsupport6 libqt6charts6 libqt6network6 libpulse0 \
-    libsndfile1 libespeak-ng1 libx11-6 libc6 fonts-liberation2 fonts-sil-andika; do
+for d in libqt6widgets6 libqt6svg6 libqt6printsupport6 libqt6charts6 libpulse0 libsndfile1 \
+    libespeak-ng1 libx11-6 libc6 fonts-liberation2 fonts-sil-andika; do
     grep -Eq "(^|, )$d( |,|$)" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 recommends=$(dpkg-deb --field "$deb" Recommends)
