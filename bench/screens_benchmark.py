@@ -155,6 +155,8 @@ def settle_rss(prog):
 # options screen at first start) and one person, Ann, with ten spellings.
 folder = os.path.join(WORK, "program")
 shutil.copytree(os.path.join(BUILD, "bin"), folder)
+# The on-demand modules, where the program looks for them beside its folder.
+shutil.copytree(os.path.join(BUILD, "lib"), os.path.join(WORK, "lib"))
 home = os.path.join(WORK, "home")
 os.makedirs(home)
 
