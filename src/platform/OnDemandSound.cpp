@@ -5,6 +5,7 @@
 #include "Log.h"
 #include "Module.h"
 #include "SoundServerEntry.h"
+#include "SpeechEntry.h"
 #include "WaveFile.h"
 
 namespace {
@@ -29,6 +30,7 @@ template <typename F> F entry(const OnDemandSound::Resolve& resolve, const char*
 /// What the module made, or the sound-less services when it was missing. Speech plays through
 /// the output, so it goes first (members end in reverse order).
 struct OnDemandSound::Real {
+    bool fromModule = false; ///< speech plays through the module's output, or not at all
     std::unique_ptr<AudioOut> audio;
     std::unique_ptr<WaveDevice> wave;
     std::unique_ptr<SpeechSynthesizer> speech;
@@ -82,26 +84,29 @@ class OnDemandSound::LazyWave : public WaveDevice {
 };
 
 // Whether words can be spoken comes from the speech library itself (its voice data and its
-// own words for what is wrong), so asking loads the module too.
+// own words for what is wrong), so asking loads the speech module too.
 class OnDemandSound::LazySpeech : public SpeechSynthesizer {
   public:
     explicit LazySpeech(OnDemandSound& owner) : owner_(owner) {}
-    bool available() const override { return owner_.real().speech->available(); }
-    QString problem() const override { return owner_.real().speech->problem(); }
+    bool available() const override { return owner_.realSpeech().available(); }
+    QString problem() const override { return owner_.realSpeech().problem(); }
     bool say(const QString& text, const QString& voice, bool wait) override {
-        return owner_.real().speech->say(text, voice, wait);
+        return owner_.realSpeech().say(text, voice, wait);
     }
 
   private:
     OnDemandSound& owner_;
 };
 
-OnDemandSound::OnDemandSound(const QString& name)
-    : OnDemandSound([name](const char* symbol) { return module::function(name, symbol); }) {}
+OnDemandSound::OnDemandSound(const QString& name, const QString& speechName)
+    : OnDemandSound(
+          [name](const char* symbol) { return module::function(name, symbol); },
+          [speechName](const char* symbol) { return module::function(speechName, symbol); }) {}
 
-OnDemandSound::OnDemandSound(Resolve resolve)
-    : resolve_(std::move(resolve)), audio_(std::make_unique<LazyAudio>(*this)),
-      wave_(std::make_unique<LazyWave>(*this)), speech_(std::make_unique<LazySpeech>(*this)) {}
+OnDemandSound::OnDemandSound(Resolve resolve, Resolve resolveSpeech)
+    : resolve_(std::move(resolve)), resolveSpeech_(std::move(resolveSpeech)),
+      audio_(std::make_unique<LazyAudio>(*this)), wave_(std::make_unique<LazyWave>(*this)),
+      speech_(std::make_unique<LazySpeech>(*this)) {}
 
 OnDemandSound::~OnDemandSound() = default;
 
@@ -111,11 +116,10 @@ OnDemandSound::Real& OnDemandSound::real() {
         // The first entry point tells whether the module is there at all.
         if (auto makeAudio = entry<decltype(&tw_pulse_audio)>(resolve_, "tw_pulse_audio")) {
             made->audio.reset(makeAudio());
+            made->fromModule = true;
             if (auto makeWave =
                     entry<decltype(&tw_pulse_wave_device)>(resolve_, "tw_pulse_wave_device"))
                 made->wave.reset(makeWave());
-            if (auto makeSpeech = entry<decltype(&tw_pulse_speech)>(resolve_, "tw_pulse_speech"))
-                made->speech.reset(makeSpeech(made->audio.get()));
         } else {
             qCWarning(logSound) << "the sound module is missing: sound is silent, and words are "
                                    "not spoken";
@@ -123,10 +127,24 @@ OnDemandSound::Real& OnDemandSound::real() {
         }
         if (!made->wave)
             made->wave = std::make_unique<NoWaveDevice>();
-        if (!made->speech)
-            made->speech = std::make_unique<NoSpeech>();
         real_ = std::move(made);
         loaded_.store(true);
     });
     return *real_;
+}
+
+// The speech library (and the sound libraries it brings) is only needed once a screen asks
+// about speech, so it is a module of its own.
+SpeechSynthesizer& OnDemandSound::realSpeech() {
+    Real& made = real();
+    std::call_once(speechOnce_, [this, &made] {
+        if (made.fromModule) {
+            if (auto makeSpeech = entry<decltype(&tw_speech_synthesizer)>(resolveSpeech_,
+                                                                          "tw_speech_synthesizer"))
+                made.speech.reset(makeSpeech(made.audio.get()));
+        }
+        if (!made.speech)
+            made.speech = std::make_unique<NoSpeech>();
+    });
+    return *made.speech;
 }

@@ -26,9 +26,11 @@ class OnDemandSound {
     /// An entry point of the module by name; null when it cannot be found.
     using Resolve = std::function<void*(const char* symbol)>;
 
-    /// From module `name` (libtw_<name>.so, looked for as module::function looks).
-    explicit OnDemandSound(const QString& name = QStringLiteral("pulse"));
-    explicit OnDemandSound(Resolve resolve);
+    /// Sound from module `name` and speech from module `speechName` (libtw_<name>.so, looked
+    /// for as module::function looks).
+    explicit OnDemandSound(const QString& name = QStringLiteral("pulse"),
+                           const QString& speechName = QStringLiteral("speech"));
+    OnDemandSound(Resolve resolve, Resolve resolveSpeech);
     ~OnDemandSound();
     OnDemandSound(const OnDemandSound&) = delete;
     OnDemandSound& operator=(const OnDemandSound&) = delete;
@@ -46,9 +48,12 @@ class OnDemandSound {
     class LazyWave;
     class LazySpeech;
     Real& real();
+    SpeechSynthesizer& realSpeech();
 
     Resolve resolve_;
+    Resolve resolveSpeech_;
     std::once_flag once_;
+    std::once_flag speechOnce_;
     std::atomic_bool loaded_{false};
     std::unique_ptr<Real> real_;
     std::unique_ptr<AudioOut> audio_;

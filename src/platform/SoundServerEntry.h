@@ -8,12 +8,10 @@
 #include <QtGlobal>
 
 class AudioOut;
-class SpeechSynthesizer;
 class WaveDevice;
 
 extern "C" {
 Q_DECL_EXPORT AudioOut* tw_pulse_audio();
 Q_DECL_EXPORT WaveDevice* tw_pulse_wave_device();
 /// Speech played through out, which must outlive it.
-Q_DECL_EXPORT SpeechSynthesizer* tw_pulse_speech(AudioOut* out);
 }

@@ -1,6 +1,5 @@
 // Tarnwick's Spelling and Word Games
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EspeakSynthesizer.h"
 #include "PulseAudioOut.h"
 #include "PulseWaveDevice.h"
 #include "SoundServerEntry.h"
@@ -11,8 +10,4 @@ AudioOut* tw_pulse_audio() {
 
 WaveDevice* tw_pulse_wave_device() {
     return new PulseWaveDevice;
-}
-
-SpeechSynthesizer* tw_pulse_speech(AudioOut* out) {
-    return new EspeakSynthesizer(*out);
 }

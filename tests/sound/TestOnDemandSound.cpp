@@ -6,6 +6,7 @@
 #include "SoundServerGuard.h"
 
 #include <QDir>
+#include <QHash>
 #include <QLibrary>
 #include <QTest>
 
@@ -20,14 +21,21 @@ QString effect(const QString& name) {
 // The module as built, or one that is not there.
 std::unique_ptr<OnDemandSound> make(bool withModule) {
     if (!withModule)
-        return std::make_unique<OnDemandSound>(QStringLiteral("tarnwick_test_missing"));
-    return std::make_unique<OnDemandSound>([](const char* symbol) {
-        static QLibrary module(QStringLiteral(TW_PULSE_MODULE));
-        void* found = reinterpret_cast<void*>(module.resolve(symbol));
-        if (!found)
-            qWarning() << module.errorString();
-        return found;
-    });
+        return std::make_unique<OnDemandSound>(QStringLiteral("tarnwick_test_missing"),
+                                               QStringLiteral("tarnwick_test_missing"));
+    const auto from = [](const char* path) {
+        return [path](const char* symbol) {
+            static QHash<QString, QLibrary*> modules;
+            QLibrary*& module = modules[QString::fromUtf8(path)];
+            if (!module)
+                module = new QLibrary(QString::fromUtf8(path));
+            void* found = reinterpret_cast<void*>(module->resolve(symbol));
+            if (!found)
+                qWarning() << module->errorString();
+            return found;
+        };
+    };
+    return std::make_unique<OnDemandSound>(from(TW_PULSE_MODULE), from(TW_SPEECH_MODULE));
 }
 
 } // namespace
