@@ -6,6 +6,7 @@
 
 #include <QAccessibleWidget>
 #include <QCache>
+#include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -13,6 +14,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 QColor bgr(unsigned value) {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
@@ -160,6 +162,28 @@ bool isSvg(const QString& resource) {
     return resource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
 }
 
+// The size of the view box on an SVG's root element; empty when there is none to read.
+QSizeF viewBoxSize(const QString& resource) {
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd() && !xml.isStartElement())
+        xml.readNext();
+    if (xml.name() != QLatin1String("svg"))
+        return {};
+    const QStringList box = xml.attributes()
+                                .value(QLatin1String("viewBox"))
+                                .toString()
+                                .replace(QLatin1Char(','), QLatin1Char(' '))
+                                .simplified()
+                                .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool wOk = false, hOk = false;
+    const QSizeF size =
+        box.size() == 4 ? QSizeF(box[2].toDouble(&wOk), box[3].toDouble(&hOk)) : QSizeF();
+    return wOk && hOk ? size : QSizeF();
+}
+
 // The picture's own size, kept for each resource.
 QSizeF naturalSize(const QString& resource) {
     static QHash<QString, QSizeF> known;
@@ -168,8 +192,11 @@ QSizeF naturalSize(const QString& resource) {
         return *found;
     QSizeF size;
     if (isSvg(resource)) {
-        if (const QSvgRenderer* svg = svgFor(resource); svg && svg->isValid())
-            size = svg->viewBoxF().size();
+        // The view box alone is read, so a picture kept on disk is shown without parsing it.
+        size = viewBoxSize(resource);
+        if (size.isEmpty())
+            if (const QSvgRenderer* svg = svgFor(resource); svg && svg->isValid())
+                size = svg->viewBoxF().size();
     } else {
         size = QImageReader(resource).size();
     }

@@ -187,6 +187,29 @@ class TestImage : public QObject {
         QCOMPARE(shown(*image), before);
         picturecache::setFolder({});
     }
+    // The picture's own size comes from its view box however it is written, and from the
+    // picture itself when it has none.
+    void aPicturesOwnSizeIsItsViewBox_data() {
+        QTest::addColumn<QByteArray>("root");
+        QTest::newRow("spaces") << QByteArray("viewBox='0 0 10 20'");
+        QTest::newRow("commas") << QByteArray("viewBox='0,0,10,20'");
+        QTest::newRow("both, extra spaces") << QByteArray("viewBox=' 0, 0  10 ,20 '");
+        QTest::newRow("no view box") << QByteArray("width='10' height='20'");
+    }
+    void aPicturesOwnSizeIsItsViewBox() {
+        QFETCH(QByteArray, root);
+        QTemporaryDir dir;
+        QFile f(dir.filePath("p.svg"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(
+            "<?xml version='1.0'?>\n<!-- a picture -->\n<svg xmlns='http://www.w3.org/2000/svg' " +
+            root + "><rect width='10' height='20' fill='red'/></svg>");
+        f.close();
+        Image image;
+        image.resize(60, 40);
+        image.setPicture(f.fileName());
+        QCOMPARE(image.pictureRect(), QRectF(20, 0, 20, 40));
+    }
 };
 
 QTEST_MAIN(TestImage)
