@@ -18,9 +18,10 @@ QStringList folders() {
 }
 
 void* function(const QString& name, const char* symbol) {
-    // Loaded modules stay loaded: objects they made may outlive any one caller.
-    static QHash<QString, QLibrary*> loaded;
-    QLibrary*& library = loaded[name];
+    // Loaded modules stay loaded to the end, past static destruction: objects they made may
+    // outlive any one caller.
+    static auto* const loaded = new QHash<QString, QLibrary*>;
+    QLibrary*& library = (*loaded)[name];
     if (!library) {
         const QString file = QStringLiteral("libtw_%1.so").arg(name);
         for (const QString& folder : folders()) {
@@ -39,7 +40,7 @@ void* function(const QString& name, const char* symbol) {
         }
         if (!library) {
             qCWarning(logStart) << "module" << file << "is missing from" << folders();
-            loaded.remove(name);
+            loaded->remove(name);
             return nullptr;
         }
     }

@@ -25,8 +25,8 @@ std::unique_ptr<OnDemandSound> make(bool withModule) {
                                                QStringLiteral("tarnwick_test_missing"));
     const auto from = [](const char* path) {
         return [path](const char* symbol) {
-            static QHash<QString, QLibrary*> modules;
-            QLibrary*& module = modules[QString::fromUtf8(path)];
+            static auto* const modules = new QHash<QString, QLibrary*>;
+            QLibrary*& module = (*modules)[QString::fromUtf8(path)];
             if (!module)
                 module = new QLibrary(QString::fromUtf8(path));
             void* found = reinterpret_cast<void*>(module->resolve(symbol));
