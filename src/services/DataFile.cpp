@@ -37,24 +37,25 @@ std::optional<char> toByte(char16_t c) {
 
 } // namespace
 
+// Both directions write into a buffer of the final size: one character is one byte.
 QString decode1252(const QByteArray& bytes) {
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* to = out.data();
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b < 0xA0)
-            out.append(QChar(kHigh[b - 0x80] ? kHigh[b - 0x80] : char16_t(b)));
-        else
-            out.append(QChar(b));
+        *to++ = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80] ? kHigh[b - 0x80] : char16_t(b))
+                                        : QChar(b);
     }
     return out;
 }
 
 QByteArray encode1252(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
-    for (QChar c : text)
-        out.append(toByte(c.unicode()).value_or('?'));
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* to = out.data();
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        *to++ = u < 0x80 ? static_cast<char>(u) : toByte(u).value_or('?');
+    }
     return out;
 }
 
@@ -133,10 +134,11 @@ std::optional<QString> FieldReader::field() {
         ++pos_;
     QString value;
     if (pos_ < text_.size() && text_[pos_] == u'"') {
-        ++pos_;
+        const qsizetype start = ++pos_;
         while (pos_ < text_.size() && text_[pos_] != u'"' && text_[pos_] != u'\r' &&
                text_[pos_] != u'\n')
-            value.append(text_[pos_++]);
+            ++pos_;
+        value = text_.mid(start, pos_ - start);
         if (pos_ < text_.size() && text_[pos_] == u'"')
             ++pos_;
         // Whatever follows the closing quote up to the delimiter is dropped.
@@ -144,10 +146,11 @@ std::optional<QString> FieldReader::field() {
                text_[pos_] != u'\n')
             ++pos_;
     } else {
+        const qsizetype start = pos_;
         while (pos_ < text_.size() && text_[pos_] != u',' && text_[pos_] != u'\r' &&
                text_[pos_] != u'\n')
-            value.append(text_[pos_++]);
-        value = value.trimmed();
+            ++pos_;
+        value = text_.mid(start, pos_ - start).trimmed();
     }
     if (pos_ < text_.size() && text_[pos_] == u',')
         ++pos_;
