@@ -5,6 +5,7 @@
 #include "Log.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -205,8 +206,27 @@ LineWriter& LineWriter::text(const QString& line) {
     return *this;
 }
 
+namespace {
+
+// As fieldText(text, true), encoded straight into out.
+void appendQuoted(QByteArray& out, const QString& text) {
+    if (text.contains(u'"')) {
+        out.append(encode1252(fieldText(text, true)));
+        return;
+    }
+    out.append('"');
+    out.append(encode1252(text));
+    out.append('"');
+}
+
+} // namespace
+
 LineWriter& LineWriter::quotedPair(const QString& a, const QString& b) {
-    return text(fieldText(a, true) + u',' + fieldText(b, true));
+    appendQuoted(bytes_, a);
+    bytes_.append(',');
+    appendQuoted(bytes_, b);
+    bytes_.append("\r\n");
+    return *this;
 }
 
 bool isBareName(const QString& name) {
@@ -334,19 +354,34 @@ bool writeFile(const QString& folder, const QString& name, const QByteArray& byt
     return true;
 }
 
+namespace {
+
+bool fits(const QString& name, const QString& prefix, const QStringList& suffixes) {
+    return std::any_of(suffixes.begin(), suffixes.end(), [&](const QString& suffix) {
+        // The "*" between them matches no character twice.
+        return name.size() >= prefix.size() + suffix.size() &&
+               name.startsWith(prefix, Qt::CaseInsensitive) &&
+               name.endsWith(suffix, Qt::CaseInsensitive);
+    });
+}
+
+} // namespace
+
 QFileInfoList entriesNamed(const QString& folder, const QString& prefix,
                            const QStringList& suffixes, QDir::Filters filters) {
     QFileInfoList entries = QDir(folder).entryInfoList(filters);
-    entries.removeIf([&](const QFileInfo& info) {
-        const QString name = info.fileName();
-        return std::none_of(suffixes.begin(), suffixes.end(), [&](const QString& suffix) {
-            // The "*" between them matches no character twice.
-            return name.size() >= prefix.size() + suffix.size() &&
-                   name.startsWith(prefix, Qt::CaseInsensitive) &&
-                   name.endsWith(suffix, Qt::CaseInsensitive);
-        });
-    });
+    entries.removeIf(
+        [&](const QFileInfo& info) { return !fits(info.fileName(), prefix, suffixes); });
     return entries;
+}
+
+bool anyEntryNamed(const QString& folder, const QString& prefix, const QStringList& suffixes,
+                   QDir::Filters filters) {
+    QDirIterator it(folder, filters);
+    while (it.hasNext())
+        if (fits(it.nextFileInfo().fileName(), prefix, suffixes))
+            return true;
+    return false;
 }
 
 int removeStaleTemporaries(const QString& folder) {

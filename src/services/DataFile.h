@@ -126,6 +126,10 @@ int removeStaleTemporaries(const QString& folder);
 QFileInfoList entriesNamed(const QString& folder, const QString& prefix,
                            const QStringList& suffixes, QDir::Filters filters);
 
+/// Whether entriesNamed would list anything; stops at the first entry that fits.
+bool anyEntryNamed(const QString& folder, const QString& prefix, const QStringList& suffixes,
+                   QDir::Filters filters);
+
 /// Removes folder/name when it exists; true when it is gone afterwards.
 bool removeFile(const QString& folder, const QString& name);
 /// removeFile for each of names, listing the folder at most once for all of them.

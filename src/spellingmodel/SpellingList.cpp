@@ -52,7 +52,7 @@ std::optional<QStringList> readWords(const QString& folder, const QString& file)
 // no business of this list.
 void adoptPending(const QString& folder, const QStringList& words) {
     // Nearly always there is nothing pending: one listing answers that.
-    if (datafile::entriesNamed(folder, QString(), {QStringLiteral(".tmp")}, QDir::Files).isEmpty())
+    if (!datafile::anyEntryNamed(folder, QString(), {QStringLiteral(".tmp")}, QDir::Files))
         return;
     for (const QString& word : words)
         if (datafile::isBareName(word))

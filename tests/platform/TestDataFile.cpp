@@ -182,6 +182,9 @@ class TestDataFile : public QObject {
         QVERIFY(!expected.isEmpty());
         QCOMPARE(names(entriesNamed(dir.path(), prefix, suffixes, QDir::Filters(filters))),
                  expected);
+        QVERIFY(anyEntryNamed(dir.path(), prefix, suffixes, QDir::Filters(filters)));
+        QVERIFY(!anyEntryNamed(dir.path(), prefix, {QStringLiteral(".none-such")},
+                               QDir::Filters(filters)));
     }
 
     void bareNames_data() {
