@@ -16,6 +16,7 @@
 #include "SoundPlayer.h"
 #include "SpellingExercise.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -251,8 +252,11 @@ void ExerciseScreen::render() {
     if (answer_->text() != v.answer)
         answer_->setText(v.answer);
     answer_->setReadOnly(v.answerLocked);
-    answer_->setStyleSheet(v.answerPurple ? QStringLiteral("color: rgb(192,0,192);")
-                                          : QStringLiteral("color: rgb(255,0,0);"));
+    const QString colour = v.answerPurple ? QStringLiteral("color: rgb(192,0,192);")
+                                          : QStringLiteral("color: rgb(255,0,0);");
+    // Setting a style sheet polishes the box again, so only a change of colour sets it.
+    if (answer_->styleSheet() != colour)
+        answer_->setStyleSheet(colour);
     moveControl(answer_, QRect(v.answerLeft, SpellingExercise::kAnswerTop, v.answerWidth,
                                SpellingExercise::kAnswerHeight));
     answer_->setEnabled(v.answerEnabled);
@@ -297,7 +301,9 @@ void ExerciseScreen::render() {
 
     if (QWidget* target = focusTarget(); target && target->isVisible() && target->isEnabled())
         target->setFocus();
-    repaint();
+    // What changed is on screen before a waited sound can hold the thread: only the parts
+    // marked for update are painted, and no other event runs.
+    QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
 }
 
 bool ExerciseScreen::eventFilter(QObject* watched, QEvent* event) {
