@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -32,19 +31,13 @@ void setWindowIdentity() {
     std::optional<QSvgRenderer> svg; // read only when a size is not kept from before
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128}) {
-        const QString variant = QStringLiteral("icon%1").arg(size);
-        std::optional<QImage> image = picturecache::read(resource, variant, QSize(size, size));
-        if (!image) {
-            if (!svg)
-                svg.emplace(resource);
-            image.emplace(size, size, QImage::Format_ARGB32_Premultiplied);
-            image->fill(Qt::transparent);
-            QPainter painter(&*image);
-            svg->render(&painter);
-            painter.end();
-            picturecache::write(resource, variant, *image);
-        }
-        icon.addPixmap(QPixmap::fromImage(std::move(*image)));
+        const QImage image = picturecache::readOrDraw(resource, QStringLiteral("icon%1").arg(size),
+                                                      QSize(size, size), 1, [&](QPainter& p) {
+                                                          if (!svg)
+                                                              svg.emplace(resource);
+                                                          svg->render(&p);
+                                                      });
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     QGuiApplication::setWindowIcon(icon);
 }

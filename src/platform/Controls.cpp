@@ -247,39 +247,23 @@ void Image::paintEvent(QPaintEvent*) {
         return;
     // The whole box is drawn, not just the picture, so the picture sits exactly where a
     // direct drawing would put it.
-    const QString key = QStringLiteral("tw-image:%1:%2x%3%4")
-                            .arg(resource_)
-                            .arg(pixels.width())
-                            .arg(pixels.height())
-                            .arg(stretched_ ? QStringLiteral(":stretched") : QString());
+    const QString variant = QStringLiteral("%1x%2%3@%4")
+                                .arg(pixels.width())
+                                .arg(pixels.height())
+                                .arg(stretched_ ? QStringLiteral(":stretched") : QString())
+                                .arg(ratio);
+    const QString key = QStringLiteral("tw-image:%1:%2").arg(resource_, variant);
     QPixmap drawn;
     if (!QPixmapCache::find(key, &drawn)) {
-        const QString variant = QStringLiteral("%1x%2%3@%4")
-                                    .arg(pixels.width())
-                                    .arg(pixels.height())
-                                    .arg(stretched_ ? QStringLiteral(":stretched") : QString())
-                                    .arg(ratio);
-        std::optional<QImage> kept = picturecache::read(resource_, variant, pixels);
-        QImage canvas;
-        if (kept) {
-            canvas = std::move(*kept);
-            canvas.setDevicePixelRatio(ratio);
-        } else {
-            canvas = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            canvas.setDevicePixelRatio(ratio);
-            canvas.fill(Qt::transparent);
-            QPainter p(&canvas);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            if (isSvg(resource_)) {
-                if (QSvgRenderer* svg = svgFor(resource_))
+        QImage canvas =
+            picturecache::readOrDraw(resource_, variant, pixels, ratio, [this](QPainter& p) {
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                if (!isSvg(resource_))
+                    p.drawImage(pictureRect(), QImage(resource_));
+                else if (QSvgRenderer* svg = svgFor(resource_))
                     svg->render(&p, pictureRect());
-            } else {
-                p.drawImage(pictureRect(), QImage(resource_));
-            }
-            p.end();
-            picturecache::write(resource_, variant, canvas);
-        }
+            });
         drawn = QPixmap::fromImage(std::move(canvas));
         if (QPixmapCache::insert(key, drawn))
             drawn_.insert(key);

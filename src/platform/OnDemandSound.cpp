@@ -21,10 +21,6 @@ class ServerlessAudioOut : public SilentAudioOut {
     }
 };
 
-template <typename F> F entry(const OnDemandSound::Resolve& resolve, const char* symbol) {
-    return reinterpret_cast<F>(resolve(symbol));
-}
-
 } // namespace
 
 /// What the module made, or the sound-less services when it was missing. Speech plays through
@@ -99,14 +95,8 @@ class OnDemandSound::LazySpeech : public SpeechSynthesizer {
 };
 
 OnDemandSound::OnDemandSound(const QString& name, const QString& speechName)
-    : OnDemandSound(
-          [name](const char* symbol) { return module::function(name, symbol); },
-          [speechName](const char* symbol) { return module::function(speechName, symbol); }) {}
-
-OnDemandSound::OnDemandSound(Resolve resolve, Resolve resolveSpeech)
-    : resolve_(std::move(resolve)), resolveSpeech_(std::move(resolveSpeech)),
-      audio_(std::make_unique<LazyAudio>(*this)), wave_(std::make_unique<LazyWave>(*this)),
-      speech_(std::make_unique<LazySpeech>(*this)) {}
+    : name_(name), speechName_(speechName), audio_(std::make_unique<LazyAudio>(*this)),
+      wave_(std::make_unique<LazyWave>(*this)), speech_(std::make_unique<LazySpeech>(*this)) {}
 
 OnDemandSound::~OnDemandSound() = default;
 
@@ -114,11 +104,11 @@ OnDemandSound::Real& OnDemandSound::real() {
     std::call_once(once_, [this] {
         auto made = std::make_unique<Real>();
         // The first entry point tells whether the module is there at all.
-        if (auto makeAudio = entry<decltype(&tw_pulse_audio)>(resolve_, "tw_pulse_audio")) {
+        if (auto makeAudio = module::function<decltype(&tw_pulse_audio)>(name_, "tw_pulse_audio")) {
             made->audio.reset(makeAudio());
             made->fromModule = true;
-            if (auto makeWave =
-                    entry<decltype(&tw_pulse_wave_device)>(resolve_, "tw_pulse_wave_device"))
+            if (auto makeWave = module::function<decltype(&tw_pulse_wave_device)>(
+                    name_, "tw_pulse_wave_device"))
                 made->wave.reset(makeWave());
         } else {
             qCWarning(logSound) << "the sound module is missing: sound is silent, and words are "
@@ -139,8 +129,8 @@ SpeechSynthesizer& OnDemandSound::realSpeech() {
     Real& made = real();
     std::call_once(speechOnce_, [this, &made] {
         if (made.fromModule) {
-            if (auto makeSpeech = entry<decltype(&tw_speech_synthesizer)>(resolveSpeech_,
-                                                                          "tw_speech_synthesizer"))
+            if (auto makeSpeech = module::function<decltype(&tw_speech_synthesizer)>(
+                    speechName_, "tw_speech_synthesizer"))
                 made.speech.reset(makeSpeech(made.audio.get()));
         }
         if (!made.speech)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QPainter>
 
 #include <algorithm>
 #include <cstring>
@@ -103,6 +104,22 @@ std::optional<QImage> read(const QString& resource, const QString& variant, cons
         return std::nullopt;
     // Recently used entries are the last to be trimmed.
     file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    return image;
+}
+
+QImage readOrDraw(const QString& resource, const QString& variant, const QSize& size, qreal ratio,
+                  const std::function<void(QPainter&)>& draw) {
+    if (std::optional<QImage> kept = read(resource, variant, size)) {
+        kept->setDevicePixelRatio(ratio);
+        return std::move(*kept);
+    }
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    draw(painter);
+    painter.end();
+    write(resource, variant, image);
     return image;
 }
 

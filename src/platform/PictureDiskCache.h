@@ -5,7 +5,10 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QPainter;
 
 // Drawn pictures kept on disk between sessions, so a window that was seen before at its size
 // opens by reading pixels instead of drawing its vector pictures again. Off until a folder is
@@ -27,6 +30,11 @@ std::optional<QImage> read(const QString& resource, const QString& variant, cons
 /// Keeps a drawing. Failures are ignored: the cache only saves time. When the folder grows
 /// beyond its limit, the entries used longest ago go.
 void write(const QString& resource, const QString& variant, const QImage& image);
+
+/// The drawing kept for `resource` in `variant`, or else a transparent image of `size` pixels
+/// that `draw` paints (in units of `ratio`, the device pixel ratio) and that is then kept.
+QImage readOrDraw(const QString& resource, const QString& variant, const QSize& size, qreal ratio,
+                  const std::function<void(QPainter&)>& draw);
 
 /// How many bytes the folder may hold.
 constexpr qint64 kLimitBytes = 64 * 1024 * 1024;

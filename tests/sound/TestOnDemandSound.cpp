@@ -6,8 +6,6 @@
 #include "SoundServerGuard.h"
 
 #include <QDir>
-#include <QHash>
-#include <QLibrary>
 #include <QTest>
 
 #include <memory>
@@ -18,24 +16,12 @@ QString effect(const QString& name) {
     return QDir(qEnvironmentVariable("TW_PROGRAM_FOLDER")).filePath(name + ".wav");
 }
 
-// The module as built, or one that is not there.
+// The modules as built, found where the program finds them, or ones that are not there.
 std::unique_ptr<OnDemandSound> make(bool withModule) {
     if (!withModule)
         return std::make_unique<OnDemandSound>(QStringLiteral("tarnwick_test_missing"),
                                                QStringLiteral("tarnwick_test_missing"));
-    const auto from = [](const char* path) {
-        return [path](const char* symbol) {
-            static auto* const modules = new QHash<QString, QLibrary*>;
-            QLibrary*& module = (*modules)[QString::fromUtf8(path)];
-            if (!module)
-                module = new QLibrary(QString::fromUtf8(path));
-            void* found = reinterpret_cast<void*>(module->resolve(symbol));
-            if (!found)
-                qWarning() << module->errorString();
-            return found;
-        };
-    };
-    return std::make_unique<OnDemandSound>(from(TW_PULSE_MODULE), from(TW_SPEECH_MODULE));
+    return std::make_unique<OnDemandSound>();
 }
 
 } // namespace
