@@ -8,7 +8,8 @@
 #     first paint (the program's first-paint probe reports it), against the baseline's click
 #     to its second window's first paint;
 #   - key -> last repaint in the exercise and in Find the Word: an XTest key press to the last
-#     XDamage report on the window within 300 ms, against a key in the baseline's text box;
+#     XDamage report on the window within 300 ms, against a key in the baseline's text box (a
+#     report no wider than a text cursor is its blink, not the key's, in both programs);
 #   - resident memory in each screen, against the bare window's.
 # Prints the median of each figure over the runs, with its ratio to the baseline.
 #   bench/screens-benchmark.sh [runs] [WIDTHxHEIGHT]    (default 3 runs at 1024x768)

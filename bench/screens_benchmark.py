@@ -18,6 +18,7 @@ from Xlib.ext import damage, xtest
 RUNS, BUILD, WORK = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 TIMEOUT = 20.0
 QUIET_MS = 300  # a key's repaints are over when the window has been quiet this long
+CARET_WIDTH = 12  # damage no wider than this is a text cursor's blink, in both programs
 
 
 def now_ns():
@@ -130,8 +131,10 @@ class Input:
                                            max(0.0, quiet_until - time.time()))
             if readable or self.watch.pending_events():
                 while self.watch.pending_events():
-                    self.watch.next_event()  # only damage reports are asked for here
-                    last = now_ns()
+                    ev = self.watch.next_event()  # only damage reports are asked for here
+                    # A text cursor blinking on its own is not the key's repaint.
+                    if ev.area.width > CARET_WIDTH:
+                        last = now_ns()
                 quiet_until = time.time() + QUIET_MS / 1000
         xtest.fake_input(self.d, X.KeyRelease, code)
         self.d.sync()

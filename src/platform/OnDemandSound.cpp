@@ -8,6 +8,9 @@
 #include "SpeechEntry.h"
 #include "WaveFile.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 namespace {
 
 // The sound-server output when no server answers: the file is read, a waited sound fails, one
@@ -85,6 +88,9 @@ class OnDemandSound::LazySpeech : public SpeechSynthesizer {
   public:
     explicit LazySpeech(OnDemandSound& owner) : owner_(owner) {}
     bool available() const override { return owner_.realSpeech().available(); }
+    void availableLater(QObject* context, std::function<void(bool)> done) override {
+        owner_.speechLater(context, std::move(done));
+    }
     QString problem() const override { return owner_.realSpeech().problem(); }
     bool say(const QString& text, const QString& voice, bool wait) override {
         return owner_.realSpeech().say(text, voice, wait);
@@ -98,7 +104,11 @@ OnDemandSound::OnDemandSound(const QString& name, const QString& speechName)
     : name_(name), speechName_(speechName), audio_(std::make_unique<LazyAudio>(*this)),
       wave_(std::make_unique<LazyWave>(*this)), speech_(std::make_unique<LazySpeech>(*this)) {}
 
-OnDemandSound::~OnDemandSound() = default;
+OnDemandSound::~OnDemandSound() {
+    std::lock_guard<std::mutex> held(laterLock_);
+    for (std::future<void>& loading : later_)
+        loading.wait();
+}
 
 OnDemandSound::Real& OnDemandSound::real() {
     std::call_once(once_, [this] {
@@ -136,5 +146,29 @@ SpeechSynthesizer& OnDemandSound::realSpeech() {
         if (!made.speech)
             made.speech = std::make_unique<NoSpeech>();
     });
+    speechLoaded_.store(true);
     return *made.speech;
+}
+
+// Loading the speech library and its voice data takes a good part of opening a screen, so a
+// screen that only shows whether there is a voice is answered from a worker.
+void OnDemandSound::speechLater(QObject* context, std::function<void(bool)> done) {
+    if (speechLoaded_.load()) {
+        done(realSpeech().available());
+        return;
+    }
+    real(); // the sound output is made here, on the thread that uses it
+    QPointer<QObject> guard(context);
+    QObject* app = QCoreApplication::instance();
+    std::lock_guard<std::mutex> held(laterLock_);
+    later_.push_back(std::async(std::launch::async, [this, guard, app, done = std::move(done)] {
+        const bool answer = realSpeech().available();
+        QMetaObject::invokeMethod(
+            app,
+            [guard, done, answer] {
+                if (guard)
+                    done(answer);
+            },
+            Qt::QueuedConnection);
+    }));
 }

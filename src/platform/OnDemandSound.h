@@ -9,8 +9,10 @@
 #include <QString>
 
 #include <atomic>
+#include <future>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 /// The sound output and the recorder's device, made from the module "pulse" (the sound-server
 /// libraries) the first time either has real work: playing, counting devices or recording; and
@@ -45,12 +47,16 @@ class OnDemandSound {
     class LazySpeech;
     Real& real();
     SpeechSynthesizer& realSpeech();
+    void speechLater(QObject* context, std::function<void(bool)> done);
 
     QString name_;
     QString speechName_;
     std::once_flag once_;
     std::once_flag speechOnce_;
     std::atomic_bool loaded_{false};
+    std::atomic_bool speechLoaded_{false};
+    std::mutex laterLock_;
+    std::vector<std::future<void>> later_; // speech loading for screens; waited for at the end
     std::unique_ptr<Real> real_;
     std::unique_ptr<AudioOut> audio_;
     std::unique_ptr<WaveDevice> wave_;

@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QLibrary>
 
+#include <mutex>
+
 namespace module {
 
 QStringList folders() {
@@ -21,6 +23,9 @@ void* function(const QString& name, const char* symbol) {
     // Loaded modules stay loaded to the end, past static destruction: objects they made may
     // outlive any one caller.
     static auto* const loaded = new QHash<QString, QLibrary*>;
+    // Screens may have a module loaded on a worker while the main thread asks for another.
+    static std::mutex lock;
+    std::lock_guard<std::mutex> held(lock);
     QLibrary*& library = (*loaded)[name];
     if (!library) {
         const QString file = QStringLiteral("libtw_%1.so").arg(name);

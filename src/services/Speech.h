@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 /// Speaks a word or phrase through the sound output, for words nobody has recorded. It keeps
 /// the rules of a recorded sound: one sound at a time, the waited form returns once the word
 /// has been heard (without letting events run), the other returns at once and is cut off by
@@ -14,6 +18,13 @@ class SpeechSynthesizer {
     /// True when words can be spoken: the voice data loaded. A missing sound server does not
     /// count here; speech is then silent, like every other sound.
     virtual bool available() const = 0;
+    /// Hands available() to done on the main thread, for a screen that should not wait for
+    /// the voice data while it opens. Here at once; a synthesizer that loads its voice slowly
+    /// answers once it has, and not at all if context has gone by then.
+    virtual void availableLater(QObject* context, std::function<void(bool)> done) {
+        (void)context;
+        done(available());
+    }
     /// Why words cannot be spoken, for the adult who would turn speech on; empty when they can.
     virtual QString problem() const = 0;
     /// Speaks text in voice ("en-gb" or "en-us"). False when nothing could be spoken.

@@ -83,12 +83,15 @@ SpellingScreen::SpellingScreen(AppState& state, Services& services, SoundPlayer&
     setWindowTitle(programTitle());
 
     speakUnrecorded_->setChecked(state_.speakUnrecorded);
-    if (!services_.speech.available()) {
+    // The voice data may still be loading; the screen opens without waiting for it.
+    services_.speech.availableLater(this, [this](bool available) {
+        if (available)
+            return;
         speakUnrecorded_->setEnabled(false);
         speakUnrecorded_->setText(QStringLiteral("Speak &unrecorded words (no voice installed)"));
         speakUnrecorded_->setToolTip(services_.speech.problem());
         speakUnrecorded_->setStatusTip(services_.speech.problem());
-    }
+    });
 
     // The sound server may answer after the screen is up; what depends on it follows then.
     checkDevicesLater(state_, services_, this, [this] {

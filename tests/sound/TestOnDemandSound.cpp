@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -81,6 +82,37 @@ class TestOnDemandSound : public QObject {
         QVERIFY(!silent->speech().available());
         QCOMPARE(silent->speech().problem(), NoSpeech().problem());
         QVERIFY(!silent->speech().say(QStringLiteral("cat"), QStringLiteral("en-us"), false));
+    }
+
+    // A screen asking whether there is a voice is answered on the main thread once the voice
+    // data has loaded, with what available() says, and not at all if it has gone by then.
+    void speechIsAnsweredLater_data() {
+        QTest::addColumn<bool>("withModule");
+        QTest::newRow("module") << true;
+        QTest::newRow("no module") << false;
+    }
+    void speechIsAnsweredLater() {
+        QFETCH(bool, withModule);
+        NoSoundServer none;
+        const auto sound = make(withModule);
+        std::optional<bool> answer;
+        auto gone = std::make_unique<QObject>();
+        bool goneAnswered = false;
+        QObject screen;
+        sound->speech().availableLater(&screen, [&](bool available) { answer = available; });
+        sound->speech().availableLater(gone.get(), [&](bool) { goneAnswered = true; });
+        gone.reset();
+        QVERIFY(!answer);
+        QTRY_VERIFY(answer);
+        QCOMPARE(*answer, withModule);
+        QCOMPARE(sound->speech().available(), withModule);
+        QTest::qWait(50);
+        QVERIFY(!goneAnswered);
+
+        // Once loaded, the answer comes at once.
+        answer.reset();
+        sound->speech().availableLater(&screen, [&](bool available) { answer = available; });
+        QCOMPARE(answer, std::optional<bool>(withModule));
     }
 
     // With a server, the module's output plays for real.
