@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "FirstPaintProbe.h"
 #include "PictureDiskCache.h"
+#include "ProgramStyle.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
     picturecache::setFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
                             QStringLiteral("/pictures"));
     setWindowIdentity();
+    installProgramStyle();
     installFirstPaintProbe(app);
     return runProgram(app, line.dataFolder);
 }

@@ -1,0 +1,79 @@
+// Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProgramStyle.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+namespace {
+
+// Two arrows pointing on (right, or down for a vertical bar), in the window text's colour.
+class OverflowArrows : public QIconEngine {
+  public:
+    explicit OverflowArrows(bool vertical) : vertical_(vertical) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        const QPalette palette = QApplication::palette();
+        const QColor colour = palette.color(
+            mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::WindowText);
+        const qreal side = qMin(rect.width(), rect.height());
+        const QRectF box(QPointF(rect.center()) - QPointF(side, side) / 2, QSizeF(side, side));
+        QPainterPath arrows;
+        for (const qreal at : {0.25, 0.5}) {
+            arrows.moveTo(box.left() + side * at, box.top() + side * 0.25);
+            arrows.lineTo(box.left() + side * (at + 0.25), box.center().y());
+            arrows.lineTo(box.left() + side * at, box.top() + side * 0.75);
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        if (vertical_) {
+            painter->translate(box.center());
+            painter->rotate(90);
+            painter->translate(-box.center());
+        }
+        painter->setPen(
+            QPen(colour, qMax<qreal>(1, side / 10), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->drawPath(arrows);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap drawn(size);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return drawn;
+    }
+
+    QIconEngine* clone() const override { return new OverflowArrows(vertical_); }
+
+  private:
+    bool vertical_;
+};
+
+class ProgramStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton)
+            return QIcon(new OverflowArrows(false));
+        if (which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new OverflowArrows(true));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+} // namespace
+
+void installProgramStyle() {
+    QStyle* own = QStyleFactory::create(QApplication::style()->name());
+    if (!own)
+        return; // a style the factory cannot make again is left as it is
+    QApplication::setStyle(new ProgramStyle(own));
+}
