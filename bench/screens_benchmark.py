@@ -131,9 +131,9 @@ class Input:
                                            max(0.0, quiet_until - time.time()))
             if readable or self.watch.pending_events():
                 while self.watch.pending_events():
-                    ev = self.watch.next_event()  # only damage reports are asked for here
+                    area = getattr(self.watch.next_event(), "area", None)
                     # A text cursor blinking on its own is not the key's repaint.
-                    if ev.area.width > CARET_WIDTH:
+                    if area is not None and area.width > CARET_WIDTH:
                         last = now_ns()
                 quiet_until = time.time() + QUIET_MS / 1000
         xtest.fake_input(self.d, X.KeyRelease, code)

@@ -20,23 +20,24 @@ class OverflowArrows : public QIconEngine {
         const QPalette palette = QApplication::palette();
         const QColor colour = palette.color(
             mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::WindowText);
-        const qreal side = qMin(rect.width(), rect.height());
-        const QRectF box(QPointF(rect.center()) - QPointF(side, side) / 2, QSizeF(side, side));
+        // Like the toolkit's own: two chevrons filling most of the square.
+        const qreal u = qMin(rect.width(), rect.height()) / 16.0;
+        const QPointF centre = QRectF(rect).center();
         QPainterPath arrows;
-        for (const qreal at : {0.25, 0.5}) {
-            arrows.moveTo(box.left() + side * at, box.top() + side * 0.25);
-            arrows.lineTo(box.left() + side * (at + 0.25), box.center().y());
-            arrows.lineTo(box.left() + side * at, box.top() + side * 0.75);
+        for (const qreal left : {-5.0, 0.0}) {
+            arrows.moveTo(centre + QPointF(left * u, -3.5 * u));
+            arrows.lineTo(centre + QPointF((left + 4.5) * u, 0));
+            arrows.lineTo(centre + QPointF(left * u, 3.5 * u));
         }
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         if (vertical_) {
-            painter->translate(box.center());
+            painter->translate(centre);
             painter->rotate(90);
-            painter->translate(-box.center());
+            painter->translate(-centre);
         }
         painter->setPen(
-            QPen(colour, qMax<qreal>(1, side / 10), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            QPen(colour, qMax<qreal>(1, 1.5 * u), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter->drawPath(arrows);
         painter->restore();
     }
