@@ -88,6 +88,7 @@ class OnDemandSound::LazySpeech : public SpeechSynthesizer {
   public:
     explicit LazySpeech(OnDemandSound& owner) : owner_(owner) {}
     bool available() const override { return owner_.realSpeech().available(); }
+    bool availabilityKnown() const override { return owner_.speechLoaded_.load(); }
     void availableLater(QObject* context, std::function<void(bool)> done) override {
         owner_.speechLater(context, std::move(done));
     }

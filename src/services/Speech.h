@@ -18,6 +18,9 @@ class SpeechSynthesizer {
     /// True when words can be spoken: the voice data loaded. A missing sound server does not
     /// count here; speech is then silent, like every other sound.
     virtual bool available() const = 0;
+    /// Whether available() is known without loading anything slow (the voice data), so a
+    /// screen can leave the question until someone needs the answer.
+    virtual bool availabilityKnown() const { return true; }
     /// Hands available() to done on the main thread, for a screen that should not wait for
     /// the voice data while it opens. Here at once; a synthesizer that loads its voice slowly
     /// answers once it has, and not at all if context has gone by then.

@@ -83,15 +83,14 @@ SpellingScreen::SpellingScreen(AppState& state, Services& services, SoundPlayer&
     setWindowTitle(programTitle());
 
     speakUnrecorded_->setChecked(state_.speakUnrecorded);
-    // The voice data may still be loading; the screen opens without waiting for it.
-    services_.speech.availableLater(this, [this](bool available) {
-        if (available)
-            return;
-        speakUnrecorded_->setEnabled(false);
-        speakUnrecorded_->setText(QStringLiteral("Speak &unrecorded words (no voice installed)"));
-        speakUnrecorded_->setToolTip(services_.speech.problem());
-        speakUnrecorded_->setStatusTip(services_.speech.problem());
-    });
+    // The voice data is loaded only for those who use it: now, without waiting for it, when
+    // speech is on; otherwise once the Sounds menu, which shows whether there is a voice,
+    // first opens.
+    if (state_.speakUnrecorded || services_.speech.availabilityKnown())
+        showVoice();
+    else
+        connect(soundsMenu_, &QMenu::aboutToShow, this, &SpellingScreen::showVoice,
+                Qt::SingleShotConnection);
 
     // The sound server may answer after the screen is up; what depends on it follows then.
     checkDevicesLater(state_, services_, this, [this] {
@@ -322,7 +321,7 @@ void SpellingScreen::buildMenus() {
     download_ =
         addEntry(options, QStringLiteral("&Download spellings from web"), [this] { download(); });
 
-    QMenu* sounds = bar->addMenu(QStringLiteral("S&ounds"));
+    QMenu* sounds = soundsMenu_ = bar->addMenu(QStringLiteral("S&ounds"));
     soundOff_ =
         addToggle(sounds, QStringLiteral("&Sound off"), [this](bool on) { state_.soundOff = on; });
     addSound_ = addEntry(sounds, QStringLiteral("&Add or replace a sound"),
@@ -625,6 +624,17 @@ void SpellingScreen::offerWordSounds() {
     // The entry's check mark is what the user sees; word sounds follow it.
     state_.sayWords = sayWords_->isChecked();
     showTest(state_.sayWords);
+}
+
+void SpellingScreen::showVoice() {
+    services_.speech.availableLater(this, [this](bool available) {
+        if (available)
+            return;
+        speakUnrecorded_->setEnabled(false);
+        speakUnrecorded_->setText(QStringLiteral("Speak &unrecorded words (no voice installed)"));
+        speakUnrecorded_->setToolTip(services_.speech.problem());
+        speakUnrecorded_->setStatusTip(services_.speech.problem());
+    });
 }
 
 void SpellingScreen::toggleSpeech(bool on) {

@@ -126,6 +126,7 @@ class SpellingScreen : public Form, public ExerciseHome {
     bool pressAllowed() const;
     void buttonReleased();
     void toggleSayWords(bool on);
+    void showVoice();
     void toggleSpeech(bool on);
     void offerWordSounds();
     void showTest(bool shown);
@@ -181,6 +182,7 @@ class SpellingScreen : public Form, public ExerciseHome {
     QPointer<WordPickerDialog> missingReport_;
     HistoryStore* history_ = nullptr;
     QMenu* progressMenu_ = nullptr;
+    QMenu* soundsMenu_ = nullptr;
     QAction* showProgress_ = nullptr;
     QAction* review_ = nullptr;
     QAction* clearHistory_ = nullptr;

@@ -99,12 +99,14 @@ class TestOnDemandSound : public QObject {
         auto gone = std::make_unique<QObject>();
         bool goneAnswered = false;
         QObject screen;
+        QVERIFY(!sound->speech().availabilityKnown());
         sound->speech().availableLater(&screen, [&](bool available) { answer = available; });
         sound->speech().availableLater(gone.get(), [&](bool) { goneAnswered = true; });
         gone.reset();
         QVERIFY(!answer);
         QTRY_VERIFY(answer);
         QCOMPARE(*answer, withModule);
+        QVERIFY(sound->speech().availabilityKnown());
         QCOMPARE(sound->speech().available(), withModule);
         QTest::qWait(50);
         QVERIFY(!goneAnswered);

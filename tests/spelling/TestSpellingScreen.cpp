@@ -311,6 +311,43 @@ class TestSpellingScreen : public QObject {
         QVERIFY(!screen.findChild<Label*>("Label4")->isVisibleTo(&screen));
     }
 
+    // A voice that loads slowly is asked about only by those who use it: at once when speech
+    // is on, otherwise when the Sounds menu first opens.
+    void theVoiceIsAskedAboutOnlyWhenNeeded_data() {
+        QTest::addColumn<bool>("speechOn");
+        QTest::newRow("speech on") << true;
+        QTest::newRow("speech off") << false;
+    }
+    void theVoiceIsAskedAboutOnlyWhenNeeded() {
+        QFETCH(bool, speechOn);
+        struct SlowVoice : ScriptedSpeech {
+            mutable int asked = 0;
+            bool availabilityKnown() const override { return asked > 0; }
+            bool available() const override {
+                ++asked;
+                return ScriptedSpeech::available();
+            }
+        } voice;
+        voice.voiceInstalled = false;
+        TestEnv env;
+        env.state.speakUnrecorded = speechOn;
+        Services services{env.dialogs, env.clock,      env.desktop, env.keyboard, env.audio,
+                          env.random,  noWaveDevice(), env.printer, voice};
+        SoundPlayer sound(env.state, services);
+        ScriptedShell shell;
+        SpellingScreen screen(env.state, services, sound, shell, nullptr);
+        QAction* speak = screen.findChild<QAction*>("speakunrec");
+        QCOMPARE(voice.asked > 0, speechOn);
+        QCOMPARE(speak->isEnabled(), !speechOn);
+
+        for (QMenu* menu : screen.findChildren<QMenu*>())
+            if (menu->actions().contains(speak))
+                emit menu->aboutToShow();
+        QVERIFY(voice.asked > 0);
+        QVERIFY(!speak->isEnabled());
+        QVERIFY(speak->text().contains("no voice installed"));
+    }
+
     // With a microphone, a test of words nobody recorded is refused, unless they are spoken.
     void aTestOfUnrecordedWordsNeedsTheVoice_data() {
         QTest::addColumn<int>("speak");
