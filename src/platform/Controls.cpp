@@ -107,18 +107,24 @@ QImage& PictureBox::surface() {
     return surface_;
 }
 
+// A box that is all background needs no surface: it is made on the first drawing, so boxes
+// that are never drawn on (hidden help balloons, cleared boxes) hold no image.
 void PictureBox::clear() {
-    surface().fill(back_);
+    surface_ = QImage();
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.drawImage(0, 0, surface());
+    if (surface_.isNull())
+        p.fillRect(event->rect(), back_);
+    else
+        p.drawImage(0, 0, surface());
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
-    surface();
+    if (!surface_.isNull())
+        surface();
     QWidget::resizeEvent(event);
 }
 

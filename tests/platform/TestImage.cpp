@@ -210,6 +210,30 @@ class TestImage : public QObject {
         image.setPicture(f.fileName());
         QCOMPARE(image.pictureRect(), QRectF(20, 0, 20, 40));
     }
+
+    // A drawing box shows its background until drawn on, keeps its drawing through a resize,
+    // and shows only its background again once cleared.
+    void aPictureBoxShowsWhatWasDrawnOnIt() {
+        PictureBox box;
+        box.resize(40, 30);
+        box.setBackColour(Qt::yellow);
+        const auto colourAt = [&box](int x, int y) {
+            return box.grab().toImage().pixelColor(x, y);
+        };
+        QCOMPARE(colourAt(5, 5), QColor(Qt::yellow));
+
+        QPainter(&box.surface()).fillRect(0, 0, 10, 10, Qt::blue);
+        box.resize(60, 50);
+        QCOMPARE(colourAt(5, 5), QColor(Qt::blue));
+        QCOMPARE(colourAt(50, 40), QColor(Qt::yellow));
+        QCOMPARE(box.surface().size(), QSize(60, 50));
+
+        box.clear();
+        box.resize(30, 20);
+        QCOMPARE(colourAt(5, 5), QColor(Qt::yellow));
+        QCOMPARE(box.surface().pixelColor(5, 5), QColor(Qt::yellow));
+        QCOMPARE(box.surface().size(), QSize(30, 20));
+    }
 };
 
 QTEST_MAIN(TestImage)

@@ -5,6 +5,7 @@
 #include "OnDemandSound.h"
 #include "SoundServerGuard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTest>
 
@@ -96,19 +97,23 @@ class TestOnDemandSound : public QObject {
         NoSoundServer none;
         const auto sound = make(withModule);
         std::optional<bool> answer;
-        auto gone = std::make_unique<QObject>();
-        bool goneAnswered = false;
         QObject screen;
         QVERIFY(!sound->speech().availabilityKnown());
         sound->speech().availableLater(&screen, [&](bool available) { answer = available; });
-        sound->speech().availableLater(gone.get(), [&](bool) { goneAnswered = true; });
-        gone.reset();
         QVERIFY(!answer);
         QTRY_VERIFY(answer);
         QCOMPARE(*answer, withModule);
         QVERIFY(sound->speech().availabilityKnown());
         QCOMPARE(sound->speech().available(), withModule);
-        QTest::qWait(50);
+
+        // A screen gone before the answer gets none.
+        auto other = make(withModule);
+        auto gone = std::make_unique<QObject>();
+        bool goneAnswered = false;
+        other->speech().availableLater(gone.get(), [&](bool) { goneAnswered = true; });
+        gone.reset();
+        other.reset(); // waits for its worker, whose answer is then waiting to be delivered
+        QCoreApplication::sendPostedEvents();
         QVERIFY(!goneAnswered);
 
         // Once loaded, the answer comes at once.
