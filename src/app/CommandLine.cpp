@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 
 #include "PictureDiskCache.h"
+#include "SvgPicture.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -12,9 +13,6 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
-
-#include <optional>
 
 void setProgramIdentity() {
     QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));
@@ -28,15 +26,11 @@ void setWindowIdentity() {
     // views (docks, switchers) take the launcher's scalable icon through the desktop file
     // name, so a 256-pixel copy here would only cost start-up time and memory.
     const QString resource = QStringLiteral(":/identity/example.tarnwick.spelling.svg");
-    std::optional<QSvgRenderer> svg; // read only when a size is not kept from before
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128}) {
-        const QImage image = picturecache::readOrDraw(resource, QStringLiteral("icon%1").arg(size),
-                                                      QSize(size, size), 1, [&](QPainter& p) {
-                                                          if (!svg)
-                                                              svg.emplace(resource);
-                                                          svg->render(&p);
-                                                      });
+        const QImage image = picturecache::readOrDraw(
+            resource, QStringLiteral("icon%1").arg(size), QSize(size, size), 1,
+            [&](QPainter& p) { svgpicture::render(resource, p); });
         icon.addPixmap(QPixmap::fromImage(image));
     }
     QGuiApplication::setWindowIcon(icon);

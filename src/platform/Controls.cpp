@@ -3,9 +3,9 @@
 #include "Controls.h"
 
 #include "PictureDiskCache.h"
+#include "SvgPicture.h"
 
 #include <QAccessibleWidget>
-#include <QCache>
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 #include <QXmlStreamReader>
 
 QColor bgr(unsigned value) {
@@ -154,16 +153,6 @@ void Image::releaseDrawings() {
 
 namespace {
 
-// The last pictures parsed, so a picture is read once for its size and its first drawing, and
-// pictures that alternate (eyes, radio buttons) are not read again.
-QSvgRenderer* svgFor(const QString& resource) {
-    static QCache<QString, QSvgRenderer> parsed(16);
-    if (QSvgRenderer* svg = parsed.object(resource))
-        return svg;
-    auto* svg = new QSvgRenderer(resource);
-    return parsed.insert(resource, svg) ? svg : nullptr;
-}
-
 bool isSvg(const QString& resource) {
     return resource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
 }
@@ -201,8 +190,7 @@ QSizeF naturalSize(const QString& resource) {
         // The view box alone is read, so a picture kept on disk is shown without parsing it.
         size = viewBoxSize(resource);
         if (size.isEmpty())
-            if (const QSvgRenderer* svg = svgFor(resource); svg && svg->isValid())
-                size = svg->viewBoxF().size();
+            size = svgpicture::size(resource);
     } else {
         size = QImageReader(resource).size();
     }
@@ -267,8 +255,8 @@ void Image::paintEvent(QPaintEvent*) {
                 p.setRenderHint(QPainter::SmoothPixmapTransform);
                 if (!isSvg(resource_))
                     p.drawImage(pictureRect(), QImage(resource_));
-                else if (QSvgRenderer* svg = svgFor(resource_))
-                    svg->render(&p, pictureRect());
+                else
+                    svgpicture::render(resource_, p, pictureRect());
             });
         drawn = QPixmap::fromImage(std::move(canvas));
         if (QPixmapCache::insert(key, drawn))
