@@ -24,8 +24,7 @@ class SpeechSynthesizer {
     /// Hands available() to done on the main thread, for a screen that should not wait for
     /// the voice data while it opens. Here at once; a synthesizer that loads its voice slowly
     /// answers once it has, and not at all if context has gone by then.
-    virtual void availableLater(QObject* context, std::function<void(bool)> done) {
-        (void)context;
+    virtual void availableLater(QObject* /*context*/, std::function<void(bool)> done) {
         done(available());
     }
     /// Why words cannot be spoken, for the adult who would turn speech on; empty when they can.
