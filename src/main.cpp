@@ -5,6 +5,7 @@
 #include "FirstPaintProbe.h"
 #include "PictureDiskCache.h"
 #include "ProgramStyle.h"
+#include "TextWarmup.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -32,10 +33,14 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     // Pictures drawn in an earlier session are read back rather than drawn again.
-    picturecache::setFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                            QStringLiteral("/pictures"));
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    picturecache::setFolder(cache + QStringLiteral("/pictures"));
+    // So are the fonts and letters each window draws, made ready before the window opens.
+    textwarmup::setFile(cache + QStringLiteral("/text"));
     setWindowIdentity();
     installProgramStyle();
     installFirstPaintProbe(app);
-    return runProgram(app, line.dataFolder);
+    const int status = runProgram(app, line.dataFolder);
+    textwarmup::save();
+    return status;
 }

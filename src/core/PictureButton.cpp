@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "Desktop.h"
 #include "Form.h"
+#include "TextWarmup.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -175,8 +176,10 @@ void drawCaption(PictureBox& box, int left, int top, int right, int bottom, cons
     QPainter p(&box.surface());
     p.setFont(box.font());
     p.setPen(box.foreColour());
-    for (const CaptionLine& line : lines)
+    for (const CaptionLine& line : lines) {
         p.drawText(line.topLeft + QPoint(0, metrics.ascent()), line.text);
+        textwarmup::noteText(&box, box.font(), line.text);
+    }
     box.update();
 }
 

@@ -4,6 +4,7 @@
 
 #include "Controls.h"
 #include "PictureDiskCache.h"
+#include "TextWarmup.h"
 
 #include <QApplication>
 
@@ -24,11 +25,14 @@ namespace {
 
 // A hidden screen would keep a drawing buffer the size of the display, and its pictures drawn
 // at that size: its window goes and is made again when the screen shows, and the pictures are
-// read back from the disk cache then.
-class ReleaseWhenHidden : public QObject {
+// read back from the disk cache then. A screen shown tells the text warm-up, which readies
+// the fonts of the screens that usually follow it.
+class ShowAndHide : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            textwarmup::windowShown(static_cast<QWidget*>(watched));
         if (event->type() != QEvent::Hide || event->spontaneous()) // minimised: kept
             return false;
         QPointer<QWidget> form(static_cast<QWidget*>(watched));
@@ -77,7 +81,7 @@ Form::Form(const QString& name, int designWidth, int designHeight, Style style, 
     client_->installEventFilter(this);
     layout_->addWidget(client_);
     setMouseTracking(true);
-    installEventFilter(new ReleaseWhenHidden(this));
+    installEventFilter(new ShowAndHide(this));
     applyScale(1, 1, 1);
 }
 

@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramStyle.h"
 
+#include "TextWarmup.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionViewItem>
+#include <QWidget>
 
 namespace {
 
@@ -67,6 +71,25 @@ class ProgramStyle : public QProxyStyle {
         if (which == SP_ToolBarVerticalExtensionButton)
             return QIcon(new OverflowArrows(true));
         return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+    // Labels, buttons and menu bars draw their text here, and list views their rows below:
+    // what each window draws is noted so its fonts can be made ready before it next opens.
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                      bool enabled, const QString& text,
+                      QPalette::ColorRole textRole) const override {
+        if (painter->device() && painter->device()->devType() == QInternal::Widget)
+            textwarmup::noteText(static_cast<const QWidget*>(painter->device()), painter->font(),
+                                 text);
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_ItemViewItem && widget)
+            if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option))
+                textwarmup::noteText(widget, item->font, item->text);
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 

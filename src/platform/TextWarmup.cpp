@@ -1,0 +1,267 @@
+// Tarnwick's Spelling and Word Games
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TextWarmup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QSaveFile>
+#include <QSet>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <memory>
+
+namespace textwarmup {
+namespace {
+
+// Bounds that keep a damaged or odd file, or a window full of changing words, from making the
+// record or the work at idle large.
+constexpr int kMaxWindows = 64;
+constexpr int kMaxFollowers = 6;
+constexpr int kMaxFonts = 24;
+constexpr int kMaxLetters = 256;
+constexpr qint64 kMaxFileBytes = 256 * 1024;
+// Long enough for a window's first paint to be over, short of anybody's first click.
+constexpr int kSettleMs = 100;
+const QString kHeader = QStringLiteral("tarnwick text 1");
+
+struct WindowText {
+    QStringList followers;       ///< the latest first
+    QList<QFont> fonts;          ///< in the order first drawn
+    QHash<QFont, QString> drawn; ///< font -> each letter once
+};
+
+struct Record {
+    QString file;
+    QHash<QString, WindowText> windows;
+    QList<QPointer<QWidget>> shown; ///< windows shown this session, the latest last
+    QSet<QString> warmed;           ///< windows whose fonts are ready this session
+    bool dirty = false;
+};
+
+Record& record() {
+    static Record r;
+    return r;
+}
+
+bool usable(QChar c) {
+    return c.unicode() >= 0x20 && c.unicode() != 0x7f && !c.isSurrogate() && c != QChar(0xfffd);
+}
+
+WindowText* windowText(const QString& name) {
+    Record& r = record();
+    auto it = r.windows.find(name);
+    if (it != r.windows.end())
+        return &*it;
+    if (r.windows.size() >= kMaxWindows)
+        return nullptr;
+    return &r.windows[name];
+}
+
+// Adds each usable letter of text not yet drawn in font; whether anything was added.
+bool addLetters(WindowText& w, const QFont& font, const QString& text) {
+    auto it = w.drawn.find(font);
+    if (it == w.drawn.end()) {
+        if (w.fonts.size() >= kMaxFonts)
+            return false;
+        w.fonts.append(font);
+        it = w.drawn.insert(font, QString());
+    }
+    bool added = false;
+    for (const QChar c : text)
+        if (usable(c) && c != QLatin1Char('\t') && it->size() < kMaxLetters && !it->contains(c)) {
+            it->append(c);
+            added = true;
+        }
+    return added;
+}
+
+void addFollower(WindowText& w, const QString& next) {
+    w.followers.removeAll(next);
+    w.followers.prepend(next);
+    while (w.followers.size() > kMaxFollowers)
+        w.followers.removeLast();
+}
+
+bool nameUsable(const QString& name) {
+    return !name.isEmpty() && name.size() <= 64 &&
+           std::all_of(name.begin(), name.end(),
+                       [](QChar c) { return usable(c) && c != QLatin1Char('\t'); });
+}
+
+void load(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
+        return;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (lines.value(0) != kHeader)
+        return;
+    WindowText* current = nullptr;
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() >= 2 && fields[0] == QLatin1String("window")) {
+            current = nameUsable(fields[1]) ? windowText(fields[1]) : nullptr;
+            if (!current)
+                continue;
+            for (qsizetype i = fields.size() - 1; i >= 2; --i)
+                if (nameUsable(fields[i]))
+                    addFollower(*current, fields[i]);
+        } else if (fields.size() == 3 && fields[0] == QLatin1String("font") && current) {
+            // Only a whole description as this file is written, not a bare family name.
+            QFont font;
+            if (fields[1].count(QLatin1Char(',')) >= 9 && font.fromString(fields[1]))
+                addLetters(*current, font, fields[2]);
+        }
+    }
+}
+
+// Loads the font and draws its letters where nobody sees them, so the toolkit keeps the font
+// matched and loaded, and its letters shaped and drawn, for the window that needs them.
+void warm(const QFont& font, const QString& drawn) {
+    QString spaced; // apart, so no two letters join into one drawn shape
+    spaced.reserve(drawn.size() * 2);
+    for (const QChar c : drawn) {
+        spaced.append(c);
+        spaced.append(QLatin1Char(' '));
+    }
+    const QFontMetrics metrics(font);
+    const int width = std::clamp(metrics.horizontalAdvance(spaced) + 2, 1, 4096);
+    QImage image(width, std::max(1, metrics.height()), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setFont(font);
+    // Letters are kept drawn at each quarter-pixel offset they may fall on.
+    for (const qreal offset : {0.0, 0.25, 0.5, 0.75})
+        painter.drawText(QPointF(offset, metrics.ascent()), spaced);
+}
+
+// The followers' fonts not yet ready this session, marking those windows ready.
+QList<std::pair<QFont, QString>> takeUnwarmed(const QString& window) {
+    Record& r = record();
+    QList<std::pair<QFont, QString>> out;
+    for (const QString& next : followers(window)) {
+        if (r.warmed.contains(next))
+            continue;
+        r.warmed.insert(next);
+        out += letters(next);
+    }
+    return out;
+}
+
+void warmLater(std::shared_ptr<QList<std::pair<QFont, QString>>> queue) {
+    if (queue->isEmpty())
+        return;
+    // One font a turn, so a click or key in between is not kept waiting.
+    QTimer::singleShot(0, QCoreApplication::instance(), [queue] {
+        const auto [font, drawn] = queue->takeFirst();
+        warm(font, drawn);
+        warmLater(queue);
+    });
+}
+
+void settled(const QString& window) {
+    save();
+    warmLater(std::make_shared<QList<std::pair<QFont, QString>>>(takeUnwarmed(window)));
+}
+
+} // namespace
+
+void setFile(const QString& path) {
+    Record& r = record();
+    r = Record();
+    r.file = path;
+    if (!path.isEmpty())
+        load(path);
+}
+
+void noteText(const QWidget* on, const QFont& font, const QString& text) {
+    Record& r = record();
+    if (r.file.isEmpty() || !on || text.isEmpty())
+        return;
+    const QString name = on->window()->objectName();
+    if (!nameUsable(name))
+        return;
+    if (WindowText* w = windowText(name); w && addLetters(*w, font, text))
+        r.dirty = true;
+}
+
+void windowShown(QWidget* window) {
+    Record& r = record();
+    if (r.file.isEmpty() || !window || !nameUsable(window->objectName()))
+        return;
+    const QString name = window->objectName();
+    // It opened from the latest window that still shows, or else from the latest that is
+    // still there (a title that hid itself to make way).
+    r.shown.removeIf([window](const QPointer<QWidget>& w) { return !w || w == window; });
+    QWidget* before = nullptr;
+    for (auto it = r.shown.crbegin(); !before && it != r.shown.crend(); ++it)
+        if ((*it)->isVisible())
+            before = *it;
+    if (!before && !r.shown.isEmpty())
+        before = r.shown.last();
+    if (before && nameUsable(before->objectName()) && before->objectName() != name) {
+        WindowText* w = windowText(before->objectName());
+        if (w && w->followers.value(0) != name) {
+            addFollower(*w, name);
+            r.dirty = true;
+        }
+    }
+    r.shown.append(window);
+    QTimer::singleShot(kSettleMs, window, [name] { settled(name); });
+}
+
+QStringList followers(const QString& window) {
+    return record().windows.value(window).followers;
+}
+
+QList<std::pair<QFont, QString>> letters(const QString& window) {
+    QList<std::pair<QFont, QString>> out;
+    const WindowText w = record().windows.value(window);
+    for (const QFont& font : w.fonts)
+        out.append({font, w.drawn.value(font)});
+    return out;
+}
+
+int warmFollowers(const QString& window) {
+    const QList<std::pair<QFont, QString>> fonts = takeUnwarmed(window);
+    for (const auto& [font, drawn] : fonts)
+        warm(font, drawn);
+    return int(fonts.size());
+}
+
+bool save() {
+    Record& r = record();
+    if (r.file.isEmpty() || !r.dirty)
+        return true;
+    QDir().mkpath(QFileInfo(r.file).absolutePath());
+    QSaveFile file(r.file);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QString text = kHeader + QLatin1Char('\n');
+    QStringList names = r.windows.keys();
+    names.sort();
+    for (const QString& name : names) {
+        const WindowText& w = r.windows[name];
+        text += QStringLiteral("window\t") + name;
+        for (const QString& next : w.followers)
+            text += QLatin1Char('\t') + next;
+        text += QLatin1Char('\n');
+        for (const QFont& font : w.fonts)
+            text += QStringLiteral("font\t") + font.toString() + QLatin1Char('\t') +
+                    w.drawn.value(font) + QLatin1Char('\n');
+    }
+    file.write(text.toUtf8());
+    if (!file.commit())
+        return false;
+    r.dirty = false;
+    return true;
+}
+
+} // namespace textwarmup
