@@ -42,5 +42,6 @@ int main(int argc, char* argv[]) {
     installFirstPaintProbe(app);
     const int status = runProgram(app, line.dataFolder);
     textwarmup::save();
+    textwarmup::setFile(QString()); // its fonts go while the toolkit is still there
     return status;
 }

@@ -21,7 +21,20 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
+
+// Building and first drawing a screen leaves much of the heap free but still held; once the
+// screen has settled (and its followers' fonts are ready), that is given back.
+constexpr int kSettledMs = 300;
+void returnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 // A hidden screen would keep a drawing buffer the size of the display, and its pictures drawn
 // at that size: its window goes and is made again when the screen shows, and the pictures are
@@ -31,8 +44,10 @@ class ShowAndHide : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && !event->spontaneous())
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
             textwarmup::windowShown(static_cast<QWidget*>(watched));
+            QTimer::singleShot(kSettledMs, this, &returnFreeMemory);
+        }
         if (event->type() != QEvent::Hide || event->spontaneous()) // minimised: kept
             return false;
         QPointer<QWidget> form(static_cast<QWidget*>(watched));
@@ -45,6 +60,7 @@ class ShowAndHide : public QObject {
             if (!picturecache::folder().isEmpty())
                 for (Image* image : form->findChildren<Image*>())
                     image->releaseDrawings();
+            returnFreeMemory();
         });
         return false;
     }

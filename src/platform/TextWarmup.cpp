@@ -29,6 +29,7 @@ constexpr int kMaxFollowers = 6;
 constexpr int kMaxFonts = 24;
 constexpr int kMaxLetters = 256;
 constexpr qint64 kMaxFileBytes = 256 * 1024;
+constexpr int kMaxDrawnHeight = 40; // pixels
 // Long enough for a window's first paint to be over, short of anybody's first click.
 constexpr int kSettleMs = 100;
 const QString kHeader = QStringLiteral("tarnwick text 1");
@@ -37,10 +38,12 @@ struct WindowText {
     QStringList followers;       ///< the latest first
     QList<QFont> fonts;          ///< in the order first drawn
     QHash<QFont, QString> drawn; ///< font -> each letter once
+    QHash<QFont, QFont> sameAs;  ///< a font kept as one of fonts
 };
 
 struct Record {
     QString file;
+    bool loaded = false; ///< the file is read once the first window has settled
     QHash<QString, WindowText> windows;
     QList<QPointer<QWidget>> shown; ///< windows shown this session, the latest last
     QSet<QString> warmed;           ///< windows whose fonts are ready this session
@@ -67,13 +70,22 @@ WindowText* windowText(const QString& name) {
 }
 
 // Adds each usable letter of text not yet drawn in font; whether anything was added.
-bool addLetters(WindowText& w, const QFont& font, const QString& text) {
-    auto it = w.drawn.find(font);
+bool addLetters(WindowText& w, const QFont& given, const QString& text) {
+    auto it = w.drawn.find(w.sameAs.value(given, given));
     if (it == w.drawn.end()) {
-        if (w.fonts.size() >= kMaxFonts)
-            return false;
-        w.fonts.append(font);
-        it = w.drawn.insert(font, QString());
+        // Fonts that differ only in what the file does not keep are one font.
+        const QString described = given.toString();
+        const auto same = std::find_if(w.fonts.cbegin(), w.fonts.cend(),
+                                       [&](const QFont& f) { return f.toString() == described; });
+        if (same != w.fonts.cend()) {
+            w.sameAs.insert(given, *same);
+            it = w.drawn.find(*same);
+        } else {
+            if (w.fonts.size() >= kMaxFonts)
+                return false;
+            w.fonts.append(given);
+            it = w.drawn.insert(given, QString());
+        }
     }
     bool added = false;
     for (const QChar c : text)
@@ -91,14 +103,25 @@ void addFollower(WindowText& w, const QString& next) {
         w.followers.removeLast();
 }
 
+// One read from the file goes after those of this session.
+void addEarlierFollower(WindowText& w, const QString& next) {
+    if (!w.followers.contains(next) && w.followers.size() < kMaxFollowers)
+        w.followers.append(next);
+}
+
 bool nameUsable(const QString& name) {
     return !name.isEmpty() && name.size() <= 64 &&
            std::all_of(name.begin(), name.end(),
                        [](QChar c) { return usable(c) && c != QLatin1Char('\t'); });
 }
 
-void load(const QString& path) {
-    QFile file(path);
+// Adds what the file holds to what this session has recorded.
+void load() {
+    Record& r = record();
+    if (r.loaded || r.file.isEmpty())
+        return;
+    r.loaded = true;
+    QFile file(r.file);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
         return;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
@@ -111,9 +134,9 @@ void load(const QString& path) {
             current = nameUsable(fields[1]) ? windowText(fields[1]) : nullptr;
             if (!current)
                 continue;
-            for (qsizetype i = fields.size() - 1; i >= 2; --i)
+            for (qsizetype i = 2; i < fields.size(); ++i)
                 if (nameUsable(fields[i]))
-                    addFollower(*current, fields[i]);
+                    addEarlierFollower(*current, fields[i]);
         } else if (fields.size() == 3 && fields[0] == QLatin1String("font") && current) {
             // Only a whole description as this file is written, not a bare family name.
             QFont font;
@@ -134,6 +157,10 @@ void warm(const QFont& font, const QString& drawn) {
     }
     const QFontMetrics metrics(font);
     const int width = std::clamp(metrics.horizontalAdvance(spaced) + 2, 1, 4096);
+    // Large letters cost more memory kept than drawing them takes: only their font is loaded
+    // and their text shaped.
+    if (metrics.height() > kMaxDrawnHeight)
+        return;
     QImage image(width, std::max(1, metrics.height()), QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setFont(font);
@@ -167,6 +194,7 @@ void warmLater(std::shared_ptr<QList<std::pair<QFont, QString>>> queue) {
 }
 
 void settled(const QString& window) {
+    load();
     save();
     warmLater(std::make_shared<QList<std::pair<QFont, QString>>>(takeUnwarmed(window)));
 }
@@ -177,8 +205,6 @@ void setFile(const QString& path) {
     Record& r = record();
     r = Record();
     r.file = path;
-    if (!path.isEmpty())
-        load(path);
 }
 
 void noteText(const QWidget* on, const QFont& font, const QString& text) {
@@ -218,10 +244,12 @@ void windowShown(QWidget* window) {
 }
 
 QStringList followers(const QString& window) {
+    load();
     return record().windows.value(window).followers;
 }
 
 QList<std::pair<QFont, QString>> letters(const QString& window) {
+    load();
     QList<std::pair<QFont, QString>> out;
     const WindowText w = record().windows.value(window);
     for (const QFont& font : w.fonts)
@@ -240,6 +268,7 @@ bool save() {
     Record& r = record();
     if (r.file.isEmpty() || !r.dirty)
         return true;
+    load(); // so nothing kept from earlier sessions is lost
     QDir().mkpath(QFileInfo(r.file).absolutePath());
     QSaveFile file(r.file);
     if (!file.open(QIODevice::WriteOnly))

@@ -17,8 +17,9 @@ class QWidget;
 // letters of the windows that opened from it before are made ready. Off until a file is set.
 namespace textwarmup {
 
-/// Turns recording on, kept in `path` (read now, written when a window has settled), or off
-/// with an empty string, forgetting what was recorded.
+/// Turns recording on, kept in `path` (read once the first window has settled, so start-up
+/// does not wait for it, and written when a window has settled), or off with an empty string,
+/// forgetting what was recorded.
 void setFile(const QString& path);
 
 /// Text drawn in `font` on `on` (or a control of its window). Windows without a name are not
