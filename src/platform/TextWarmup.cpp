@@ -2,22 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextWarmup.h"
 
+#include "DataFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
-#include <QSaveFile>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace textwarmup {
 namespace {
@@ -55,6 +56,7 @@ Record& record() {
     return r;
 }
 
+// Tabs and line ends (below 0x20) separate the file's fields and lines.
 bool usable(QChar c) {
     return c.unicode() >= 0x20 && c.unicode() != 0x7f && !c.isSurrogate() && c != QChar(0xfffd);
 }
@@ -89,7 +91,7 @@ bool addLetters(WindowText& w, const QFont& given, const QString& text) {
     }
     bool added = false;
     for (const QChar c : text)
-        if (usable(c) && c != QLatin1Char('\t') && it->size() < kMaxLetters && !it->contains(c)) {
+        if (usable(c) && it->size() < kMaxLetters && !it->contains(c)) {
             it->append(c);
             added = true;
         }
@@ -110,9 +112,7 @@ void addEarlierFollower(WindowText& w, const QString& next) {
 }
 
 bool nameUsable(const QString& name) {
-    return !name.isEmpty() && name.size() <= 64 &&
-           std::all_of(name.begin(), name.end(),
-                       [](QChar c) { return usable(c) && c != QLatin1Char('\t'); });
+    return !name.isEmpty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), usable);
 }
 
 // Adds what the file holds to what this session has recorded.
@@ -121,10 +121,12 @@ void load() {
     if (r.loaded || r.file.isEmpty())
         return;
     r.loaded = true;
-    QFile file(r.file);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
+    const QFileInfo where(r.file);
+    const std::optional<QByteArray> bytes =
+        datafile::readWholeFile(where.absolutePath(), where.fileName(), kMaxFileBytes);
+    if (!bytes)
         return;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(*bytes).split(QLatin1Char('\n'));
     if (lines.value(0) != kHeader)
         return;
     WindowText* current = nullptr;
@@ -251,9 +253,10 @@ QStringList followers(const QString& window) {
 QList<std::pair<QFont, QString>> letters(const QString& window) {
     load();
     QList<std::pair<QFont, QString>> out;
-    const WindowText w = record().windows.value(window);
-    for (const QFont& font : w.fonts)
-        out.append({font, w.drawn.value(font)});
+    const Record& r = record();
+    if (const auto w = r.windows.constFind(window); w != r.windows.cend())
+        for (const QFont& font : w->fonts)
+            out.append({font, w->drawn.value(font)});
     return out;
 }
 
@@ -269,15 +272,13 @@ bool save() {
     if (r.file.isEmpty() || !r.dirty)
         return true;
     load(); // so nothing kept from earlier sessions is lost
-    QDir().mkpath(QFileInfo(r.file).absolutePath());
-    QSaveFile file(r.file);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    const QFileInfo where(r.file);
+    QDir().mkpath(where.absolutePath());
     QString text = kHeader + QLatin1Char('\n');
     QStringList names = r.windows.keys();
     names.sort();
     for (const QString& name : names) {
-        const WindowText& w = r.windows[name];
+        const WindowText& w = *r.windows.constFind(name);
         text += QStringLiteral("window\t") + name;
         for (const QString& next : w.followers)
             text += QLatin1Char('\t') + next;
@@ -286,8 +287,7 @@ bool save() {
             text += QStringLiteral("font\t") + font.toString() + QLatin1Char('\t') +
                     w.drawn.value(font) + QLatin1Char('\n');
     }
-    file.write(text.toUtf8());
-    if (!file.commit())
+    if (!datafile::writeFile(where.absolutePath(), where.fileName(), text.toUtf8()))
         return false;
     r.dirty = false;
     return true;

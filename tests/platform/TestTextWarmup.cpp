@@ -42,13 +42,21 @@ void write(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+QByteArray read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestTextWarmup : public QObject {
     Q_OBJECT
   private slots:
     void init() { QVERIFY(dir_.isValid()); }
-    void cleanup() { textwarmup::setFile(QString()); }
+    void cleanup() {
+        textwarmup::setFile(QString());
+        QFile::remove(dir_.filePath(QStringLiteral("text"))); // each test starts with none
+    }
 
     void keepsWhatWindowsDrawAndWhichFollow() {
         const QString file = dir_.filePath(QStringLiteral("text"));
@@ -185,9 +193,10 @@ class TestTextWarmup : public QObject {
                         font(24).toString().toUtf8() + "\tWord lists\n");
         textwarmup::setFile(file);
         Window chooser(QStringLiteral("sklchoos"));
+        textwarmup::noteText(chooser.label, font(19, true), QStringLiteral("OK"));
         chooser.show();
-        // Once settled, the followers' three fonts are made ready (here or in the next session).
-        QTest::qWait(1000);
+        // Once settled, what changed is written and the followers' three fonts are made ready.
+        QTRY_VERIFY(read(file).contains("window\tsklchoos\tmspell\twmspell\nfont\t"));
         QCOMPARE(textwarmup::warmFollowers(QStringLiteral("sklchoos")), 0);
         textwarmup::setFile(file);
         QCOMPARE(textwarmup::warmFollowers(QStringLiteral("sklchoos")), 3);
