@@ -31,7 +31,10 @@ void setWindowIdentity() {
         const QImage image = picturecache::readOrDraw(
             resource, QStringLiteral("icon%1").arg(size), QSize(size, size), 1,
             [&](QPainter& p) { svgpicture::render(resource, p); });
-        icon.addPixmap(QPixmap::fromImage(image));
+        // Kept unpremultiplied, the form the window system takes: the toolkit converts the
+        // icon for every window it makes, twice, and a copy is much cheaper than a conversion.
+        icon.addPixmap(QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32),
+                                          Qt::NoFormatConversion));
     }
     QGuiApplication::setWindowIcon(icon);
 }

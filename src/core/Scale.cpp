@@ -14,8 +14,6 @@ void scaleForm(Form& form, AppState& state, const Desktop& desktop) {
     const float sy = float(display.height() * kTwipsPerPixel / 7200.0);
     state.screenScale = sx;
     state.screenScaleY = sy;
-    if (sx == 1.0f && sy == 1.0f)
-        return;
     form.applyScale(sx, sy, std::min(sx, sy));
 }
 

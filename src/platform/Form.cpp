@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -50,6 +51,7 @@ class ShowAndHide : public QObject {
         }
         if (event->type() != QEvent::Hide || event->spontaneous()) // minimised: kept
             return false;
+        textwarmup::windowHidden(static_cast<QWidget*>(watched));
         QPointer<QWidget> form(static_cast<QWidget*>(watched));
         QTimer::singleShot(0, this, [form] {
             // As reparenting does: showing it again makes the window anew.
@@ -98,7 +100,7 @@ Form::Form(const QString& name, int designWidth, int designHeight, Style style, 
     layout_->addWidget(client_);
     setMouseTracking(true);
     installEventFilter(new ShowAndHide(this));
-    applyScale(1, 1, 1);
+    place(1, 1, 1);
 }
 
 Form::~Form() = default;
@@ -107,7 +109,7 @@ QMenuBar* Form::menuBar() {
     if (!menuBar_) {
         menuBar_ = new QMenuBar(this);
         layout_->setMenuBar(menuBar_);
-        applyScale(sx_, sy_, fontFactor_);
+        place(sx_, sy_, fontFactor_);
     }
     return menuBar_;
 }
@@ -163,7 +165,10 @@ void Form::applyTo(Design& d) {
     const int x = toPixelsX(d.rect.left()), y = toPixelsY(d.rect.top());
     d.widget->setGeometry(x, y, toPixelsX(d.rect.left() + d.rect.width()) - x,
                           toPixelsY(d.rect.top() + d.rect.height()) - y);
-    if (d.points > 0) {
+    // A text box lays out its text, loading the font, as soon as it is given one: its font
+    // waits for the first applyScale (or showing), as the design size is seldom the one shown.
+    const bool waits = !scaled_ && qobject_cast<QLineEdit*>(d.widget.data());
+    if (d.points > 0 && !waits) {
         QFont font(d.family);
         // Points as on the 96-dpi design display, whatever the screen reports.
         font.setPixelSize(std::max(1, int(std::lround(d.points * 96.0 / 72.0 * fontFactor_))));
@@ -181,6 +186,11 @@ void Form::applyTo(Design& d) {
 }
 
 void Form::applyScale(double sx, double sy, double fontFactor) {
+    scaled_ = true;
+    place(sx, sy, fontFactor);
+}
+
+void Form::place(double sx, double sy, double fontFactor) {
     sx_ = sx;
     sy_ = sy;
     fontFactor_ = fontFactor;
@@ -219,7 +229,7 @@ void Form::fillDisplay(const QSize& display) {
 
 void Form::setDesignSize(int width, int height) {
     design_ = QSize(width, height);
-    applyScale(sx_, sy_, fontFactor_);
+    place(sx_, sy_, fontFactor_);
 }
 
 int Form::clientDesignHeight() const {
@@ -238,6 +248,12 @@ void Form::setKeepOnTop(bool on) {
 int Form::showModal() {
     closeAccepted_ = false;
     return exec();
+}
+
+void Form::setVisible(bool visible) {
+    if (visible && !scaled_)
+        applyScale(sx_, sy_, fontFactor_);
+    QDialog::setVisible(visible);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

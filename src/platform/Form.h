@@ -88,6 +88,7 @@ class Form : public QDialog {
     /// Runs once when the window closes: stop timers here.
     virtual void onClosing() {}
     void closeEvent(QCloseEvent* event) override;
+    void setVisible(bool visible) override;
     void done(int result) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,6 +101,7 @@ class Form : public QDialog {
         double points = 0;
         bool bold = false, italic = false;
     };
+    void place(double sx, double sy, double fontFactor);
     void applyTo(Design& d);
     void scaleMenuFont();
     Style style_;
@@ -109,6 +111,7 @@ class Form : public QDialog {
     QMenuBar* menuBar_ = nullptr;
     QVector<Design> controls_;
     double sx_ = 1, sy_ = 1, fontFactor_ = 1;
+    bool scaled_ = false; ///< applyScale has been called, or the window shown
     bool closing_ = false;
     bool closeAccepted_ = false;
 };

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QSet>
@@ -30,9 +31,13 @@ constexpr int kMaxFollowers = 6;
 constexpr int kMaxFonts = 24;
 constexpr int kMaxLetters = 256;
 constexpr qint64 kMaxFileBytes = 256 * 1024;
-constexpr int kMaxDrawnHeight = 40; // pixels
+// What one font's letters may keep drawn, as the toolkit's 8-bit glyphs at four offsets.
+constexpr qint64 kMaxDrawnBytes = 256 * 1024;
 // Long enough for a window's first paint to be over, short of anybody's first click.
 constexpr int kSettleMs = 100;
+// A window's record is complete once it hides; written a little later, off the next window's
+// opening.
+constexpr int kSaveAfterHideMs = 1000;
 const QString kHeader = QStringLiteral("tarnwick text 1");
 
 struct WindowText {
@@ -49,6 +54,7 @@ struct Record {
     QList<QPointer<QWidget>> shown; ///< windows shown this session, the latest last
     QSet<QString> warmed;           ///< windows whose fonts are ready this session
     bool dirty = false;
+    bool saveDue = false; ///< a write is waiting since a window hid
 };
 
 Record& record() {
@@ -71,8 +77,10 @@ WindowText* windowText(const QString& name) {
     return &r.windows[name];
 }
 
-// Adds each usable letter of text not yet drawn in font; whether anything was added.
+// Adds the font, and each usable letter of text not yet drawn in it; whether anything was
+// added.
 bool addLetters(WindowText& w, const QFont& given, const QString& text) {
+    bool added = false;
     auto it = w.drawn.find(w.sameAs.value(given, given));
     if (it == w.drawn.end()) {
         // Fonts that differ only in what the file does not keep are one font.
@@ -87,9 +95,9 @@ bool addLetters(WindowText& w, const QFont& given, const QString& text) {
                 return false;
             w.fonts.append(given);
             it = w.drawn.insert(given, QString());
+            added = true;
         }
     }
-    bool added = false;
     for (const QChar c : text)
         if (usable(c) && it->size() < kMaxLetters && !it->contains(c)) {
             it->append(c);
@@ -159,9 +167,10 @@ void warm(const QFont& font, const QString& drawn) {
     }
     const QFontMetrics metrics(font);
     const int width = std::clamp(metrics.horizontalAdvance(spaced) + 2, 1, 4096);
-    // Large letters cost more memory kept than drawing them takes: only their font is loaded
-    // and their text shaped.
-    if (metrics.height() > kMaxDrawnHeight)
+    // Many large letters would keep more memory than drawing them saves: only their font is
+    // loaded and their text shaped. A glyph is taken as half its line's height squared.
+    const qint64 height = metrics.height();
+    if (qint64(drawn.size()) * 4 * height * height / 2 > kMaxDrawnBytes)
         return;
     QImage image(width, std::max(1, metrics.height()), QImage::Format_RGB32);
     QPainter painter(&image);
@@ -195,8 +204,17 @@ void warmLater(std::shared_ptr<QList<std::pair<QFont, QString>>> queue) {
     });
 }
 
-void settled(const QString& window) {
+// A text box lays its text out in its font as soon as it has one, shown or not, and what is
+// typed into it is drawn without the style: its font and text are noted from the box itself.
+void noteTextBoxes(const QWidget* window) {
+    for (const QLineEdit* box : window->findChildren<QLineEdit*>())
+        noteText(box, box->font(), box->text());
+}
+
+void settled(const QPointer<QWidget>& shown, const QString& window) {
     load();
+    if (shown)
+        noteTextBoxes(shown);
     save();
     warmLater(std::make_shared<QList<std::pair<QFont, QString>>>(takeUnwarmed(window)));
 }
@@ -211,10 +229,13 @@ void setFile(const QString& path) {
 
 void noteText(const QWidget* on, const QFont& font, const QString& text) {
     Record& r = record();
-    if (r.file.isEmpty() || !on || text.isEmpty())
+    if (r.file.isEmpty() || !on)
         return;
     const QString name = on->window()->objectName();
     if (!nameUsable(name))
+        return;
+    // Empty text adds nothing, but a text box's font.
+    if (text.isEmpty() && !qobject_cast<const QLineEdit*>(on))
         return;
     if (WindowText* w = windowText(name); w && addLetters(*w, font, text))
         r.dirty = true;
@@ -242,7 +263,22 @@ void windowShown(QWidget* window) {
         }
     }
     r.shown.append(window);
-    QTimer::singleShot(kSettleMs, window, [name] { settled(name); });
+    QTimer::singleShot(kSettleMs, window,
+                       [shown = QPointer<QWidget>(window), name] { settled(shown, name); });
+}
+
+void windowHidden(QWidget* window) {
+    Record& r = record();
+    if (r.file.isEmpty() || !window || !nameUsable(window->objectName()))
+        return;
+    noteTextBoxes(window);
+    if (r.dirty && !r.saveDue) {
+        r.saveDue = true;
+        QTimer::singleShot(kSaveAfterHideMs, QCoreApplication::instance(), [] {
+            record().saveDue = false;
+            save();
+        });
+    }
 }
 
 QStringList followers(const QString& window) {

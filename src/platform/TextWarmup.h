@@ -23,13 +23,17 @@ namespace textwarmup {
 void setFile(const QString& path);
 
 /// Text drawn in `font` on `on` (or a control of its window). Windows without a name are not
-/// recorded, nor control characters.
+/// recorded, nor control characters. A text box's font is recorded even with no text.
 void noteText(const QWidget* on, const QFont& font, const QString& text);
 
 /// A window has been shown: it follows the window shown before it, if that one still shows.
 /// Once it has settled, what was recorded is written and the fonts of its followers are made
 /// ready, a font at a time while nothing else waits.
 void windowShown(QWidget* window);
+
+/// A window has been hidden: its text boxes are noted, and what was recorded is written a
+/// little later.
+void windowHidden(QWidget* window);
 
 /// The windows that opened from `window`, the latest first.
 QStringList followers(const QString& window);

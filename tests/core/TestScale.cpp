@@ -5,6 +5,7 @@
 #include "Scale.h"
 #include "ScriptedServices.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 class TestScale : public QObject {
@@ -36,6 +37,44 @@ class TestScale : public QObject {
         // 12 points on the 96-dpi design display are 16 pixels; fonts follow the smaller factor.
         QCOMPARE(label->font().pixelSize(), qRound(16 * std::min(sx, sy)));
         QCOMPARE(label->font().family(), QString("Arial"));
+    }
+
+    // A text box loads each font it is given: it gets only the one it is shown in.
+    void textBoxTakesOnlyItsShownFont_data() {
+        QTest::addColumn<QSize>("display");
+        QTest::addColumn<bool>("scaled");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("scaled") << QSize(1280, 960) << true << 32;
+        QTest::newRow("design display") << QSize(640, 480) << true << 16;
+        QTest::newRow("shown unscaled") << QSize(640, 480) << false << 16;
+    }
+    void textBoxTakesOnlyItsShownFont() {
+        QFETCH(QSize, display);
+        QFETCH(bool, scaled);
+        QFETCH(int, pixels);
+        struct FontChanges : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                count += e->type() == QEvent::FontChange;
+                return false;
+            }
+        } changes;
+        TestEnv env;
+        env.desktop.display = display;
+        Form form("test", 4800, 3600, Form::Style{.frameless = true});
+        auto* box = new QLineEdit;
+        box->installEventFilter(&changes);
+        form.place(box, "Text1", 300, 300, 3000, 600);
+        form.setDesignFont(box, "Arial", 12);
+        QCOMPARE(changes.count, 0);
+        if (scaled)
+            scaleForm(form, env.state, env.desktop);
+        else
+            form.show();
+        QCOMPARE(changes.count, 1);
+        QCOMPARE(box->font().pixelSize(), pixels);
+        form.setDesignFont(box, "Arial", 9); // once placed, at once
+        QCOMPARE(box->font().pixelSize(), qRound(12 * pixels / 16.0));
     }
 
     void centresOnlyNormalWindows() {

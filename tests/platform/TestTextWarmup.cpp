@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -172,8 +173,30 @@ class TestTextWarmup : public QObject {
         auto* list = new QListWidget;
         list->addItem(QStringLiteral("yak"));
         layout->addWidget(list);
+        // A text box loads its font when given it, before anything is typed, shown or not.
+        auto* box = new QLineEdit;
+        box->setFont(font(27));
+        layout->addWidget(box);
+        auto* hidden = new QLineEdit;
+        hidden->setFont(font(33));
+        hidden->hide();
+        layout->addWidget(hidden);
         window.show();
+        textwarmup::windowShown(&window);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto fonts = [] {
+            QList<QFont> out;
+            for (const auto& [f, letters] : textwarmup::letters(QStringLiteral("wmspell")))
+                out.append(f);
+            return out;
+        };
+        QTRY_VERIFY(fonts().contains(box->font()));
+        QVERIFY(fonts().contains(hidden->font()));
+        // What was typed is noted when the window hides, and written a little later.
+        box->setText(QStringLiteral("zebra"));
+        window.hide();
+        textwarmup::windowHidden(&window);
+        QTRY_VERIFY(read(dir_.filePath(QStringLiteral("text"))).contains("\tzebr"));
         QString drawn;
         for (const auto& [f, letters] : textwarmup::letters(QStringLiteral("wmspell"))) {
             if (f == label->font())
