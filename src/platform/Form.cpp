@@ -109,7 +109,7 @@ QMenuBar* Form::menuBar() {
     if (!menuBar_) {
         menuBar_ = new QMenuBar(this);
         layout_->setMenuBar(menuBar_);
-        place(sx_, sy_, fontFactor_);
+        scaleMenuFont();
     }
     return menuBar_;
 }
