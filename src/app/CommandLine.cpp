@@ -24,10 +24,11 @@ void setWindowIdentity() {
     QGuiApplication::setDesktopFileName(QStringLiteral("example.tarnwick.spelling"));
     // Drawn from the launcher's own icon at the sizes window managers ask for most. Larger
     // views (docks, switchers) take the launcher's scalable icon through the desktop file
-    // name, so a 256-pixel copy here would only cost start-up time and memory.
+    // name. The toolkit copies every size into each window it makes, twice, so a 128-pixel
+    // copy here would be two thirds of that work for a size little asked for.
     const QString resource = QStringLiteral(":/identity/example.tarnwick.spelling.svg");
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128}) {
+    for (const int size : {16, 24, 32, 48, 64}) {
         const QImage image = picturecache::readOrDraw(
             resource, QStringLiteral("icon%1").arg(size), QSize(size, size), 1,
             [&](QPainter& p) { svgpicture::render(resource, p); });
