@@ -176,7 +176,7 @@ void Program::openMisspellings(SpellingScreen* screen) {
 
 void Program::openWordLists() {
     wordLists_ = new WordListsScreen(state_, services_, sound_, shell_, &guard_);
-    QObject::connect(wordLists_, &Form::closed, wordLists_, &QObject::deleteLater);
+    wordLists_->deleteAfterClosing();
     listPicker_ = std::make_unique<DialogNamePicker>(state_, services_, sound_, wordLists_);
     wordLists_->setNamePicker(listPicker_.get());
     wordLists_->setPasswordProtectionOpener(

@@ -31,6 +31,8 @@ namespace {
 // Building and first drawing a screen leaves much of the heap free but still held; once the
 // screen has settled (and its followers' fonts are ready), that is given back.
 constexpr int kSettledMs = 300;
+// After the next screen's first paint, and before the heap is given back.
+constexpr int kDeleteAfterClosingMs = 150;
 void returnFreeMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -248,6 +250,11 @@ void Form::setKeepOnTop(bool on) {
 int Form::showModal() {
     closeAccepted_ = false;
     return exec();
+}
+
+void Form::deleteAfterClosing() {
+    connect(this, &Form::closed, this,
+            [this] { QTimer::singleShot(kDeleteAfterClosingMs, this, &QObject::deleteLater); });
 }
 
 void Form::setVisible(bool visible) {

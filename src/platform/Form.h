@@ -75,6 +75,9 @@ class Form : public QDialog {
     int showModal();
     /// True once the window has begun to close; code resuming after a wait checks it.
     bool isClosing() const { return closing_; }
+    /// Deletes the window a little after it has closed, once the screen opened in its place
+    /// has painted: taking it down first would keep that screen waiting.
+    void deleteAfterClosing();
 
   signals:
     /// The pointer moved over a control with pointer tracking, or over the bare window (null).

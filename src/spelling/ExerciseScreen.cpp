@@ -404,7 +404,7 @@ ExerciseScreen* openSpellingExercise(const ExerciseRequest& request, AppState& s
                                      Services& services, SoundPlayer& sound, Shell& shell,
                                      ExerciseHome* home) {
     auto* screen = new ExerciseScreen(request, state, services, sound, shell, home);
-    QObject::connect(screen, &Form::closed, screen, &QObject::deleteLater);
+    screen->deleteAfterClosing();
     screen->showMaximized();
     if (home && home->homeWindow())
         home->homeWindow()->hide();

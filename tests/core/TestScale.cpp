@@ -6,6 +6,7 @@
 #include "ScriptedServices.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 class TestScale : public QObject {
@@ -75,6 +76,17 @@ class TestScale : public QObject {
         QCOMPARE(box->font().pixelSize(), pixels);
         form.setDesignFont(box, "Arial", 9); // once placed, at once
         QCOMPARE(box->font().pixelSize(), qRound(12 * pixels / 16.0));
+    }
+
+    // The screen opened in its place paints first; the closed one goes soon after.
+    void aClosedWindowGoesOnlyAfterAWhile() {
+        QPointer<Form> form = new Form("test", 4800, 3600, Form::Style{});
+        form->deleteAfterClosing();
+        form->show();
+        QVERIFY(form->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(form);
+        QTRY_VERIFY(!form);
     }
 
     void centresOnlyNormalWindows() {
