@@ -206,9 +206,10 @@ void warmLater(std::shared_ptr<QList<std::pair<QFont, QString>>> queue) {
 
 // A text box lays its text out in its font as soon as it has one, shown or not, and what is
 // typed into it is drawn without the style: its font and text are noted from the box itself.
+// A password's letters are never written down.
 void noteTextBoxes(const QWidget* window) {
     for (const QLineEdit* box : window->findChildren<QLineEdit*>())
-        noteText(box, box->font(), box->text());
+        noteText(box, box->font(), box->echoMode() == QLineEdit::Normal ? box->text() : QString());
 }
 
 void settled(const QPointer<QWidget>& shown, const QString& window) {

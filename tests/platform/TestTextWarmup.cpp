@@ -181,6 +181,10 @@ class TestTextWarmup : public QObject {
         hidden->setFont(font(33));
         hidden->hide();
         layout->addWidget(hidden);
+        auto* password = new QLineEdit(QStringLiteral("qx"));
+        password->setEchoMode(QLineEdit::Password);
+        password->setFont(font(35));
+        layout->addWidget(password);
         window.show();
         textwarmup::windowShown(&window);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -192,11 +196,13 @@ class TestTextWarmup : public QObject {
         };
         QTRY_VERIFY(fonts().contains(box->font()));
         QVERIFY(fonts().contains(hidden->font()));
+        QVERIFY(fonts().contains(password->font()));
         // What was typed is noted when the window hides, and written a little later.
         box->setText(QStringLiteral("zebra"));
         window.hide();
         textwarmup::windowHidden(&window);
         QTRY_VERIFY(read(dir_.filePath(QStringLiteral("text"))).contains("\tzebr"));
+        QVERIFY(!read(dir_.filePath(QStringLiteral("text"))).contains("qx"));
         QString drawn;
         for (const auto& [f, letters] : textwarmup::letters(QStringLiteral("wmspell"))) {
             if (f == label->font())
