@@ -78,6 +78,8 @@ class Form : public QDialog {
     /// Deletes the window a little after it has closed, once the screen opened in its place
     /// has painted: taking it down first would keep that screen waiting.
     void deleteAfterClosing();
+    /// Shown before any applyScale, the window takes the design scale first.
+    void setVisible(bool visible) override;
 
   signals:
     /// The pointer moved over a control with pointer tracking, or over the bare window (null).
@@ -91,7 +93,6 @@ class Form : public QDialog {
     /// Runs once when the window closes: stop timers here.
     virtual void onClosing() {}
     void closeEvent(QCloseEvent* event) override;
-    void setVisible(bool visible) override;
     void done(int result) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
