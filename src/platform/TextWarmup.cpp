@@ -204,12 +204,24 @@ void warmLater(std::shared_ptr<QList<std::pair<QFont, QString>>> queue) {
     });
 }
 
+// The font, and the letters of text, drawn on `on`'s window; empty text adds the font alone.
+void note(const QWidget* on, const QFont& font, const QString& text) {
+    Record& r = record();
+    if (r.file.isEmpty() || !on)
+        return;
+    const QString name = on->window()->objectName();
+    if (!nameUsable(name))
+        return;
+    if (WindowText* w = windowText(name); w && addLetters(*w, font, text))
+        r.dirty = true;
+}
+
 // A text box lays its text out in its font as soon as it has one, shown or not, and what is
 // typed into it is drawn without the style: its font and text are noted from the box itself.
 // A password's letters are never written down.
 void noteTextBoxes(const QWidget* window) {
     for (const QLineEdit* box : window->findChildren<QLineEdit*>())
-        noteText(box, box->font(), box->echoMode() == QLineEdit::Normal ? box->text() : QString());
+        note(box, box->font(), box->echoMode() == QLineEdit::Normal ? box->text() : QString());
 }
 
 void settled(const QPointer<QWidget>& shown, const QString& window) {
@@ -229,17 +241,8 @@ void setFile(const QString& path) {
 }
 
 void noteText(const QWidget* on, const QFont& font, const QString& text) {
-    Record& r = record();
-    if (r.file.isEmpty() || !on)
-        return;
-    const QString name = on->window()->objectName();
-    if (!nameUsable(name))
-        return;
-    // Empty text adds nothing, but a text box's font.
-    if (text.isEmpty() && !qobject_cast<const QLineEdit*>(on))
-        return;
-    if (WindowText* w = windowText(name); w && addLetters(*w, font, text))
-        r.dirty = true;
+    if (!text.isEmpty())
+        note(on, font, text);
 }
 
 void windowShown(QWidget* window) {

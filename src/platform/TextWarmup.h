@@ -18,12 +18,12 @@ class QWidget;
 namespace textwarmup {
 
 /// Turns recording on, kept in `path` (read once the first window has settled, so start-up
-/// does not wait for it, and written when a window has settled), or off with an empty string,
-/// forgetting what was recorded.
+/// does not wait for it, and written when a window has settled and a second after one hides),
+/// or off with an empty string, forgetting what was recorded.
 void setFile(const QString& path);
 
 /// Text drawn in `font` on `on` (or a control of its window). Windows without a name are not
-/// recorded, nor control characters. A text box's font is recorded even with no text.
+/// recorded, nor control characters. Text boxes are noted from the boxes themselves.
 void noteText(const QWidget* on, const QFont& font, const QString& text);
 
 /// A window has been shown: it follows the window shown before it, if that one still shows.

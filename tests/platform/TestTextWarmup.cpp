@@ -173,7 +173,26 @@ class TestTextWarmup : public QObject {
         auto* list = new QListWidget;
         list->addItem(QStringLiteral("yak"));
         layout->addWidget(list);
-        // A text box loads its font when given it, before anything is typed, shown or not.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QString drawn;
+        for (const auto& [f, letters] : textwarmup::letters(QStringLiteral("wmspell"))) {
+            if (f == label->font())
+                QCOMPARE(letters, QStringLiteral("Word"));
+            drawn += letters;
+        }
+        for (const QChar c : QStringLiteral("WordZyk"))
+            QVERIFY2(drawn.contains(c), qPrintable(drawn));
+    }
+
+    // A text box loads its font when given it, before anything is typed, shown or not; what
+    // is typed is drawn without the style, so both are noted from the box itself.
+    void textBoxesAreNotedFromTheBoxes() {
+        const QString file = dir_.filePath(QStringLiteral("text"));
+        textwarmup::setFile(file);
+        QWidget window;
+        window.setObjectName(QStringLiteral("prizspel"));
+        auto* layout = new QVBoxLayout(&window);
         auto* box = new QLineEdit;
         box->setFont(font(27));
         layout->addWidget(box);
@@ -187,30 +206,22 @@ class TestTextWarmup : public QObject {
         layout->addWidget(password);
         window.show();
         textwarmup::windowShown(&window);
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
         const auto fonts = [] {
             QList<QFont> out;
-            for (const auto& [f, letters] : textwarmup::letters(QStringLiteral("wmspell")))
+            for (const auto& [f, letters] : textwarmup::letters(QStringLiteral("prizspel")))
                 out.append(f);
             return out;
         };
         QTRY_VERIFY(fonts().contains(box->font()));
         QVERIFY(fonts().contains(hidden->font()));
         QVERIFY(fonts().contains(password->font()));
-        // What was typed is noted when the window hides, and written a little later.
+        // What was typed is noted when the window hides, and written a little later; a
+        // password's letters never are.
         box->setText(QStringLiteral("zebra"));
         window.hide();
         textwarmup::windowHidden(&window);
-        QTRY_VERIFY(read(dir_.filePath(QStringLiteral("text"))).contains("\tzebr"));
-        QVERIFY(!read(dir_.filePath(QStringLiteral("text"))).contains("qx"));
-        QString drawn;
-        for (const auto& [f, letters] : textwarmup::letters(QStringLiteral("wmspell"))) {
-            if (f == label->font())
-                QCOMPARE(letters, QStringLiteral("Word"));
-            drawn += letters;
-        }
-        for (const QChar c : QStringLiteral("WordZyk"))
-            QVERIFY2(drawn.contains(c), qPrintable(drawn));
+        QTRY_VERIFY(read(file).contains("\tzebr"));
+        QVERIFY(!read(file).contains("qx"));
     }
 
     void aSettledWindowReadiesItsFollowersOnce() {
