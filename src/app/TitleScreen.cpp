@@ -4,6 +4,7 @@
 
 #include "AppState.h"
 #include "Controls.h"
+#include "KeptDrawing.h"
 #include "Scale.h"
 #include "Services.h"
 #include "SoundPlayer.h"
@@ -55,6 +56,9 @@ TitleScreen::TitleScreen(AppState& state, Services& services, SoundPlayer& sound
     setKeepOnTop(true);
     centreForm(*this, services_.desktop);
     paintGradient();
+    // It looks the same at every start: the first frame is the last start's drawing, and the
+    // fonts and picture load after it.
+    keptdrawing::showFirst(*this, QStringLiteral(":/pictures/title.svg"), QStringLiteral("title"));
 
     showTimer_ = services_.clock.timer(800, [this] { tick(); });
     showTimer_->start();

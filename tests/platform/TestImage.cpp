@@ -2,14 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
 #include "Form.h"
+#include "KeptDrawing.h"
 #include "PictureDiskCache.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -34,6 +38,33 @@ QImage drawnDirectly(const QString& path, const Image& image) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     QSvgRenderer(path).render(&p, image.pictureRect());
     return out;
+}
+
+// A window whose drawing is one colour, counting its paints.
+class Plain : public QWidget {
+  public:
+    explicit Plain(QColor colour) : colour_(colour) {
+        setWindowFlag(Qt::FramelessWindowHint);
+        resize(60, 40);
+    }
+    int paints = 0;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        ++paints;
+        QPainter(this).fillRect(rect(), colour_);
+    }
+
+  private:
+    QColor colour_;
+};
+
+// What shows on the screen, not a drawing made afresh.
+QImage onScreen(QWidget& window) {
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
@@ -186,6 +217,95 @@ class TestImage : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(shown(*image), before);
         picturecache::setFolder({});
+    }
+    // A window that always looks the same shows its last showing's drawing first, then draws
+    // itself; what it drew is kept when it differs, so a stale drawing shows once at most.
+    void aWindowShowsItsKeptDrawingFirst() {
+        QTemporaryDir dir;
+        const QString resource = dir.filePath("title.svg");
+        QFile f(resource);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kSvg);
+        f.close();
+        picturecache::setFolder(dir.filePath("cache"));
+        const auto entries = [&] {
+            return QDir(dir.filePath("cache")).entryList({"*.pic"}, QDir::Files);
+        };
+        QImage red(60, 40, QImage::Format_ARGB32_Premultiplied);
+        red.fill(Qt::red);
+
+        // Each showing: what the first frame was, and what the window drew under it by then.
+        struct Showing {
+            QImage firstFrame;
+            int paintsUnder = -1;
+            QImage last;
+        };
+        const auto show = [&](Showing& s, QColor colour, QSize size) {
+            Plain window(colour);
+            window.resize(size);
+            keptdrawing::showFirst(window, resource, "plain");
+            QPointer<QWidget> cover = window.findChild<QWidget*>();
+            // The cover's frame is out once its paint has returned.
+            struct Watch : QObject {
+                std::function<void()> painted;
+                bool eventFilter(QObject*, QEvent* e) override {
+                    if (e->type() == QEvent::Paint)
+                        QTimer::singleShot(0, this, painted);
+                    return false;
+                }
+            } watch;
+            watch.painted = [&] {
+                if (s.paintsUnder < 0) {
+                    s.paintsUnder = window.paints;
+                    s.firstFrame = onScreen(window);
+                }
+            };
+            if (cover)
+                cover->installEventFilter(&watch);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            if (cover)
+                QTRY_VERIFY(s.paintsUnder >= 0);
+            QTRY_VERIFY(!window.findChild<QWidget*>());
+            QTRY_VERIFY(window.paints > 0);
+            QTest::qWait(keptdrawing::kKeepAfterMs + 100);
+            s.last = onScreen(window);
+        };
+        const auto shown = [&](QColor colour, QSize size = {60, 40}) {
+            Showing s;
+            show(s, colour, size);
+            return s;
+        };
+
+        // The first showing has nothing kept: it draws itself, and its drawing is kept.
+        Showing first = shown(Qt::red);
+        QCOMPARE(first.paintsUnder, -1);
+        QCOMPARE(first.last, red);
+        QCOMPARE(entries().size(), 1);
+
+        // The next shows the kept drawing before drawing anything, then draws itself.
+        Showing second = shown(Qt::red);
+        QCOMPARE(second.paintsUnder, 0);
+        QCOMPARE(second.firstFrame, red);
+        QCOMPARE(second.last, red);
+
+        // Drawn differently since (another font, another program): the old drawing shows for
+        // a frame, the window's own replaces it, and it is what is kept.
+        Showing changed = shown(Qt::blue);
+        QCOMPARE(changed.firstFrame, red);
+        QImage blue(red);
+        blue.fill(Qt::blue);
+        QCOMPARE(changed.last, blue);
+        QCOMPARE(shown(Qt::blue).firstFrame, blue);
+
+        // Another size has nothing kept yet.
+        QCOMPARE(shown(Qt::blue, {50, 40}).paintsUnder, -1);
+        QCOMPARE(entries().size(), 2);
+
+        // Off: nothing is covered or kept.
+        picturecache::setFolder({});
+        QCOMPARE(shown(Qt::red, {30, 30}).paintsUnder, -1);
+        QCOMPARE(entries().size(), 2);
     }
     // The picture's own size comes from its view box however it is written, and from the
     // picture itself when it has none.
