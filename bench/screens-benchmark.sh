@@ -13,12 +13,18 @@
 #   - resident memory in each screen, against the bare window's.
 # Prints the median of each figure over the runs, with its ratio to the baseline.
 #   bench/screens-benchmark.sh [runs] [WIDTHxHEIGHT]    (default 3 runs at 1024x768)
+# The goals are set for a two-core machine: on a larger one the programs and the display server
+# are held to two cores (TW_BENCH_ALL_CORES=1 lets them use every core).
 # Needs: cmake, g++, Qt 6 development packages, xvfb, python3-xlib (all Debian packages).
 # The bonus game opens only once a game has earned it, so it is not timed here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-3}
 size=${2:-1024x768}
+if [ -z "${TW_BENCH_ALL_CORES:-}" ] && [ -z "${TW_SCREENS_PINNED:-}" ] && [ "$(nproc)" -gt 2 ]; then
+    export TW_SCREENS_PINNED=1
+    exec taskset -c 0,1 "$0" "$runs" "$size"
+fi
 if [ -z "${TW_SCREENS_DISPLAY:-}" ]; then
     export TW_SCREENS_DISPLAY=1
     exec xvfb-run -a -s "-screen 0 ${size}x24 -nolisten tcp" "$0" "$runs" "$size"
