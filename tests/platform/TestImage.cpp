@@ -22,6 +22,15 @@ const char* kSvg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 20' 
                    "height='20'><circle cx='5' cy='10' r='4.5' fill='red'/>"
                    "<rect x='1' y='1' width='8' height='3' fill='blue'/></svg>";
 
+// The tall picture, written to name in dir.
+QString writtenPicture(const QTemporaryDir& dir, const QString& name) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(kSvg);
+    return path;
+}
+
 QImage shown(Image& image) {
     QImage out(image.size(), QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
@@ -76,13 +85,8 @@ class TestImage : public QObject {
     // picture changed and came back.
     void keptDrawingsMatchTheirPictureAndSize() {
         QTemporaryDir dir;
-        const QString tall = dir.filePath("tall.svg");
-        const QString other = dir.filePath("other.svg");
-        QFile f(tall);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(kSvg);
-        f.close();
-        QVERIFY(QFile::copy(tall, other));
+        const QString tall = writtenPicture(dir, "tall.svg");
+        const QString other = writtenPicture(dir, "other.svg");
 
         Image a, b;
         a.resize(60, 40);
@@ -197,11 +201,7 @@ class TestImage : public QObject {
     // A hidden screen lets go of its drawings; shown again, it shows the same pictures.
     void aHiddenScreenShowsTheSamePicturesAgain() {
         QTemporaryDir dir;
-        const QString tall = dir.filePath("tall.svg");
-        QFile f(tall);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(kSvg);
-        f.close();
+        const QString tall = writtenPicture(dir, "tall.svg");
         picturecache::setFolder(dir.filePath("cache"));
         QPixmapCache::clear();
         Form form(QStringLiteral("screen"), 1500, 1500, {});
@@ -222,11 +222,7 @@ class TestImage : public QObject {
     // itself; what it drew is kept when it differs, so a stale drawing shows once at most.
     void aWindowShowsItsKeptDrawingFirst() {
         QTemporaryDir dir;
-        const QString resource = dir.filePath("title.svg");
-        QFile f(resource);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(kSvg);
-        f.close();
+        const QString resource = writtenPicture(dir, "title.svg");
         picturecache::setFolder(dir.filePath("cache"));
         const auto entries = [&] {
             return QDir(dir.filePath("cache")).entryList({"*.pic"}, QDir::Files);
