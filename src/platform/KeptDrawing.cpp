@@ -29,7 +29,8 @@ class Cover : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter(this).drawImage(QPoint(0, 0), image_);
+        // The kept pixels are the window's device pixels, whatever its pixel ratio.
+        QPainter(this).drawImage(QRectF(rect()), image_);
         // Once this frame is out, the window draws itself.
         deleteLater();
     }
@@ -94,12 +95,9 @@ void showFirst(QWidget& window, const QString& resource, const QString& variant)
             .arg(pixels.height())
             .arg(ratio)
             .arg(QString::fromLatin1(qVersion()), QCoreApplication::applicationVersion());
-    std::optional<QImage> kept = picturecache::read(resource, full, pixels);
-    Cover* cover = nullptr;
-    if (kept) {
-        kept->setDevicePixelRatio(ratio);
-        cover = new Cover(&window, *kept);
-    }
+    // Read in place: at the display's size it is megabytes, and it is drawn once.
+    std::optional<QImage> kept = picturecache::view(resource, full, pixels);
+    Cover* cover = kept ? new Cover(&window, *kept) : nullptr;
     new Keeper(&window, resource, full, pixels, std::move(kept), cover);
 }
 

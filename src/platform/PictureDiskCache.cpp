@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace picturecache {
 
@@ -83,6 +84,24 @@ QString entryPath(const QString& resource, const QString& variant) {
            QStringLiteral(".pic");
 }
 
+namespace {
+
+// Whether a header read from a file of fileSize bytes describes a whole entry of size.
+bool fits(const Header& h, const QSize& size, qint64 fileSize) {
+    const qint64 bytesPerLine = qint64(size.width()) * 4;
+    return std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.width == size.width() &&
+           h.height == size.height() && h.format == QImage::Format_ARGB32_Premultiplied &&
+           !size.isEmpty() && h.bytesPerLine == bytesPerLine &&
+           fileSize == qint64(sizeof h) + bytesPerLine * size.height();
+}
+
+// Recently used entries are the last to be trimmed.
+void touch(QFile& file) {
+    file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+}
+
+} // namespace
+
 std::optional<QImage> read(const QString& resource, const QString& variant, const QSize& size) {
     const QString path = entryPath(resource, variant);
     if (path.isEmpty())
@@ -91,20 +110,38 @@ std::optional<QImage> read(const QString& resource, const QString& variant, cons
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     Header h{};
-    if (file.read(reinterpret_cast<char*>(&h), sizeof h) != sizeof h ||
-        std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.width != size.width() ||
-        h.height != size.height() || h.format != QImage::Format_ARGB32_Premultiplied)
+    if (file.read(reinterpret_cast<char*>(&h), sizeof h) != sizeof h || !fits(h, size, file.size()))
         return std::nullopt;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     const qint64 bytes = image.sizeInBytes();
-    if (image.isNull() || h.bytesPerLine != image.bytesPerLine() ||
-        file.size() != qint64(sizeof h) + bytes)
+    if (image.isNull() || h.bytesPerLine != image.bytesPerLine())
         return std::nullopt;
     if (file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes)
         return std::nullopt;
-    // Recently used entries are the last to be trimmed.
-    file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    touch(file);
     return image;
+}
+
+std::optional<QImage> view(const QString& resource, const QString& variant, const QSize& size) {
+    const QString path = entryPath(resource, variant);
+    if (path.isEmpty())
+        return std::nullopt;
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly) || file->size() < qint64(sizeof(Header)))
+        return std::nullopt;
+    const uchar* mapped = file->map(0, file->size());
+    if (!mapped)
+        return std::nullopt;
+    Header h{};
+    std::memcpy(&h, mapped, sizeof h);
+    if (!fits(h, size, file->size()))
+        return std::nullopt;
+    touch(*file);
+    // The pages stay the file's until the image goes; a change to the image copies them.
+    QFile* owner = file.release();
+    return QImage(
+        mapped + sizeof h, size.width(), size.height(), h.bytesPerLine,
+        QImage::Format_ARGB32_Premultiplied, [](void* f) { delete static_cast<QFile*>(f); }, owner);
 }
 
 QImage readOrDraw(const QString& resource, const QString& variant, const QSize& size, qreal ratio,

@@ -27,6 +27,10 @@ QString entryPath(const QString& resource, const QString& variant);
 /// is kept; nothing when the cache is off or the entry is missing or damaged.
 std::optional<QImage> read(const QString& resource, const QString& variant, const QSize& size);
 
+/// As read, but the image is the entry's own pages, mapped and not copied: quicker for a large
+/// drawing shown once. The image holds the file open until it goes.
+std::optional<QImage> view(const QString& resource, const QString& variant, const QSize& size);
+
 /// Keeps a drawing. Failures are ignored: the cache only saves time. When the folder grows
 /// beyond its limit, the entries used longest ago go.
 void write(const QString& resource, const QString& variant, const QImage& image);

@@ -149,6 +149,8 @@ class TestImage : public QObject {
         std::optional<QImage> kept = picturecache::read(tall, variant, QSize(60, 40));
         QVERIFY(kept);
         QCOMPARE(*kept, direct);
+        QCOMPARE(picturecache::view(tall, variant, QSize(60, 40)), kept);
+        QVERIFY(!picturecache::view(tall, variant, QSize(40, 60)));
         kept->fill(Qt::green);
         picturecache::write(tall, variant, *kept);
         QCOMPARE(reopened(), *kept);
@@ -168,6 +170,8 @@ class TestImage : public QObject {
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(bytes);
             f.close();
+            // Read in place, a damaged entry is refused before any pixel is touched.
+            QVERIFY2(!picturecache::view(tall, variant, QSize(60, 40)), what);
             QVERIFY2(reopened() == direct, what);
             QVERIFY2(picturecache::read(tall, variant, QSize(60, 40)) == direct, what);
         }
@@ -175,6 +179,7 @@ class TestImage : public QObject {
         // Off: nothing is read or written.
         picturecache::setFolder({});
         QVERIFY(!picturecache::read(tall, variant, QSize(60, 40)));
+        QVERIFY(!picturecache::view(tall, variant, QSize(60, 40)));
         QVERIFY(picturecache::entryPath(tall, variant).isEmpty());
     }
 
