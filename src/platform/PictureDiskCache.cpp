@@ -48,6 +48,20 @@ QByteArray contentHash(const QString& resource) {
     return hash;
 }
 
+// Whether a header read from a file of fileSize bytes describes a whole entry of size.
+bool fits(const Header& h, const QSize& size, qint64 fileSize) {
+    const qint64 bytesPerLine = qint64(size.width()) * 4;
+    return std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.width == size.width() &&
+           h.height == size.height() && h.format == QImage::Format_ARGB32_Premultiplied &&
+           !size.isEmpty() && h.bytesPerLine == bytesPerLine &&
+           fileSize == qint64(sizeof h) + bytesPerLine * size.height();
+}
+
+// Recently used entries are the last to be trimmed.
+void touch(QFile& file) {
+    file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+}
+
 } // namespace
 
 void trim(const QString& folder, qint64 limitBytes) {
@@ -84,24 +98,6 @@ QString entryPath(const QString& resource, const QString& variant) {
            QStringLiteral(".pic");
 }
 
-namespace {
-
-// Whether a header read from a file of fileSize bytes describes a whole entry of size.
-bool fits(const Header& h, const QSize& size, qint64 fileSize) {
-    const qint64 bytesPerLine = qint64(size.width()) * 4;
-    return std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.width == size.width() &&
-           h.height == size.height() && h.format == QImage::Format_ARGB32_Premultiplied &&
-           !size.isEmpty() && h.bytesPerLine == bytesPerLine &&
-           fileSize == qint64(sizeof h) + bytesPerLine * size.height();
-}
-
-// Recently used entries are the last to be trimmed.
-void touch(QFile& file) {
-    file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
-}
-
-} // namespace
-
 std::optional<QImage> read(const QString& resource, const QString& variant, const QSize& size) {
     const QString path = entryPath(resource, variant);
     if (path.isEmpty())
@@ -114,7 +110,7 @@ std::optional<QImage> read(const QString& resource, const QString& variant, cons
         return std::nullopt;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     const qint64 bytes = image.sizeInBytes();
-    if (image.isNull() || h.bytesPerLine != image.bytesPerLine())
+    if (image.isNull())
         return std::nullopt;
     if (file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes)
         return std::nullopt;

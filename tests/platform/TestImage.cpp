@@ -269,7 +269,8 @@ class TestImage : public QObject {
                 QTRY_VERIFY(s.paintsUnder >= 0);
             QTRY_VERIFY(!window.findChild<QWidget*>());
             QTRY_VERIFY(window.paints > 0);
-            QTest::qWait(keptdrawing::kKeepAfterMs + 100);
+            // The comparison has been made once its keeper, the window's one child, is gone.
+            QTRY_VERIFY_WITH_TIMEOUT(window.children().isEmpty(), 5 * keptdrawing::kKeepAfterMs);
             s.last = onScreen(window);
         };
         const auto shown = [&](QColor colour, QSize size = {60, 40}) {
