@@ -133,6 +133,8 @@ std::optional<QImage> view(const QString& resource, const QString& variant, cons
     if (!fits(h, size, file->size()))
         return std::nullopt;
     touch(*file);
+    // The mapping outlives the descriptor, so a kept image holds no file open.
+    file->close();
     // The pages stay the file's until the image goes; a change to the image copies them.
     QFile* owner = file.release();
     return QImage(
@@ -142,7 +144,8 @@ std::optional<QImage> view(const QString& resource, const QString& variant, cons
 
 QImage readOrDraw(const QString& resource, const QString& variant, const QSize& size, qreal ratio,
                   const std::function<void(QPainter&)>& draw) {
-    if (std::optional<QImage> kept = read(resource, variant, size)) {
+    // Mapped, not read: the pixels go from the page cache to the screen without a copy.
+    if (std::optional<QImage> kept = view(resource, variant, size)) {
         kept->setDevicePixelRatio(ratio);
         return std::move(*kept);
     }

@@ -27,8 +27,8 @@ QString entryPath(const QString& resource, const QString& variant);
 /// is kept; nothing when the cache is off or the entry is missing or damaged.
 std::optional<QImage> read(const QString& resource, const QString& variant, const QSize& size);
 
-/// As read, but the image is the entry's own pages, mapped and not copied: quicker for a large
-/// drawing shown once. The image holds the file open until it goes.
+/// As read, but the image is the entry's own pages, mapped and not copied. The mapping lasts
+/// until the image goes; no file stays open.
 std::optional<QImage> view(const QString& resource, const QString& variant, const QSize& size);
 
 /// Keeps a drawing. Failures are ignored: the cache only saves time. When the folder grows

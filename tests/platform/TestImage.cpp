@@ -150,6 +150,15 @@ class TestImage : public QObject {
         QVERIFY(kept);
         QCOMPARE(*kept, direct);
         QCOMPARE(picturecache::view(tall, variant, QSize(60, 40)), kept);
+        {
+            // Shown pictures stay mapped for the session: each must not hold a file open.
+            const QDir descriptors(QStringLiteral("/proc/self/fd"));
+            const uint before = descriptors.count();
+            const std::optional<QImage> held = picturecache::view(tall, variant, QSize(60, 40));
+            QVERIFY(held);
+            QCOMPARE(QDir(descriptors.path()).count(), before);
+            QCOMPARE(*held, *kept);
+        }
         QVERIFY(!picturecache::view(tall, variant, QSize(40, 60)));
         kept->fill(Qt::green);
         picturecache::write(tall, variant, *kept);
