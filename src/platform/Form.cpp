@@ -55,7 +55,9 @@ class ShowAndHide : public QObject {
             return false;
         textwarmup::windowHidden(static_cast<QWidget*>(watched));
         QPointer<QWidget> form(static_cast<QWidget*>(watched));
-        QTimer::singleShot(0, this, [form] {
+        // Not before the next screen's first paint: letting go of a buffer the size of the
+        // display takes longer than drawing it.
+        QTimer::singleShot(kDeleteAfterClosingMs, this, [form] {
             // As reparenting does: showing it again makes the window anew.
             if (!form || !form->isHidden())
                 return;

@@ -226,7 +226,8 @@ class TestImage : public QObject {
         const QImage before = shown(*image);
         QCOMPARE(before, drawnDirectly(tall, *image));
         form.hide();
-        QTest::qWait(10);
+        // Its window goes once the next screen has had time to show.
+        QTRY_VERIFY(!form.testAttribute(Qt::WA_WState_Created));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(shown(*image), before);
