@@ -98,26 +98,6 @@ QString entryPath(const QString& resource, const QString& variant) {
            QStringLiteral(".pic");
 }
 
-std::optional<QImage> read(const QString& resource, const QString& variant, const QSize& size) {
-    const QString path = entryPath(resource, variant);
-    if (path.isEmpty())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    Header h{};
-    if (file.read(reinterpret_cast<char*>(&h), sizeof h) != sizeof h || !fits(h, size, file.size()))
-        return std::nullopt;
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    const qint64 bytes = image.sizeInBytes();
-    if (image.isNull())
-        return std::nullopt;
-    if (file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes)
-        return std::nullopt;
-    touch(file);
-    return image;
-}
-
 std::optional<QImage> view(const QString& resource, const QString& variant, const QSize& size) {
     const QString path = entryPath(resource, variant);
     if (path.isEmpty())
@@ -144,7 +124,7 @@ std::optional<QImage> view(const QString& resource, const QString& variant, cons
 
 QImage readOrDraw(const QString& resource, const QString& variant, const QSize& size, qreal ratio,
                   const std::function<void(QPainter&)>& draw) {
-    // Mapped, not read: the pixels go from the page cache to the screen without a copy.
+    // Mapped: the pixels go from the page cache to the screen without a copy.
     if (std::optional<QImage> kept = view(resource, variant, size)) {
         kept->setDevicePixelRatio(ratio);
         return std::move(*kept);

@@ -24,11 +24,9 @@ QString folder();
 QString entryPath(const QString& resource, const QString& variant);
 
 /// The drawing of `resource` in `variant` (its size and options), if one of exactly `size`
-/// is kept; nothing when the cache is off or the entry is missing or damaged.
-std::optional<QImage> read(const QString& resource, const QString& variant, const QSize& size);
-
-/// As read, but the image is the entry's own pages, mapped and not copied. The mapping lasts
-/// until the image goes; no file stays open.
+/// is kept; nothing when the cache is off or the entry is missing or damaged. The image is the
+/// entry's own pages, mapped and not copied: the mapping lasts until the image goes (a change
+/// to it copies them first), and no file stays open.
 std::optional<QImage> view(const QString& resource, const QString& variant, const QSize& size);
 
 /// Keeps a drawing. Failures are ignored: the cache only saves time. When the folder grows

@@ -146,10 +146,9 @@ class TestImage : public QObject {
             again.setPicture(tall);
             return shown(again);
         };
-        std::optional<QImage> kept = picturecache::read(tall, variant, QSize(60, 40));
+        std::optional<QImage> kept = picturecache::view(tall, variant, QSize(60, 40));
         QVERIFY(kept);
         QCOMPARE(*kept, direct);
-        QCOMPARE(picturecache::view(tall, variant, QSize(60, 40)), kept);
         {
             // Shown pictures stay mapped for the session: each must not hold a file open.
             const QDir descriptors(QStringLiteral("/proc/self/fd"));
@@ -179,15 +178,14 @@ class TestImage : public QObject {
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(bytes);
             f.close();
-            // Read in place, a damaged entry is refused before any pixel is touched.
+            // A damaged entry is refused before any pixel is touched, drawn again and replaced.
             QVERIFY2(!picturecache::view(tall, variant, QSize(60, 40)), what);
             QVERIFY2(reopened() == direct, what);
-            QVERIFY2(picturecache::read(tall, variant, QSize(60, 40)) == direct, what);
+            QVERIFY2(picturecache::view(tall, variant, QSize(60, 40)) == direct, what);
         }
 
         // Off: nothing is read or written.
         picturecache::setFolder({});
-        QVERIFY(!picturecache::read(tall, variant, QSize(60, 40)));
         QVERIFY(!picturecache::view(tall, variant, QSize(60, 40)));
         QVERIFY(picturecache::entryPath(tall, variant).isEmpty());
     }
